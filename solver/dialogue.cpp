@@ -1,0 +1,101 @@
+#include "solver/dialogue.h"
+
+#include <array>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/screen.h"
+#include "solver/solver.h"
+#include "valueio/valueio.h"
+
+namespace dialogue {
+namespace {
+
+constexpr int kVideoMode = 3;  // 80 x 25 colour text
+constexpr long kGreen = 2;
+constexpr int kYellow = 14;
+
+// A 128-bit value has at most 39 digits, plus a sign and the terminating zero.
+constexpr std::size_t kWideDecimalSize = 41;
+
+using WideDecimal = std::array<char, kWideDecimalSize>;
+
+// printf has no conversion for __int128, whose range the check value a*x + b*y
+// of a row may need.
+WideDecimal decimal_text(__int128 value) {
+  WideDecimal text{};
+  std::array<char, kWideDecimalSize> reversed{};
+  std::size_t n = 0;
+  unsigned __int128 magnitude =
+      value < 0 ? 0 - static_cast<unsigned __int128>(value) : static_cast<unsigned __int128>(value);
+  do {
+    reversed[n++] = static_cast<char>('0' + static_cast<int>(magnitude % 10));
+    magnitude /= 10;
+  } while (magnitude != 0 && n < reversed.size());
+  std::size_t out = 0;
+  if (value < 0) text[out++] = '-';
+  while (n > 0 && out + 1 < text.size())
+    text[out++] = reversed[--n];
+  text[out] = '\0';
+  return text;
+}
+
+void print_banner() {
+  std::puts("SOLUTION OF LINEAR DIOPHANTINE EQUATIONS\n");
+  std::puts("Find integer x and y to satisfy the equation: ax + by = c");
+  std::puts("where a,b, and c are integers.");
+  std::puts("c must be evenly divisible by the gcd of a and b for a solution.");
+  std::fputs("\n", stdout);
+}
+
+// x = x0 + k*(b/g), y = y0 - k*(a/g) for k = -4 to 4. g divides a and b, so
+// k*(b/g) is the (k*b)/g of the textbook form; 64 bits hold every x and y,
+// and 128 bits every check value.
+void print_solution(std::int32_t a, std::int32_t b, std::int64_t x0, std::int64_t y0) {
+  const std::int32_t g = solver::gcd(a, b);
+  const std::int64_t b_over_g = std::int64_t{b} / g;
+  const std::int64_t a_over_g = std::int64_t{a} / g;
+  std::printf("x = %" PRId64 " + k*(%" PRId64 "), y = %" PRId64 " - k*(%" PRId64 ")  (k integer)\n",
+              x0, b_over_g, y0, a_over_g);
+  std::puts("\nSome sample solutions:");
+  for (int k = -4; k < 5; ++k) {
+    const std::int64_t xk = k * b_over_g + x0;
+    const std::int64_t yk = y0 - k * a_over_g;
+    const __int128 sum = static_cast<__int128>(a) * xk + static_cast<__int128>(b) * yk;
+    std::printf("k=%+2d: (%" PRId32 ")*(%" PRId64 ") + (%" PRId32 ")*(%" PRId64 ") = %s\n", k, a,
+                xk, b, yk, decimal_text(sum).data());
+  }
+}
+
+}  // namespace
+
+void scrinit() {
+  platform::select_video_mode(kVideoMode);
+  platform::set_background(kGreen);
+  platform::set_text_colour(kYellow);
+  platform::clear_screen();
+}
+
+int run() {
+  scrinit();
+  print_banner();
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+  std::int32_t c = 0;
+  valueio::vin("Integer value of a", &a, "ld", 172.0, "");
+  valueio::vin("Integer value of b", &b, "ld", 20.0, "");
+  valueio::vin("Integer value of c", &c, "ld", 1000.0, "");
+  std::fputs("\n", stdout);
+  std::int64_t x0 = 0;
+  std::int64_t y0 = 0;
+  if (solver::dsolve(a, b, c, &x0, &y0) == 1) {
+    print_solution(a, b, x0, y0);
+  } else {
+    std::puts("NO SOLUTION WAS FOUND");
+  }
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace dialogue
