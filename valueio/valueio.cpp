@@ -111,7 +111,7 @@ bool is_digit(char c) {
 }
 
 void emit(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 int parse_field(std::string_view text, std::size_t* i) {
