@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -288,6 +289,126 @@ TEST(Vin, ReportsAnUnclassifiableSpecificationWithoutReading) {
   const auto [screen, after] = read("Value", "x", 1.0, "", "5\n");
   EXPECT_EQ(screen, "Value [cf ERROR\nVIN ERROR\n");
   EXPECT_EQ(after.bytes, Value().bytes);
+}
+
+}  // namespace
+
+namespace {
+
+struct FloatingCase {
+  const char* type;
+  Value value;
+  int precision;  // vprec's result
+  const char* expected;
+};
+
+TEST(Vpr, FloatingDisplay) {
+  const double kDenormal = 4.9406564584124654e-324;
+  const FloatingCase cases[] = {
+      {"lf", Value::of(0.1), 1, "0.1"},
+      {"lf", Value::of(1.0 / 3.0), 9, "0.333333333"},
+      {"lf", Value::of(12345.678), 3, "12,345.678"},
+      {"lf", Value::of(0.0), 0, "0"},
+      {"lf", Value::of(-2.5e-5), 6, "-0.000025"},
+      {"le", Value::of(12345.678), 7, "12.345678 E3"},
+      {"le", Value::of(6.02e23), 2, "602 E21"},
+      {"e", Value::of(1.5e-7F), 1, "150 E-9"},
+      {"g", Value::of(1234567.0F), 7, "1,234,567"},
+      {"f", Value::of(0.001234F), 6, "0.001234"},
+      {"lf m", Value::of(12345.678), 3, "12,345.678 m"},
+      {"le m", Value::of(12345.678), 7, "12.345678 E3 m"},
+      // Engineering exponents, signs and the rest.
+      {"le", Value::of(-12345.678), 7, "-12.345678 E3"},
+      {"le", Value::of(123.456), 5, "123.456 E0"},
+      {"le", Value::of(1000.0), 0, "1 E3"},
+      {"le", Value::of(0.5), 0, "500 E-3"},
+      {"le", Value::of(-2.5e-5), 1, "-25 E-6"},
+      {"lE", Value::of(1e-10), 0, "100 E-12"},
+      {"f deg", Value::of(12.345F), 3, "12.345 E0 deg"},
+      {"le\n", Value::of(1000.0), 0, "1 E3\n"},
+      {"lg", Value::of(1e20), 0, "100 E18"},
+      {"lg", Value::of(123456.0), 6, "123,456"},
+      {"8.2f", Value::of(2.5F), 1, "2.5"},
+      // Precision 0 below the tolerance, and 10 when nothing up to 9 will do.
+      {"lf", Value::of(1e-10), 0, "0"},
+      {"lf", Value::of(-5e-10), 0, "-0"},
+      {"le", Value::of(12345.678901234), 10, "12.345678901 E3"},
+      // A format of its own is used as written first.
+      {"%10.3le", Value::of(12345.678), 7, "12.345678 E3"},
+      {"%10.3lf", Value::of(12345.678), 3, " 12,345.678"},
+      {"%-10.1lf|", Value::of(2.25), 2, "2.2       |"},
+      {"%+.2lf", Value::of(1234.5), 1, "+1,234.50"},
+      {"%Lf", Value::of(2.5), 1, "2.500000"},
+      {"%ld lf", Value::of(2.5), 1, "2.5 lf"},
+      {"T = %.1lf K", Value::of(300.25), 2, "T = 300.2 K"},
+      // F is f.
+      {"lF", Value::of(2.5), 1, "2.5"},
+      {"%lF", Value::of(HUGE_VAL), 10, "inf"},
+      // Zero, infinities, NaN and denormals.
+      {"le", Value::of(0.0), 0, "0 E0"},
+      {"le", Value::of(-0.0), 0, "-0 E0"},
+      {"e m", Value::of(0.0F), 0, "0 E0 m"},
+      {"le", Value::of(HUGE_VAL), 10, "inf"},
+      {"le", Value::of(-HUGE_VAL), 10, "-inf"},
+      {"lf deg", Value::of(HUGE_VAL), 10, "inf deg"},
+      {"le", Value::of(std::nan("")), 10, "nan"},
+      {"le", Value::of(kDenormal), 0, "4.940656458 E-324"},
+      {"le", Value::of(-kDenormal * 3), 0, "-14.821969375 E-324"},
+      {"e", Value::of(1.4e-45F), 0, "1.4012985 E-45"},
+      {"le", Value::of(1.7976931348623157e308), 10, "179.769313486 E306"},
+      {"e", Value::of(3.4028235e38F), 7, "340.28235 E36"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("type \"") + c.type + "\"");
+    EXPECT_EQ(shown("", c.value, c.type), c.expected);
+    const auto transcript =
+        capture("", [&] { std::printf("%d", valueio::vprec(c.value.bytes.data(), c.type)); });
+    EXPECT_EQ(transcript.output, std::to_string(c.precision));
+  }
+}
+
+// Texts in fixed notation are never cut, however long.
+TEST(Vpr, LongFixedTextsAreShownWhole) {
+  const std::string big = shown("", Value::of(1e300), "lf");
+  EXPECT_EQ(big.size(), 301U + 100U);
+  EXPECT_EQ(big.substr(0, 6), "1,000,");
+  const std::string wide = shown("", Value::of(-1e300), "%.255lf");
+  EXPECT_EQ(wide.substr(0, 7), "-1,000,");
+  EXPECT_EQ(wide.size(), 1U + 301U + 100U + 1U + 255U);
+  EXPECT_EQ(shown("", Value::of(3e38F), "f"),
+            "300,000,000,549,775,575,777,803,994,281,145,270,272");
+  // The rest after an engineering form may be any length.
+  const std::string rest(300, 'x');
+  EXPECT_EQ(shown("", Value::of(1000.0), ("le " + rest).c_str()), "1 E3 " + rest);
+}
+
+TEST(Vin, ReadsFloatingValuesOrKeepsTheDefault) {
+  const double kInf = HUGE_VAL;
+  const ReadCase cases[] = {
+      {"lf", 2.5, "", "\n", "c [2.5] ? ", Value::of(2.5)},
+      {"lf", 2.5, "", "1e3\n", "c [2.5] ? ", Value::of(1000.0)},
+      {"lf", 2.5, "", "  -0.125xyz\n", "c [2.5] ? ", Value::of(-0.125)},
+      {"lf", 2.5, "", "abc\n", "c [2.5] ? ", Value::of(2.5)},
+      {"lf", 2.5, "", "", "c [2.5] ? ", Value::of(2.5)},
+      {"lf", 2.5, "", "1e999\n", "c [2.5] ? ", Value::of(kInf)},
+      {"le", 12345.678, "m", "\n", "c [12.345678 E3 m] ? ", Value::of(12345.678)},
+      {"lf", 0.1, "", "0.3\r\n", "c [0.1] ? ", Value::of(0.3)},
+      {"f", 0.1, "s", "\n", "c [0.1 s] ? ", Value::of(0.1F)},
+      {"f", 0.1, "", "3.25\n", "c [0.1] ? ", Value::of(3.25F)},
+      {"e", 1.5e-7, "", "\n", "c [150 E-9] ? ", Value::of(1.5e-7F)},
+      {"g", 0.1, "", "1e39\n", "c [0.1] ? ", Value::of(0.1F)},
+      {"g", 0.1, "", "-1e39\n", "c [0.1] ? ", Value::of(0.1F)},
+      {"f", 1e39, "", "\n", "c [inf] ? ", Value::of(HUGE_VALF)},
+      {"f", -1e39, "", "\n", "c [-inf] ? ", Value::of(-HUGE_VALF)},
+      {"F", 0.5, "", "0.75\n", "c [0.5] ? ", Value::of(0.75F)},
+      {"Lf", 0.5, "", "0.75\n", "c [0.5] ? ", Value::of(0.75)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("type \"") + c.type + "\" input \"" + c.input + "\"");
+    const auto [screen, after] = read("c", c.type, c.deflt, c.units, c.input);
+    EXPECT_EQ(screen, c.screen);
+    EXPECT_EQ(after.bytes, c.expected.bytes);
+  }
 }
 
 }  // namespace
