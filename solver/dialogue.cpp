@@ -49,26 +49,31 @@ void print_banner() {
   std::fputs("\n", stdout);
 }
 
-// x = x0 + k*(b/g), y = y0 - k*(a/g) for k = -4 to 4. g divides a and b, so
-// k*(b/g) is the (k*b)/g of the textbook form; 64 bits hold every x and y,
-// and 128 bits every check value.
 void print_solution(std::int32_t a, std::int32_t b, std::int64_t x0, std::int64_t y0) {
   const std::int32_t g = solver::gcd(a, b);
-  const std::int64_t b_over_g = std::int64_t{b} / g;
-  const std::int64_t a_over_g = std::int64_t{a} / g;
   std::printf("x = %" PRId64 " + k*(%" PRId64 "), y = %" PRId64 " - k*(%" PRId64 ")  (k integer)\n",
-              x0, b_over_g, y0, a_over_g);
+              x0, std::int64_t{b} / g, y0, std::int64_t{a} / g);
   std::puts("\nSome sample solutions:");
-  for (int k = -4; k < 5; ++k) {
-    const std::int64_t xk = k * b_over_g + x0;
-    const std::int64_t yk = y0 - k * a_over_g;
-    const __int128 sum = static_cast<__int128>(a) * xk + static_cast<__int128>(b) * yk;
+  for (int k = kFirstSample; k <= kLastSample; ++k) {
+    const SampleRow row = sample_row(a, b, x0, y0, k);
     std::printf("k=%+2d: (%" PRId32 ")*(%" PRId64 ") + (%" PRId32 ")*(%" PRId64 ") = %s\n", k, a,
-                xk, b, yk, decimal_text(sum).data());
+                row.x, b, row.y, decimal_text(row.sum).data());
   }
 }
 
 }  // namespace
+
+// g divides a and b, so k*(b/g) is the (k*b)/g of the textbook form. x0 and
+// y0 are below 2^62 in magnitude and b/g, a/g at most 2^31, so 64 bits hold
+// every x and y; the check value needs 128.
+SampleRow sample_row(std::int32_t a, std::int32_t b, std::int64_t x0, std::int64_t y0, int k) {
+  const std::int32_t g = solver::gcd(a, b);
+  SampleRow row{};
+  row.x = k * (std::int64_t{b} / g) + x0;
+  row.y = y0 - k * (std::int64_t{a} / g);
+  row.sum = static_cast<__int128>(a) * row.x + static_cast<__int128>(b) * row.y;
+  return row;
+}
 
 void scrinit() {
   platform::select_video_mode(kVideoMode);

@@ -3,7 +3,23 @@
 #ifndef LDESOLVE_SOLVER_DIALOGUE_H
 #define LDESOLVE_SOLVER_DIALOGUE_H
 
+#include <cstdint>
+
 namespace dialogue {
+
+// One row of the sample table: x = x0 + k*(b/g), y = y0 - k*(a/g) and its
+// check value a*x + b*y, all exact.
+struct SampleRow {
+  std::int64_t x;
+  std::int64_t y;
+  __int128 sum;
+};
+
+// The first and the last k of the sample table.
+inline constexpr int kFirstSample = -4;
+inline constexpr int kLastSample = 4;
+
+SampleRow sample_row(std::int32_t a, std::int32_t b, std::int64_t x0, std::int64_t y0, int k);
 
 // Yellow text on green, screen cleared (on a terminal only).
 void scrinit();

@@ -1,0 +1,58 @@
+// Input: a, b and c as three little-endian 32-bit integers (missing bytes
+// are zero). A solution must satisfy the equation exactly, and so must
+// every sample row of the dialogue; a refusal must be right.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "fuzz/fuzz_input.h"
+#include "solver/dialogue.h"
+#include "solver/solver.h"
+
+namespace {
+
+std::int32_t coefficient(const std::uint8_t* data, std::size_t size, std::size_t index) {
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < 4 && index * 4 + i < size; ++i) {
+    bits |= static_cast<std::uint32_t>(data[index * 4 + i]) << (8 * i);
+  }
+  std::int32_t value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+[[noreturn]] void fail(const char* what, std::int32_t a, std::int32_t b, std::int32_t c) {
+  std::fprintf(stderr, "%s for a = %d, b = %d, c = %d\n", what, a, b, c);
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz_input::discard_stdout();
+  const std::int32_t a = coefficient(data, size, 0);
+  const std::int32_t b = coefficient(data, size, 1);
+  const std::int32_t c = coefficient(data, size, 2);
+  std::int64_t x0 = 0;
+  std::int64_t y0 = 0;
+  const int result = solver::dsolve(a, b, c, &x0, &y0);
+  if (result == 1) {
+    if (static_cast<__int128>(a) * x0 + static_cast<__int128>(b) * y0 != c) {
+      fail("wrong particular solution", a, b, c);
+    }
+    for (int k = dialogue::kFirstSample; k <= dialogue::kLastSample; ++k) {
+      const dialogue::SampleRow row = dialogue::sample_row(a, b, x0, y0, k);
+      if (static_cast<__int128>(a) * row.x + static_cast<__int128>(b) * row.y != c ||
+          row.sum != c) {
+        fail("wrong sample row", a, b, c);
+      }
+    }
+  } else if (result == 0) {
+    const bool solvable = (a == 0 && b == 0) ? c == 0 : std::int64_t{c} % solver::gcd(a, b) == 0;
+    if (solvable) fail("solvable equation refused", a, b, c);
+  } else {
+    fail("unexpected result", a, b, c);
+  }
+  return 0;
+}
