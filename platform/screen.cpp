@@ -15,9 +15,15 @@ constexpr char kResetAttributes[] = "\033[0m";
 // ANSI colour number of each PC colour 0 to 7 (the bright forms add 8).
 constexpr std::array<int, 8> kAnsiOfPcColour = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// Asked once: the answer cannot change while the program runs.
+enum class Output { kUnknown, kTerminal, kOther };
+Output output = Output::kUnknown;
+
 bool writes_to_terminal() {
-  static const bool terminal = isatty(STDOUT_FILENO) == 1;
-  return terminal;
+  if (output == Output::kUnknown) {
+    output = isatty(STDOUT_FILENO) == 1 ? Output::kTerminal : Output::kOther;
+  }
+  return output == Output::kTerminal;
 }
 
 void reset_at_exit() {

@@ -1,6 +1,5 @@
 #include "solver/solver.h"
 
-#include <array>
 #include <cinttypes>
 #include <cstdio>
 
@@ -17,42 +16,60 @@ std::int32_t truncated_remainder(std::int32_t dividend, std::int32_t divisor) {
   return divisor == -1 ? 0 : dividend % divisor;
 }
 
+// Truncating quotient, exact even for INT32_MIN / -1.
+std::int64_t truncated_quotient(std::int32_t dividend, std::int32_t divisor) {
+  return divisor == -1 ? -std::int64_t{dividend} : dividend / divisor;
+}
+
 void report_unsolvable(std::int32_t a, std::int32_t b, std::int32_t g, std::int32_t c) {
   std::printf("gcd(%" PRId32 ",%" PRId32 ") = %" PRId32 "\n", a, b, g);
   std::printf("c = %" PRId32 " not evenly divisible by gcd\n", c);
   std::puts("EQUATION NOT SOLVABLE IN INTEGERS");
 }
 
-// Continued-fraction expansion of r1/r2 followed by back substitution.
-// Returns the number of quotient steps N (0 when the step limit is hit) and
-// leaves P[1], P[2] and the last non-zero remainder R[N+1] in the outputs,
-// for which r1*P[2] - r2*P[1] = (-1)^N * R[N+1].
-//
-// Operands are at most 2^31 in magnitude, and so are all remainders,
-// quotients and multipliers, so 64-bit arithmetic is exact throughout.
-int expand_continued_fraction(std::int64_t r1, std::int64_t r2, std::int64_t* p1, std::int64_t* p2,
-                              std::int64_t* last_remainder) {
-  std::array<std::int64_t, kMaxSteps + 1> q{};  // Q[1] .. Q[100]
-  std::array<std::int64_t, kMaxSteps + 3> r{};  // R[1] .. R[102]
-  std::array<std::int64_t, kMaxSteps + 2> p{};  // P[1] .. P[101]
-  r[1] = r1;
-  r[2] = r2;
-  int n = 1;
-  for (;; ++n) {
-    if (n > kMaxSteps) return 0;
-    q[n] = r[n] / r[n + 1];
-    r[n + 2] = r[n] - q[n] * r[n + 1];
-    if (r[n + 2] == 0) break;
+struct Expansion {
+  int steps;          // N, the number of quotients; 0 past the step limit
+  std::int32_t last;  // R[N+1], the last non-zero remainder: +g or -g
+  std::int64_t p1;    // P[1] of the back substitution
+  std::int64_t p2;    // P[2]
+};
+
+// Continued-fraction expansion of a/b (b != 0). Scaling both by g changes
+// no quotient, so the quotients are those of (a/g)/(b/g) and the remainders
+// g times theirs. The multipliers P[n] = Q[n]*P[n+1] + P[n+2] (P[N] = 1,
+// P[N+1] = 0) are continuants of the quotients, read backwards from N-1;
+// a continuant reads the same in both directions, so P[1] and P[2] come out
+// of the forward recurrence of the convergents, in the same pass and without
+// tables. All of them are at most |a/g| and |b/g|, so 64 bits hold every
+// product exactly.
+Expansion expand(std::int32_t a, std::int32_t b) {
+  std::int32_t r0 = a;
+  std::int32_t r1 = b;
+  std::int64_t p1_before = 0;  // continuants of Q[1..n], one step behind
+  std::int64_t p1 = 1;
+  std::int64_t p2_before = 1;  // continuants of Q[2..n]
+  std::int64_t p2 = 0;
+  for (int n = 1; n <= kMaxSteps; ++n) {
+    const std::int32_t r2 = truncated_remainder(r0, r1);
+    if (r2 == 0) return {n, r1, p1, p2};
+    const std::int64_t q = truncated_quotient(r0, r1);
+    const std::int64_t p1_next = q * p1 + p1_before;
+    const std::int64_t p2_next = q * p2 + p2_before;
+    p1_before = p1;
+    p1 = p1_next;
+    p2_before = p2;
+    p2 = p2_next;
+    r0 = r1;
+    r1 = r2;
   }
-  const int steps = n;
-  p[steps] = 1;
-  p[steps + 1] = 0;
-  for (int i = steps - 1; i >= 1; --i)
-    p[i] = q[i] * p[i + 1] + p[i + 2];
-  *p1 = p[1];
-  *p2 = p[2];
-  *last_remainder = r[steps + 1];
-  return steps;
+  return {0, 0, 0, 0};
+}
+
+// gcd() runs the remainder sequence of (larger, smaller); the expansion
+// runs that of (a, b). Both end in +g or -g, and the same one, except when
+// b = -a > 0: gcd() divides b by a and gets a, the expansion gets b.
+std::int32_t signed_gcd(std::int32_t a, std::int32_t b, std::int32_t last_remainder) {
+  return (b > 0 && a == -b) ? a : last_remainder;
 }
 
 }  // namespace
@@ -70,37 +87,39 @@ std::int32_t gcd(std::int32_t a, std::int32_t b) {
 }
 
 int dsolve(std::int32_t a, std::int32_t b, std::int32_t c, std::int64_t* x0, std::int64_t* y0) {
-  if (a == 0 && b == 0) {
-    // 0*x + 0*y = c: every pair solves it when c is 0, none otherwise.
-    if (c != 0) {
-      report_unsolvable(a, b, 0, c);
+  if (b == 0) {
+    if (a == 0) {
+      // 0*x + 0*y = c: every pair solves it when c is 0, none otherwise.
+      if (c != 0) {
+        report_unsolvable(a, b, 0, c);
+        return 0;
+      }
+      *x0 = 0;
+      *y0 = 0;
+      return 1;
+    }
+    // gcd(a, 0) is a itself: a*x = c.
+    if (std::int64_t{c} % a != 0) {
+      report_unsolvable(a, b, a, c);
       return 0;
     }
-    *x0 = 0;
-    *y0 = 0;
-    return 1;
-  }
-  const std::int32_t g = gcd(a, b);
-  if (std::int64_t{c} % g != 0) {
-    report_unsolvable(a, b, g, c);
-    return 0;
-  }
-  if (b == 0) {
-    // g is a itself, so the quotient c / a is exact.
     *x0 = std::int64_t{c} / a;
     *y0 = 0;
     return 1;
   }
-  std::int64_t p1 = 0;
-  std::int64_t p2 = 0;
-  std::int64_t last = 0;
-  const int steps =
-      expand_continued_fraction(std::int64_t{a} / g, std::int64_t{b} / g, &p1, &p2, &last);
-  if (steps == 0) return 0;
-  const std::int64_t t = (steps % 2 == 0) ? last : -last;
+  const Expansion e = expand(a, b);
+  const std::int32_t g = e.steps == 0 ? gcd(a, b) : signed_gcd(a, b, e.last);
+  if (std::int64_t{c} % g != 0) {
+    report_unsolvable(a, b, g, c);
+    return 0;
+  }
+  if (e.steps == 0) return 0;
+  // t = (-1)^N * R[N+1] of the sequence of (a/g, b/g): +1 or -1.
+  const std::int64_t last_over_g = e.last == g ? 1 : -1;
+  const std::int64_t t = e.steps % 2 == 0 ? last_over_g : -last_over_g;
   // |P| and |c| are at most 2^31, so each product stays below 2^62.
-  *x0 = t * p2 * c / g;
-  *y0 = -t * p1 * c / g;
+  *x0 = t * e.p2 * c / g;
+  *y0 = -t * e.p1 * c / g;
   return 1;
 }
 

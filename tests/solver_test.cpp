@@ -68,6 +68,11 @@ TEST(Dsolve, ParticularSolutionsAndReports) {
        "gcd(4,6) = 2\nc = 5 not evenly divisible by gcd\nEQUATION NOT SOLVABLE IN INTEGERS\n"},
       {5, 0, 7, 0, 0, 0,
        "gcd(5,0) = 5\nc = 7 not evenly divisible by gcd\nEQUATION NOT SOLVABLE IN INTEGERS\n"},
+      {-6, 6, 5, 0, 0, 0,
+       "gcd(-6,6) = -6\nc = 5 not evenly divisible by gcd\nEQUATION NOT SOLVABLE IN INTEGERS\n"},
+      {6, -6, 5, 0, 0, 0,
+       "gcd(6,-6) = -6\nc = 5 not evenly divisible by gcd\nEQUATION NOT SOLVABLE IN INTEGERS\n"},
+      {-1, INT32_MIN, 5, 1, -5, 0, ""},
       {0, 0, 3, 0, 0, 0,
        "gcd(0,0) = 0\nc = 3 not evenly divisible by gcd\nEQUATION NOT SOLVABLE IN INTEGERS\n"},
   };
@@ -163,6 +168,28 @@ TEST(Dsolve, MatchesThe32BitAlgorithmWhereverItDoesNotOverflow) {
     }
   }
   EXPECT_GT(compared, 1000);
+}
+
+// Every small equation, signs and zeros included: the same solution as the
+// 32-bit algorithm, and a refusal exactly when c is not a multiple of gcd().
+TEST(Dsolve, MatchesThe32BitAlgorithmOnEverySmallEquation) {
+  for (std::int32_t a = -13; a <= 13; ++a) {
+    for (std::int32_t b = -13; b <= 13; ++b) {
+      if (b == 0) continue;  // the 32-bit algorithm divides by zero there
+      for (std::int32_t c = -13; c <= 13; ++c) {
+        std::int32_t rx = 0;
+        std::int32_t ry = 0;
+        const bool solvable = c % solver::gcd(a, b) == 0;
+        ASSERT_EQ(reference_dsolve32(a, b, c, &rx, &ry), solvable);
+        if (!solvable) continue;
+        std::int64_t x0 = 0;
+        std::int64_t y0 = 0;
+        ASSERT_EQ(solver::dsolve(a, b, c, &x0, &y0), 1) << a << " " << b << " " << c;
+        EXPECT_EQ(x0, rx) << a << " " << b << " " << c;
+        EXPECT_EQ(y0, ry) << a << " " << b << " " << c;
+      }
+    }
+  }
 }
 
 TEST(Dsolve, SolutionsAreExactForLargeCoefficients) {

@@ -98,6 +98,17 @@ std::string_view text_or_empty(const char* text) {
   return text == nullptr ? std::string_view() : std::string_view(text);
 }
 
+// string_view::substr checks its position by throwing; these callers
+// always pass one inside the text, and the clamping keeps it that way.
+std::string_view head(std::string_view text, std::size_t count) {
+  return {text.data(), count < text.size() ? count : text.size()};
+}
+
+std::string_view tail(std::string_view text, std::size_t from) {
+  const std::size_t start = from < text.size() ? from : text.size();
+  return {text.data() + start, text.size() - start};
+}
+
 bool contains(std::string_view text, char c) {
   return text.find(c) != std::string_view::npos;
 }
@@ -129,7 +140,7 @@ ConversionSpec parse_spec(std::string_view type) {
   std::size_t i = 0;
   const std::size_t percent = type.find('%');
   if (percent != std::string_view::npos) {
-    spec.prefix = type.substr(0, percent);
+    spec.prefix = head(type, percent);
     i = percent + 1;
   }
   for (bool flag = true; flag && i < type.size(); ++i) {
@@ -163,7 +174,7 @@ ConversionSpec parse_spec(std::string_view type) {
   while (i < type.size() && (type[i] == 'h' || type[i] == 'l' || type[i] == 'L'))
     ++i;
   if (i < type.size()) spec.letter = type[i++];
-  spec.rest = type.substr(i);
+  spec.rest = tail(type, i);
   return spec;
 }
 
@@ -312,10 +323,13 @@ void format_integer(NumberText* out, const ConversionSpec& spec, int code, Integ
 
 // Truncates a default toward zero. Values that no 64-bit integer holds
 // (NaN, infinities, magnitudes from 2^64 up, negatives below -2^63) give 0.
+// The conversions to integer truncate; the ranges are checked first, as the
+// language leaves a conversion outside them undefined.
 std::uint64_t truncated_default(double deflt) {
-  const double t = std::trunc(deflt);
-  if (t >= -0x1p63 && t < 0x1p63) return static_cast<std::uint64_t>(static_cast<std::int64_t>(t));
-  if (t >= 0x1p63 && t < 0x1p64) return static_cast<std::uint64_t>(t);
+  if (deflt > -0x1p63 - 1 && deflt < 0x1p63) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(deflt));
+  }
+  if (deflt >= 0x1p63 && deflt < 0x1p64) return static_cast<std::uint64_t>(deflt);
   return 0;
 }
 
@@ -380,7 +394,7 @@ void print_tail(std::string_view units) {
 // language leaves undefined: beyond FLT_MAX plus half an ulp is infinity.
 float narrow_to_float(double d) {
   constexpr double kRoundsToInfinity = 0x1.ffffffp127;
-  if (std::isnan(d)) return std::nanf("");
+  if (std::isnan(d)) return static_cast<float>(d);
   if (std::fabs(d) >= kRoundsToInfinity) return d > 0 ? HUGE_VALF : -HUGE_VALF;
   if (std::fabs(d) > FLT_MAX) return d > 0 ? FLT_MAX : -FLT_MAX;
   return static_cast<float>(d);
@@ -428,13 +442,36 @@ int shortest_precision(T value, char letter) {
   return kMaxTried + 1;
 }
 
+// The two numeric routines the engineering form needs, exact and built on
+// the C library's exact decimal conversions alone, so that the program
+// never has to load the maths library (a third of its memory).
+
+// 10^n correctly rounded: the text "1e<n>" read by strtod. 0 below the
+// denormals and infinity above DBL_MAX, like pow(10, n).
+double power_of_ten(int n) {
+  FixedText<kExponentSize> text;
+  text.append_formatted("1e%d", n);
+  return std::strtod(text.c_str(), nullptr);
+}
+
+// floor(log10(x)) for a finite x > 0: the exponent of x written in exact
+// decimal scientific notation.
+int decimal_exponent(double x) {
+  constexpr int kDigits = 17;  // enough to tell any two doubles apart
+  FixedText<kExponentSize + kDigits + 8> text;
+  text.append_formatted("%.*e", kDigits, x);
+  const std::size_t e = text.view().find('e');
+  return e == std::string_view::npos ? 0 : std::atoi(text.c_str() + e + 1);
+}
+
 // |v| * 10^power; for the denormals the power of ten alone overflows, so it
 // is applied in two steps.
 double scale_by_power_of_ten(double magnitude, int power) {
   constexpr int kSafePower = 300;
-  if (power > kSafePower)
-    return magnitude * std::pow(10.0, kSafePower) * std::pow(10.0, power - kSafePower);
-  return magnitude * std::pow(10.0, power);
+  if (power > kSafePower) {
+    return magnitude * power_of_ten(kSafePower) * power_of_ten(power - kSafePower);
+  }
+  return magnitude * power_of_ten(power);
 }
 
 template <typename T>
@@ -449,7 +486,7 @@ struct Engineering {
 template <typename T>
 Engineering<T> engineering_form(T value) {
   const double magnitude = std::fabs(static_cast<double>(value));
-  auto e = static_cast<std::int16_t>(std::floor(std::log10(magnitude)));
+  auto e = static_cast<std::int16_t>(decimal_exponent(magnitude));
   auto m = static_cast<T>(scale_by_power_of_ten(magnitude, -e));
   while (e % 3 != 0 || m < 1) {
     m = m * 10;
@@ -489,7 +526,7 @@ ConversionSpec floating_spec(std::string_view type, T value) {
   const std::size_t at = type.find_first_of(kFloatLetters);
   spec.letter = float_letter(type);
   spec.precision = shortest_precision(value, spec.letter);
-  if (at != std::string_view::npos) spec.rest = type.substr(at + 1);
+  if (at != std::string_view::npos) spec.rest = tail(type, at + 1);
   return spec;
 }
 
@@ -579,7 +616,7 @@ void print_display(std::string_view name, std::string_view type, const Conversio
 void print_string(std::string_view name, std::string_view type, const char* text) {
   const ConversionSpec spec = parse_spec(type);
   std::string_view shown = text_or_empty(text);
-  if (spec.precision >= 0) shown = shown.substr(0, static_cast<std::size_t>(spec.precision));
+  if (spec.precision >= 0) shown = head(shown, static_cast<std::size_t>(spec.precision));
   // The padding is written here rather than by printf so that no string is
   // ever cut by a buffer.
   const std::size_t width = static_cast<std::size_t>(spec.width);
