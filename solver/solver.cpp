@@ -16,11 +16,6 @@ std::int32_t truncated_remainder(std::int32_t dividend, std::int32_t divisor) {
   return divisor == -1 ? 0 : dividend % divisor;
 }
 
-// Truncating quotient, exact even for INT32_MIN / -1.
-std::int64_t truncated_quotient(std::int32_t dividend, std::int32_t divisor) {
-  return divisor == -1 ? -std::int64_t{dividend} : dividend / divisor;
-}
-
 void report_unsolvable(std::int32_t a, std::int32_t b, std::int32_t g, std::int32_t c) {
   std::printf("gcd(%" PRId32 ",%" PRId32 ") = %" PRId32 "\n", a, b, g);
   std::printf("c = %" PRId32 " not evenly divisible by gcd\n", c);
@@ -50,9 +45,13 @@ Expansion expand(std::int32_t a, std::int32_t b) {
   std::int64_t p2_before = 1;  // continuants of Q[2..n]
   std::int64_t p2 = 0;
   for (int n = 1; n <= kMaxSteps; ++n) {
-    const std::int32_t r2 = truncated_remainder(r0, r1);
+    // One 32-bit division gives quotient and remainder; the quotient that
+    // overflows 32 bits (INT32_MIN / -1) leaves remainder 0 and ends the
+    // expansion, so it is never needed.
+    if (r1 == -1) return {n, r1, p1, p2};
+    const std::int32_t q = r0 / r1;
+    const std::int32_t r2 = r0 % r1;
     if (r2 == 0) return {n, r1, p1, p2};
-    const std::int64_t q = truncated_quotient(r0, r1);
     const std::int64_t p1_next = q * p1 + p1_before;
     const std::int64_t p2_next = q * p2 + p2_before;
     p1_before = p1;
@@ -109,17 +108,20 @@ int dsolve(std::int32_t a, std::int32_t b, std::int32_t c, std::int64_t* x0, std
   }
   const Expansion e = expand(a, b);
   const std::int32_t g = e.steps == 0 ? gcd(a, b) : signed_gcd(a, b, e.last);
-  if (std::int64_t{c} % g != 0) {
+  // 64 bits, as c / g overflows 32 for INT32_MIN / -1.
+  const std::int64_t c_over_g = std::int64_t{c} / g;
+  if (c_over_g * g != c) {
     report_unsolvable(a, b, g, c);
     return 0;
   }
   if (e.steps == 0) return 0;
-  // t = (-1)^N * R[N+1] of the sequence of (a/g, b/g): +1 or -1.
+  // t = (-1)^N * R[N+1] of the sequence of (a/g, b/g): +1 or -1. g divides c,
+  // so (t*P*c)/g is t*P*(c/g) exactly; |P| and |c/g| are at most 2^31, so
+  // each product stays below 2^62.
   const std::int64_t last_over_g = e.last == g ? 1 : -1;
   const std::int64_t t = e.steps % 2 == 0 ? last_over_g : -last_over_g;
-  // |P| and |c| are at most 2^31, so each product stays below 2^62.
-  *x0 = t * e.p2 * c / g;
-  *y0 = -t * e.p1 * c / g;
+  *x0 = t * e.p2 * c_over_g;
+  *y0 = -t * e.p1 * c_over_g;
   return 1;
 }
 

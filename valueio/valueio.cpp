@@ -461,7 +461,9 @@ int decimal_exponent(double x) {
   FixedText<kExponentSize + kDigits + 8> text;
   text.append_formatted("%.*e", kDigits, x);
   const std::size_t e = text.view().find('e');
-  return e == std::string_view::npos ? 0 : std::atoi(text.c_str() + e + 1);
+  if (e == std::string_view::npos) return 0;
+  constexpr int kBase = 10;
+  return static_cast<int>(std::strtol(text.c_str() + e + 1, nullptr, kBase));
 }
 
 // |v| * 10^power; for the denormals the power of ten alone overflows, so it

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds an optimised tree in build/bench and runs every benchmark: dsolve
+# and vpr beside their references, then the whole program beside a minimal
+# C program. Extra arguments go to the Google Benchmark binary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+cmake -S . -B build/bench "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DLDESOLVE_BUILD_TESTS=OFF \
+  -DLDESOLVE_BUILD_BENCH=ON >/dev/null
+cmake --build build/bench -j "$(nproc)" >/dev/null
+build/bench/bench/ldesolve_bench --benchmark_color=false "$@"
+echo
+bash bench/whole_program.sh build/bench/ldesolve

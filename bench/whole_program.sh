@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# bench/whole_program.sh PROGRAM: the all-default dialogue of PROGRAM (an
+# optimised ldesolve) against bench/minimal_dialogue.c, a C program that
+# reads three lines and writes the same transcript with fputs. Prints the
+# instructions each executes (callgrind, repeatable on any machine) and
+# their smallest peak resident set size over repeated runs, with the ratios.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "${1:?usage: whole_program.sh PATH-TO-LDESOLVE}")
+runs=${RUNS:-30}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cc -O2 -o "$work/minimal_dialogue" "$here/minimal_dialogue.c"
+cc -O2 -o "$work/peak_rss" "$here/peak_rss.c"
+printf '\n\n\n' >"$work/input"
+
+"$program" <"$work/input" >"$work/ldesolve.out"
+"$work/minimal_dialogue" <"$work/input" >"$work/minimal.out"
+cmp -s "$work/ldesolve.out" "$work/minimal.out" || {
+  echo "the two programs print different transcripts" >&2
+  exit 1
+}
+
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$1" \
+    <"$work/input" >/dev/null 2>"$work/callgrind.log"
+  grep -m1 '^summary:' "$work/callgrind.out" | awk '{print $2}'
+}
+
+ir_program=$(instructions "$program")
+ir_minimal=$(instructions "$work/minimal_dialogue")
+rss_program=$("$work/peak_rss" "$runs" "$work/input" "$program")
+rss_minimal=$("$work/peak_rss" "$runs" "$work/input" "$work/minimal_dialogue")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+printf '%-28s %12s %12s %7s\n' "all-default dialogue" ldesolve "minimal C" ratio
+printf '%-28s %12s %12s %7s\n' "instructions (callgrind)" "$ir_program" "$ir_minimal" \
+  "$(ratio "$ir_program" "$ir_minimal")"
+printf '%-28s %12s %12s %7s\n' "peak RSS, KiB (min of $runs)" "$rss_program" "$rss_minimal" \
+  "$(ratio "$rss_program" "$rss_minimal")"
