@@ -19,6 +19,22 @@ const std::string kBanner =
     "c must be evenly divisible by the gcd of a and b for a solution.\n"
     "\n";
 
+// Three empty lines, or no input at all: every coefficient takes its default.
+const std::string kDefaultDialogue =
+    "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
+    "x = 500 + k*(5), y = -4250 - k*(43)  (k integer)\n"
+    "\n"
+    "Some sample solutions:\n"
+    "k=-4: (172)*(480) + (20)*(-4078) = 1000\n"
+    "k=-3: (172)*(485) + (20)*(-4121) = 1000\n"
+    "k=-2: (172)*(490) + (20)*(-4164) = 1000\n"
+    "k=-1: (172)*(495) + (20)*(-4207) = 1000\n"
+    "k=+0: (172)*(500) + (20)*(-4250) = 1000\n"
+    "k=+1: (172)*(505) + (20)*(-4293) = 1000\n"
+    "k=+2: (172)*(510) + (20)*(-4336) = 1000\n"
+    "k=+3: (172)*(515) + (20)*(-4379) = 1000\n"
+    "k=+4: (172)*(520) + (20)*(-4422) = 1000\n";
+
 struct DialogueCase {
   const char* name;
   const char* input;
@@ -27,34 +43,8 @@ struct DialogueCase {
 
 TEST(Dialogue, Transcripts) {
   const DialogueCase cases[] = {
-      {"all defaults", "\n\n\n",
-       "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
-       "x = 500 + k*(5), y = -4250 - k*(43)  (k integer)\n"
-       "\n"
-       "Some sample solutions:\n"
-       "k=-4: (172)*(480) + (20)*(-4078) = 1000\n"
-       "k=-3: (172)*(485) + (20)*(-4121) = 1000\n"
-       "k=-2: (172)*(490) + (20)*(-4164) = 1000\n"
-       "k=-1: (172)*(495) + (20)*(-4207) = 1000\n"
-       "k=+0: (172)*(500) + (20)*(-4250) = 1000\n"
-       "k=+1: (172)*(505) + (20)*(-4293) = 1000\n"
-       "k=+2: (172)*(510) + (20)*(-4336) = 1000\n"
-       "k=+3: (172)*(515) + (20)*(-4379) = 1000\n"
-       "k=+4: (172)*(520) + (20)*(-4422) = 1000\n"},
-      {"no input at all", "",
-       "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
-       "x = 500 + k*(5), y = -4250 - k*(43)  (k integer)\n"
-       "\n"
-       "Some sample solutions:\n"
-       "k=-4: (172)*(480) + (20)*(-4078) = 1000\n"
-       "k=-3: (172)*(485) + (20)*(-4121) = 1000\n"
-       "k=-2: (172)*(490) + (20)*(-4164) = 1000\n"
-       "k=-1: (172)*(495) + (20)*(-4207) = 1000\n"
-       "k=+0: (172)*(500) + (20)*(-4250) = 1000\n"
-       "k=+1: (172)*(505) + (20)*(-4293) = 1000\n"
-       "k=+2: (172)*(510) + (20)*(-4336) = 1000\n"
-       "k=+3: (172)*(515) + (20)*(-4379) = 1000\n"
-       "k=+4: (172)*(520) + (20)*(-4422) = 1000\n"},
+      {"all defaults", "\n\n\n", kDefaultDialogue},
+      {"no input at all", "", kDefaultDialogue},
       {"solvable", "2\n3\n40\n",
        "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
        "x = -40 + k*(3), y = 40 - k*(2)  (k integer)\n"

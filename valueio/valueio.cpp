@@ -600,44 +600,47 @@ void group_digits(NumberText* number) {
   }
 }
 
+// What vpr prints between the specification's own texts: the value's text
+// with the blanks of a field width that the conversion did not write itself,
+// and the exponent of the engineering form.
+struct Shown {
+  std::string_view leading_blanks;
+  std::string_view text;
+  std::string_view trailing_blanks;
+  std::string_view exponent;
+};
+
 void print_display(std::string_view name, std::string_view type, const ConversionSpec& spec,
-                   std::string_view number, std::string_view exponent) {
+                   const Shown& shown) {
   if (!name.empty()) {
     emit(name);
     emit(" = ");
   }
   emit(spec.prefix);
-  emit(number);
-  emit(exponent);
+  emit(shown.leading_blanks);
+  emit(shown.text);
+  emit(shown.trailing_blanks);
+  emit(shown.exponent);
   emit(spec.rest);
   const bool shows_newline =
-      contains(spec.prefix, '\n') || contains(number, '\n') || contains(spec.rest, '\n');
+      contains(spec.prefix, '\n') || contains(shown.text, '\n') || contains(spec.rest, '\n');
   if (contains(type, '\n') && !shows_newline) emit("\n");
 }
 
+// A string is padded here rather than by printf, so that no string is ever
+// cut by a buffer.
 void print_string(std::string_view name, std::string_view type, const char* text) {
   const ConversionSpec spec = parse_spec(type);
-  std::string_view shown = text_or_empty(text);
-  if (spec.precision >= 0) shown = head(shown, static_cast<std::size_t>(spec.precision));
-  // The padding is written here rather than by printf so that no string is
-  // ever cut by a buffer.
-  const std::size_t width = static_cast<std::size_t>(spec.width);
-  const std::size_t padding = width > shown.size() ? width - shown.size() : 0;
+  std::string_view value = text_or_empty(text);
+  if (spec.precision >= 0) value = head(value, static_cast<std::size_t>(spec.precision));
+  const auto width = static_cast<std::size_t>(spec.width);
   FixedText<kMaxField + 1> blanks;
-  for (std::size_t i = 0; i < padding; ++i)
+  for (std::size_t i = value.size(); i < width; ++i)
     blanks.push(' ');
-  if (!name.empty()) {
-    emit(name);
-    emit(" = ");
-  }
-  emit(spec.prefix);
-  if (!spec.left) emit(blanks.view());
-  emit(shown);
-  if (spec.left) emit(blanks.view());
-  emit(spec.rest);
-  const bool shows_newline =
-      contains(spec.prefix, '\n') || contains(shown, '\n') || contains(spec.rest, '\n');
-  if (contains(type, '\n') && !shows_newline) emit("\n");
+  Shown shown;
+  shown.text = value;
+  (spec.left ? shown.trailing_blanks : shown.leading_blanks) = blanks.view();
+  print_display(name, type, spec, shown);
 }
 
 }  // namespace
@@ -733,7 +736,10 @@ void vpr(const char* name, const void* value, const char* type) {
     format_integer(&number, spec, code, load_integer(value, code));
   }
   if (code >= kInt) group_digits(&number);
-  print_display(name_text, spec_text, spec, number.view(), exponent.view());
+  Shown shown;
+  shown.text = number.view();
+  shown.exponent = exponent.view();
+  print_display(name_text, spec_text, spec, shown);
 }
 
 int vprec(const void* value, const char* type) {
