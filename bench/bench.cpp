@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -183,11 +184,13 @@ void BM_vpr(benchmark::State& state, T value, const char* type) {
   }
 }
 
+constexpr std::size_t kTextSize = 64;
+
 template <typename T>
 void BM_snprintf(benchmark::State& state, T value, const char* format) {
-  char text[64];
+  std::array<char, kTextSize> text{};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(std::snprintf(text, sizeof text, format, value));
+    benchmark::DoNotOptimize(std::snprintf(text.data(), text.size(), format, value));
     benchmark::ClobberMemory();
   }
 }

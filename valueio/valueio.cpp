@@ -387,6 +387,33 @@ void print_tail(std::string_view units) {
   std::fflush(stdout);
 }
 
+// The string's default is its current text; an empty line keeps it.
+void read_string(void* dest) {
+  emit(text_or_empty(static_cast<const char*>(dest)));
+  emit("] ? ");
+  std::fflush(stdout);
+  const Line line = read_line();
+  if (!line.empty()) std::memcpy(dest, line.c_str(), line.size() + 1);
+}
+
+// Reads the first character (code 0) or a decimal integer, or stores the
+// default converted to the code's type, which is also what the prompt shows.
+void read_integer(void* dest, int code, const char* type, double deflt, std::string_view units) {
+  std::array<unsigned char, sizeof(std::uint32_t)> fallback{};
+  store_integer(fallback.data(), code, truncated_default(deflt));
+  vpr("", fallback.data(), type);
+  print_tail(units);
+  const Line line = read_line();
+  std::uint32_t value = 0;
+  if (code == kChar && !line.empty()) {
+    store_integer(dest, code, static_cast<unsigned char>(line[0]));
+  } else if (code != kChar && scan_integer(line.c_str(), &value)) {
+    store_integer(dest, code, value);
+  } else {
+    std::memcpy(dest, fallback.data(), static_cast<std::size_t>(bits_of_code(code) / 8));
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Floating-point values
 
@@ -665,14 +692,9 @@ void vin(const char* prompt, void* dest, const char* type, double deflt, const c
   const int code = cf(type);
   const std::string_view unit_text = text_or_empty(units);
   switch (code) {
-    case kString: {
-      emit(text_or_empty(static_cast<const char*>(dest)));
-      emit("] ? ");
-      std::fflush(stdout);
-      const Line line = read_line();
-      if (!line.empty()) std::memcpy(dest, line.c_str(), line.size() + 1);
+    case kString:
+      read_string(dest);
       return;
-    }
     case kFloat:
       read_floating<float>(dest, type, deflt, unit_text);
       return;
@@ -685,27 +707,9 @@ void vin(const char* prompt, void* dest, const char* type, double deflt, const c
     case kInt:
     case kUInt:
     case kLong:
-    case kULong: {
-      std::array<unsigned char, sizeof(std::uint32_t)> fallback{};
-      store_integer(fallback.data(), code, truncated_default(deflt));
-      vpr("", fallback.data(), type);
-      print_tail(unit_text);
-      const Line line = read_line();
-      if (code == kChar) {
-        if (!line.empty()) {
-          store(dest, static_cast<std::int8_t>(static_cast<unsigned char>(line[0])));
-          return;
-        }
-      } else {
-        std::uint32_t value = 0;
-        if (scan_integer(line.c_str(), &value)) {
-          store_integer(dest, code, value);
-          return;
-        }
-      }
-      std::memcpy(dest, fallback.data(), static_cast<std::size_t>(bits_of_code(code) / 8));
+    case kULong:
+      read_integer(dest, code, type, deflt, unit_text);
       return;
-    }
     default:
       std::puts("VIN ERROR");
       return;
