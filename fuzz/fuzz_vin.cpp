@@ -18,23 +18,17 @@ constexpr unsigned char kGuard = 0xA5;
 
 std::size_t width_of_code(int code) {
   switch (code) {
-    case valueio::kChar:
-      return 1;
-    case valueio::kString:
-      return valueio::kStringSize;
+    case valueio::kChar: return 1;
+    case valueio::kString: return valueio::kStringSize;
     case valueio::kShort:
     case valueio::kUShort:
     case valueio::kInt:
-    case valueio::kUInt:
-      return 2;
+    case valueio::kUInt: return 2;
     case valueio::kLong:
     case valueio::kULong:
-    case valueio::kFloat:
-      return 4;
-    case valueio::kDouble:
-      return 8;
-    default:
-      return 0;
+    case valueio::kFloat: return 4;
+    case valueio::kDouble: return 8;
+    default: return 0;
   }
 }
 

@@ -133,6 +133,17 @@ int parse_field(std::string_view text, std::size_t* i) {
   return std::min(value, kMaxField);
 }
 
+bool set_flag(char c, ConversionSpec* spec) {
+  switch (c) {
+    case '-': spec->left = true; return true;
+    case '+': spec->plus = true; return true;
+    case ' ': spec->space = true; return true;
+    case '#': spec->alternate = true; return true;
+    case '0': spec->zero = true; return true;
+    default: return false;
+  }
+}
+
 // A specification with its own "%" is split there; one without is read as
 // if "%" stood before it.
 ConversionSpec parse_spec(std::string_view type) {
@@ -143,29 +154,8 @@ ConversionSpec parse_spec(std::string_view type) {
     spec.prefix = head(type, percent);
     i = percent + 1;
   }
-  for (bool flag = true; flag && i < type.size(); ++i) {
-    switch (type[i]) {
-      case '-':
-        spec.left = true;
-        break;
-      case '+':
-        spec.plus = true;
-        break;
-      case ' ':
-        spec.space = true;
-        break;
-      case '#':
-        spec.alternate = true;
-        break;
-      case '0':
-        spec.zero = true;
-        break;
-      default:
-        flag = false;
-        --i;
-        break;
-    }
-  }
+  while (i < type.size() && set_flag(type[i], &spec))
+    ++i;
   spec.width = parse_field(type, &i);
   if (i < type.size() && type[i] == '.') {
     ++i;
@@ -226,13 +216,10 @@ bool is_signed_code(int code) {
 
 int bits_of_code(int code) {
   switch (code) {
-    case kChar:
-      return 8;
+    case kChar: return 8;
     case kLong:
-    case kULong:
-      return 32;
-    default:
-      return 16;
+    case kULong: return 32;
+    default: return 16;
   }
 }
 
@@ -250,41 +237,26 @@ void store(void* address, T value) {
 
 IntegerValue load_integer(const void* address, int code) {
   switch (code) {
-    case kChar:
-      return {load<std::int8_t>(address), 8};
+    case kChar: return {load<std::int8_t>(address), 8};
     case kShort:
-    case kInt:
-      return {load<std::int16_t>(address), 16};
+    case kInt: return {load<std::int16_t>(address), 16};
     case kUShort:
-    case kUInt:
-      return {load<std::uint16_t>(address), 16};
-    case kLong:
-      return {load<std::int32_t>(address), 32};
-    default:
-      return {load<std::uint32_t>(address), 32};
+    case kUInt: return {load<std::uint16_t>(address), 16};
+    case kLong: return {load<std::int32_t>(address), 32};
+    default: return {load<std::uint32_t>(address), 32};
   }
 }
 
 // Stores the low bits of `bits` into a variable of the code's type.
 void store_integer(void* address, int code, std::uint64_t bits) {
   switch (code) {
-    case kChar:
-      store(address, static_cast<std::int8_t>(static_cast<std::uint8_t>(bits)));
-      break;
+    case kChar: store(address, static_cast<std::int8_t>(static_cast<std::uint8_t>(bits))); break;
     case kShort:
-    case kInt:
-      store(address, static_cast<std::int16_t>(static_cast<std::uint16_t>(bits)));
-      break;
+    case kInt: store(address, static_cast<std::int16_t>(static_cast<std::uint16_t>(bits))); break;
     case kUShort:
-    case kUInt:
-      store(address, static_cast<std::uint16_t>(bits));
-      break;
-    case kLong:
-      store(address, static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
-      break;
-    default:
-      store(address, static_cast<std::uint32_t>(bits));
-      break;
+    case kUInt: store(address, static_cast<std::uint16_t>(bits)); break;
+    case kLong: store(address, static_cast<std::int32_t>(static_cast<std::uint32_t>(bits))); break;
+    default: store(address, static_cast<std::uint32_t>(bits)); break;
   }
 }
 
@@ -435,16 +407,11 @@ char float_letter(std::string_view type) {
 
 const char* trial_format(char letter) {
   switch (letter) {
-    case 'e':
-      return "%.*e";
-    case 'E':
-      return "%.*E";
-    case 'g':
-      return "%.*g";
-    case 'G':
-      return "%.*G";
-    default:
-      return "%.*f";
+    case 'e': return "%.*e";
+    case 'E': return "%.*E";
+    case 'g': return "%.*g";
+    case 'G': return "%.*G";
+    default: return "%.*f";
   }
 }
 
@@ -692,27 +659,17 @@ void vin(const char* prompt, void* dest, const char* type, double deflt, const c
   const int code = cf(type);
   const std::string_view unit_text = text_or_empty(units);
   switch (code) {
-    case kString:
-      read_string(dest);
-      return;
-    case kFloat:
-      read_floating<float>(dest, type, deflt, unit_text);
-      return;
-    case kDouble:
-      read_floating<double>(dest, type, deflt, unit_text);
-      return;
+    case kString: read_string(dest); return;
+    case kFloat: read_floating<float>(dest, type, deflt, unit_text); return;
+    case kDouble: read_floating<double>(dest, type, deflt, unit_text); return;
     case kChar:
     case kShort:
     case kUShort:
     case kInt:
     case kUInt:
     case kLong:
-    case kULong:
-      read_integer(dest, code, type, deflt, unit_text);
-      return;
-    default:
-      std::puts("VIN ERROR");
-      return;
+    case kULong: read_integer(dest, code, type, deflt, unit_text); return;
+    default: std::puts("VIN ERROR"); return;
   }
 }
 
