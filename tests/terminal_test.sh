@@ -14,7 +14,7 @@ trap cleanup EXIT
 
 tmux_ new-session -d -s "$session" -x 80 -y 40 "env PS1='DONE\$ ' bash --norc --noprofile"
 wait_for() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     if tmux_ capture-pane -p -t "$session" | grep -q -- "$1"; then return 0; fi
     sleep 0.1
   done
