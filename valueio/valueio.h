@@ -21,7 +21,8 @@
 //
 // Failures print a fixed line on standard output ("cf ERROR", "vpr ERROR",
 // "VIN ERROR") and the routine returns normally. Null text arguments are
-// treated as empty texts.
+// treated as empty texts; `dest` and `value` must point to a variable of the
+// type that the specification names.
 #ifndef LDESOLVE_VALUEIO_VALUEIO_H
 #define LDESOLVE_VALUEIO_VALUEIO_H
 
