@@ -3,6 +3,7 @@
 // whose a*x + b*y, recomputed exactly, is the printed check value, the same
 // on every row.
 #include <array>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -44,6 +45,31 @@ std::array<char, kNumberTextSize> decimal_text(__int128 value) {
   return text;
 }
 
+// A reader of one row "k=%+2d: (a)*(x) + (b)*(y) = sum".
+class RowReader {
+ public:
+  explicit RowReader(const char* text) : at_(text) {}
+  bool literal(const char* expected) {
+    const std::size_t n = std::strlen(expected);
+    if (std::strncmp(at_, expected, n) != 0) return false;
+    at_ += n;
+    return true;
+  }
+  bool number(long long* value) {
+    constexpr int kBase = 10;
+    char* end = nullptr;
+    errno = 0;
+    *value = std::strtoll(at_, &end, kBase);
+    if (end == at_ || errno != 0) return false;
+    at_ = end;
+    return true;
+  }
+  const char* rest() const { return at_; }
+
+ private:
+  const char* at_;
+};
+
 void check_rows(std::string_view transcript) {
   std::size_t rows = 0;
   std::array<char, kNumberTextSize> first_sum{};
@@ -55,17 +81,22 @@ void check_rows(std::string_view transcript) {
     if (line.rfind("k=", 0) != 0) continue;
     std::array<char, kNumberTextSize * 4> text{};
     std::memcpy(text.data(), line.data(), std::min(line.size(), text.size() - 1));
-    int k = 0;
+    long long k = 0;
     long long a = 0;
     long long x = 0;
     long long b = 0;
     long long y = 0;
+    RowReader row(text.data());
+    const bool readable = row.literal("k=") && row.number(&k) && row.literal(": (") &&
+                          row.number(&a) && row.literal(")*(") && row.number(&x) &&
+                          row.literal(") + (") && row.number(&b) && row.literal(")*(") &&
+                          row.number(&y) && row.literal(") = ");
+    if (!readable || std::strlen(row.rest()) >= kNumberTextSize) fail("unreadable row", transcript);
     std::array<char, kNumberTextSize> sum{};
-    if (std::sscanf(text.data(), "k=%d: (%lld)*(%lld) + (%lld)*(%lld) = %47s", &k, &a, &x, &b, &y,
-                    sum.data()) != 6) {
-      fail("unreadable row", transcript);
+    std::memcpy(sum.data(), row.rest(), std::strlen(row.rest()));
+    if (k != static_cast<long long>(rows) + dialogue::kFirstSample) {
+      fail("rows out of order", transcript);
     }
-    if (k != static_cast<int>(rows) + dialogue::kFirstSample) fail("rows out of order", transcript);
     const __int128 exact = static_cast<__int128>(a) * x + static_cast<__int128>(b) * y;
     if (std::strcmp(decimal_text(exact).data(), sum.data()) != 0) {
       fail("a row whose check value is wrong", transcript);
