@@ -126,27 +126,23 @@ const std::map<std::string, std::vector<Equation>>& equation_sets() {
   return *sets;
 }
 
-void BM_dsolve(benchmark::State& state, const std::string& set_name) {
-  const auto& set = equation_sets().at(set_name);
-  for (auto _ : state) {
-    for (const Equation& e : set) {
-      std::int64_t x0 = 0;
-      std::int64_t y0 = 0;
-      benchmark::DoNotOptimize(solver::dsolve(e.a, e.b, e.c, &x0, &y0));
-      benchmark::DoNotOptimize(x0);
-      benchmark::DoNotOptimize(y0);
-    }
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * set.size()));
+bool solve_with_dsolve(const Equation& e, std::int64_t* x, std::int64_t* y) {
+  return solver::dsolve(e.a, e.b, e.c, x, y) == 1;
 }
 
-void BM_reference(benchmark::State& state, const std::string& set_name) {
+bool solve_with_reference(const Equation& e, std::int64_t* x, std::int64_t* y) {
+  return extended_euclid(e.a, e.b, e.c, x, y);
+}
+
+// The solver is a template argument, so that both are called directly.
+template <bool (*Solve)(const Equation&, std::int64_t*, std::int64_t*)>
+void BM_solve(benchmark::State& state, const std::string& set_name) {
   const auto& set = equation_sets().at(set_name);
   for (auto _ : state) {
     for (const Equation& e : set) {
       std::int64_t x = 0;
       std::int64_t y = 0;
-      benchmark::DoNotOptimize(extended_euclid(e.a, e.b, e.c, &x, &y));
+      benchmark::DoNotOptimize(Solve(e, &x, &y));
       benchmark::DoNotOptimize(x);
       benchmark::DoNotOptimize(y);
     }
@@ -219,8 +215,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   for (const char* set : {"8bit", "16bit", "31bit", "fibonacci"}) {
-    benchmark::RegisterBenchmark((std::string("dsolve/") + set).c_str(), BM_dsolve, set);
-    benchmark::RegisterBenchmark((std::string("reference/") + set).c_str(), BM_reference, set);
+    benchmark::RegisterBenchmark((std::string("dsolve/") + set).c_str(),
+                                 BM_solve<solve_with_dsolve>, set);
+    benchmark::RegisterBenchmark((std::string("reference/") + set).c_str(),
+                                 BM_solve<solve_with_reference>, set);
   }
   benchmark::RegisterBenchmark("vpr/ld", BM_vpr<std::int32_t>, -1234567, "ld");
   benchmark::RegisterBenchmark("snprintf/ld", BM_snprintf<long>, -1234567L, "%ld");

@@ -1,7 +1,7 @@
 // Input: the whole standard input of the program's dialogue. The transcript
 // is captured and checked: either the failure line, or nine rows k = -4 to 4
 // whose a*x + b*y, recomputed exactly, is the printed check value, the same
-// on every row.
+// on every row. A right check value is c, so 64 bits read any of them.
 #include <array>
 #include <cerrno>
 #include <cinttypes>
@@ -20,29 +20,12 @@ namespace {
 // finding (the last row would be missing).
 constexpr std::size_t kTranscriptSize = 16384;
 constexpr std::size_t kRows = 9;
-constexpr std::size_t kNumberTextSize = 48;
+constexpr std::size_t kLineSize = 192;
 
 [[noreturn]] void fail(const char* what, std::string_view transcript) {
   std::fprintf(stderr, "%s in:\n%.*s\n", what, static_cast<int>(transcript.size()),
                transcript.data());
   std::abort();
-}
-
-std::array<char, kNumberTextSize> decimal_text(__int128 value) {
-  std::array<char, kNumberTextSize> text{};
-  std::array<char, kNumberTextSize> reversed{};
-  std::size_t n = 0;
-  unsigned __int128 magnitude =
-      value < 0 ? 0 - static_cast<unsigned __int128>(value) : static_cast<unsigned __int128>(value);
-  do {
-    reversed[n++] = static_cast<char>('0' + static_cast<int>(magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0);
-  std::size_t out = 0;
-  if (value < 0) text[out++] = '-';
-  while (n > 0)
-    text[out++] = reversed[--n];
-  return text;
 }
 
 // A reader of one row "k=%+2d: (a)*(x) + (b)*(y) = sum".
@@ -72,37 +55,36 @@ class RowReader {
 
 void check_rows(std::string_view transcript) {
   std::size_t rows = 0;
-  std::array<char, kNumberTextSize> first_sum{};
+  long long first_sum = 0;
   for (std::size_t start = 0; start < transcript.size();) {
     std::size_t end = transcript.find('\n', start);
     if (end == std::string_view::npos) end = transcript.size();
     const std::string_view line = transcript.substr(start, end - start);
     start = end + 1;
     if (line.rfind("k=", 0) != 0) continue;
-    std::array<char, kNumberTextSize * 4> text{};
+    std::array<char, kLineSize> text{};
     std::memcpy(text.data(), line.data(), std::min(line.size(), text.size() - 1));
     long long k = 0;
     long long a = 0;
     long long x = 0;
     long long b = 0;
     long long y = 0;
+    long long sum = 0;
     RowReader row(text.data());
     const bool readable = row.literal("k=") && row.number(&k) && row.literal(": (") &&
                           row.number(&a) && row.literal(")*(") && row.number(&x) &&
                           row.literal(") + (") && row.number(&b) && row.literal(")*(") &&
-                          row.number(&y) && row.literal(") = ");
-    if (!readable || std::strlen(row.rest()) >= kNumberTextSize) fail("unreadable row", transcript);
-    std::array<char, kNumberTextSize> sum{};
-    std::memcpy(sum.data(), row.rest(), std::strlen(row.rest()));
+                          row.number(&y) && row.literal(") = ") && row.number(&sum) &&
+                          *row.rest() == '\0';
+    if (!readable) fail("unreadable row", transcript);
     if (k != static_cast<long long>(rows) + dialogue::kFirstSample) {
       fail("rows out of order", transcript);
     }
-    const __int128 exact = static_cast<__int128>(a) * x + static_cast<__int128>(b) * y;
-    if (std::strcmp(decimal_text(exact).data(), sum.data()) != 0) {
+    if (static_cast<__int128>(a) * x + static_cast<__int128>(b) * y != sum) {
       fail("a row whose check value is wrong", transcript);
     }
     if (rows == 0) first_sum = sum;
-    if (std::strcmp(first_sum.data(), sum.data()) != 0) fail("rows of different c", transcript);
+    if (sum != first_sum) fail("rows of different c", transcript);
     ++rows;
   }
   const bool refused = transcript.find("NO SOLUTION WAS FOUND\n") != std::string_view::npos;

@@ -49,29 +49,33 @@ void print_banner() {
   std::fputs("\n", stdout);
 }
 
-void print_solution(std::int32_t a, std::int32_t b, std::int64_t x0, std::int64_t y0) {
-  const std::int32_t g = solver::gcd(a, b);
+void print_solution(const GeneralSolution& s) {
   std::printf("x = %" PRId64 " + k*(%" PRId64 "), y = %" PRId64 " - k*(%" PRId64 ")  (k integer)\n",
-              x0, std::int64_t{b} / g, y0, std::int64_t{a} / g);
+              s.x0, s.b_over_g, s.y0, s.a_over_g);
   std::puts("\nSome sample solutions:");
   for (int k = kFirstSample; k <= kLastSample; ++k) {
-    const SampleRow row = sample_row(a, b, x0, y0, k);
-    std::printf("k=%+2d: (%" PRId32 ")*(%" PRId64 ") + (%" PRId32 ")*(%" PRId64 ") = %s\n", k, a,
-                row.x, b, row.y, decimal_text(row.sum).data());
+    const SampleRow row = sample_row(s, k);
+    std::printf("k=%+2d: (%" PRId32 ")*(%" PRId64 ") + (%" PRId32 ")*(%" PRId64 ") = %s\n", k, s.a,
+                row.x, s.b, row.y, decimal_text(row.sum).data());
   }
 }
 
 }  // namespace
 
+// b/g and a/g in 64 bits, as INT32_MIN / -1 leaves the 32-bit range.
+GeneralSolution general_solution(std::int32_t a, std::int32_t b, std::int64_t x0, std::int64_t y0) {
+  const std::int32_t g = solver::gcd(a, b);
+  return {a, b, x0, y0, std::int64_t{b} / g, std::int64_t{a} / g};
+}
+
 // g divides a and b, so k*(b/g) is the (k*b)/g of the textbook form. x0 and
 // y0 are below 2^62 in magnitude and b/g, a/g at most 2^31, so 64 bits hold
 // every x and y; the check value needs 128.
-SampleRow sample_row(std::int32_t a, std::int32_t b, std::int64_t x0, std::int64_t y0, int k) {
-  const std::int32_t g = solver::gcd(a, b);
+SampleRow sample_row(const GeneralSolution& s, int k) {
   SampleRow row{};
-  row.x = k * (std::int64_t{b} / g) + x0;
-  row.y = y0 - k * (std::int64_t{a} / g);
-  row.sum = static_cast<__int128>(a) * row.x + static_cast<__int128>(b) * row.y;
+  row.x = k * s.b_over_g + s.x0;
+  row.y = s.y0 - k * s.a_over_g;
+  row.sum = static_cast<__int128>(s.a) * row.x + static_cast<__int128>(s.b) * row.y;
   return row;
 }
 
@@ -95,7 +99,7 @@ int run() {
   std::int64_t x0 = 0;
   std::int64_t y0 = 0;
   if (solver::dsolve(a, b, c, &x0, &y0) == 1) {
-    print_solution(a, b, x0, y0);
+    print_solution(general_solution(a, b, x0, y0));
   } else {
     std::puts("NO SOLUTION WAS FOUND");
   }

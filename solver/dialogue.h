@@ -7,8 +7,21 @@
 
 namespace dialogue {
 
-// One row of the sample table: x = x0 + k*(b/g), y = y0 - k*(a/g) and its
-// check value a*x + b*y, all exact.
+// The general solution x = x0 + k*(b/g), y = y0 - k*(a/g) of a solved
+// equation.
+struct GeneralSolution {
+  std::int32_t a;
+  std::int32_t b;
+  std::int64_t x0;
+  std::int64_t y0;
+  std::int64_t b_over_g;
+  std::int64_t a_over_g;
+};
+
+GeneralSolution general_solution(std::int32_t a, std::int32_t b, std::int64_t x0, std::int64_t y0);
+
+// One row of the sample table: the solution for k and its check value
+// a*x + b*y, all exact.
 struct SampleRow {
   std::int64_t x;
   std::int64_t y;
@@ -19,7 +32,7 @@ struct SampleRow {
 inline constexpr int kFirstSample = -4;
 inline constexpr int kLastSample = 4;
 
-SampleRow sample_row(std::int32_t a, std::int32_t b, std::int64_t x0, std::int64_t y0, int k);
+SampleRow sample_row(const GeneralSolution& solution, int k);
 
 // Yellow text on green, screen cleared (on a terminal only).
 void scrinit();

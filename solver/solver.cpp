@@ -86,33 +86,33 @@ std::int32_t gcd(std::int32_t a, std::int32_t b) {
 }
 
 int dsolve(std::int32_t a, std::int32_t b, std::int32_t c, std::int64_t* x0, std::int64_t* y0) {
-  if (b == 0) {
-    if (a == 0) {
-      // 0*x + 0*y = c: every pair solves it when c is 0, none otherwise.
-      if (c != 0) {
-        report_unsolvable(a, b, 0, c);
-        return 0;
-      }
-      *x0 = 0;
-      *y0 = 0;
-      return 1;
-    }
-    // gcd(a, 0) is a itself: a*x = c.
-    if (std::int64_t{c} % a != 0) {
-      report_unsolvable(a, b, a, c);
+  if (a == 0 && b == 0) {
+    // 0*x + 0*y = c: every pair solves it when c is 0, none otherwise.
+    if (c != 0) {
+      report_unsolvable(a, b, 0, c);
       return 0;
     }
-    *x0 = std::int64_t{c} / a;
+    *x0 = 0;
     *y0 = 0;
     return 1;
   }
-  const Expansion e = expand(a, b);
-  const std::int32_t g = e.steps == 0 ? gcd(a, b) : signed_gcd(a, b, e.last);
+  Expansion e{};
+  std::int32_t g = a;  // gcd(a, 0)
+  if (b != 0) {
+    e = expand(a, b);
+    g = e.steps == 0 ? gcd(a, b) : signed_gcd(a, b, e.last);
+  }
   // 64 bits, as c / g overflows 32 for INT32_MIN / -1.
   const std::int64_t c_over_g = std::int64_t{c} / g;
   if (c_over_g * g != c) {
     report_unsolvable(a, b, g, c);
     return 0;
+  }
+  if (b == 0) {
+    // a*x = c.
+    *x0 = c_over_g;
+    *y0 = 0;
+    return 1;
   }
   if (e.steps == 0) return 0;
   // t = (-1)^N * R[N+1] of the sequence of (a/g, b/g): +1 or -1. g divides c,

@@ -205,11 +205,6 @@ void append_conversion(NumberText* out, const ConversionSpec& spec, std::string_
 // ---------------------------------------------------------------------------
 // Integer values
 
-struct IntegerValue {
-  std::int64_t value;  // the value as its type holds it
-  int bits;            // the type's width
-};
-
 bool is_signed_code(int code) {
   return code == kChar || code == kShort || code == kInt || code == kLong;
 }
@@ -235,15 +230,16 @@ void store(void* address, T value) {
   std::memcpy(address, &value, sizeof value);
 }
 
-IntegerValue load_integer(const void* address, int code) {
+// The value as its type holds it.
+std::int64_t load_integer(const void* address, int code) {
   switch (code) {
-    case kChar: return {load<std::int8_t>(address), 8};
+    case kChar: return load<std::int8_t>(address);
     case kShort:
-    case kInt: return {load<std::int16_t>(address), 16};
+    case kInt: return load<std::int16_t>(address);
     case kUShort:
-    case kUInt: return {load<std::uint16_t>(address), 16};
-    case kLong: return {load<std::int32_t>(address), 32};
-    default: return {load<std::uint32_t>(address), 32};
+    case kUInt: return load<std::uint16_t>(address);
+    case kLong: return load<std::int32_t>(address);
+    default: return load<std::uint32_t>(address);
   }
 }
 
@@ -260,15 +256,16 @@ void store_integer(void* address, int code, std::uint64_t bits) {
   }
 }
 
-std::uint64_t unsigned_bits(IntegerValue v) {
-  const std::uint64_t mask = v.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << v.bits) - 1;
-  return static_cast<std::uint64_t>(v.value) & mask;
+// The value's bits as an unsigned number of its type's width.
+std::uint64_t unsigned_bits(std::int64_t value, int code) {
+  const std::uint64_t mask = (std::uint64_t{1} << bits_of_code(code)) - 1;
+  return static_cast<std::uint64_t>(value) & mask;
 }
 
 // d and i show the value as its type holds it; u, x, X and o show its bits
 // as an unsigned number of the type's width; c shows its low byte. Any other
 // letter gives way to the type's own conversion.
-void format_integer(NumberText* out, const ConversionSpec& spec, int code, IntegerValue v) {
+void format_integer(NumberText* out, const ConversionSpec& spec, int code, std::int64_t value) {
   char letter = spec.letter;
   if (letter == '\0' || !contains(kIntegerLetters, letter)) {
     letter = code == kChar ? 'c' : (is_signed_code(code) ? 'd' : 'u');
@@ -276,19 +273,20 @@ void format_integer(NumberText* out, const ConversionSpec& spec, int code, Integ
   switch (letter) {
     case 'd':
     case 'i':
-      append_conversion(out, spec, "-+ 0", "ll", letter, static_cast<long long>(v.value));
+      append_conversion(out, spec, "-+ 0", "ll", letter, static_cast<long long>(value));
       break;
     case 'c':
-      append_conversion(out, spec, "-", "", 'c',
-                        static_cast<int>(static_cast<unsigned char>(unsigned_bits(v) & 0xFF)));
+      append_conversion(
+          out, spec, "-", "", 'c',
+          static_cast<int>(static_cast<unsigned char>(unsigned_bits(value, code) & 0xFF)));
       break;
     case 'u':
       append_conversion(out, spec, "-0", "ll", 'u',
-                        static_cast<unsigned long long>(unsigned_bits(v)));
+                        static_cast<unsigned long long>(unsigned_bits(value, code)));
       break;
     default:  // x, X, o
       append_conversion(out, spec, "-#0", "ll", letter,
-                        static_cast<unsigned long long>(unsigned_bits(v)));
+                        static_cast<unsigned long long>(unsigned_bits(value, code)));
       break;
   }
 }
@@ -313,7 +311,7 @@ bool is_blank(char c) {
 // one optional sign, digits, anything after ignored), except that the digits
 // accumulate modulo 2^32 instead of saturating.
 bool scan_integer(const char* text, std::uint32_t* result) {
-  while (*text != '\0' && is_blank(*text))
+  while (is_blank(*text))
     ++text;
   const bool negative = *text == '-';
   if (*text == '-' || *text == '+') ++text;
@@ -362,8 +360,7 @@ void print_tail(std::string_view units) {
 // The string's default is its current text; an empty line keeps it.
 void read_string(void* dest) {
   emit(text_or_empty(static_cast<const char*>(dest)));
-  emit("] ? ");
-  std::fflush(stdout);
+  print_tail({});
   const Line line = read_line();
   if (!line.empty()) std::memcpy(dest, line.c_str(), line.size() + 1);
 }
@@ -371,9 +368,10 @@ void read_string(void* dest) {
 // Reads the first character (code 0) or a decimal integer, or stores the
 // default converted to the code's type, which is also what the prompt shows.
 void read_integer(void* dest, int code, const char* type, double deflt, std::string_view units) {
-  std::array<unsigned char, sizeof(std::uint32_t)> fallback{};
-  store_integer(fallback.data(), code, truncated_default(deflt));
-  vpr("", fallback.data(), type);
+  const std::uint64_t fallback = truncated_default(deflt);
+  std::array<unsigned char, sizeof(std::uint32_t)> shown{};
+  store_integer(shown.data(), code, fallback);
+  vpr("", shown.data(), type);
   print_tail(units);
   const Line line = read_line();
   std::uint32_t value = 0;
@@ -382,7 +380,7 @@ void read_integer(void* dest, int code, const char* type, double deflt, std::str
   } else if (code != kChar && scan_integer(line.c_str(), &value)) {
     store_integer(dest, code, value);
   } else {
-    std::memcpy(dest, fallback.data(), static_cast<std::size_t>(bits_of_code(code) / 8));
+    store_integer(dest, code, fallback);
   }
 }
 
@@ -399,10 +397,18 @@ float narrow_to_float(double d) {
   return static_cast<float>(d);
 }
 
+// The letter handed to the floating conversions: F is f, and anything that
+// is not a floating letter is the general g.
+char floating_conversion(char letter) {
+  if (letter == 'F') return 'f';
+  return letter != '\0' && contains(kFloatLetters, letter) ? letter : 'g';
+}
+
+// The conversion named by a specification without a "%" of its own: its
+// first floating letter.
 char float_letter(std::string_view type) {
   const std::size_t at = type.find_first_of(kFloatLetters);
-  if (at == std::string_view::npos) return 'g';
-  return type[at] == 'F' ? 'f' : type[at];
+  return floating_conversion(at == std::string_view::npos ? '\0' : type[at]);
 }
 
 const char* trial_format(char letter) {
@@ -515,12 +521,11 @@ ConversionSpec floating_spec(std::string_view type, T value) {
   ConversionSpec spec;
   if (contains(type, '%')) {
     spec = parse_spec(type);
-    if (spec.letter == 'F') spec.letter = 'f';
-    if (spec.letter == '\0' || !contains(kFloatLetters, spec.letter)) spec.letter = 'g';
+    spec.letter = floating_conversion(spec.letter);
     return spec;
   }
   const std::size_t at = type.find_first_of(kFloatLetters);
-  spec.letter = float_letter(type);
+  spec.letter = floating_conversion(at == std::string_view::npos ? '\0' : type[at]);
   spec.precision = shortest_precision(value, spec.letter);
   if (at != std::string_view::npos) spec.rest = tail(type, at + 1);
   return spec;
