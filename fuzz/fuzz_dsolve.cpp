@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (static_cast<__int128>(a) * x0 + static_cast<__int128>(b) * y0 != c) {
       fail("wrong particular solution", a, b, c);
     }
-    const dialogue::GeneralSolution solution = dialogue::general_solution(a, b, x0, y0);
+    const dialogue::GeneralSolution solution =
+        dialogue::general_solution(a, b, solver::solve(a, b, c));
     for (int k = dialogue::kFirstSample; k <= dialogue::kLastSample; ++k) {
       const dialogue::SampleRow row = dialogue::sample_row(solution, k);
       if (static_cast<__int128>(a) * row.x + static_cast<__int128>(b) * row.y != c ||

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/screen.h"
+#include "solver/report.h"
 #include "solver/solver.h"
 #include "valueio/valueio.h"
 
@@ -62,10 +63,11 @@ void print_solution(const GeneralSolution& s) {
 
 }  // namespace
 
-// b/g and a/g in 64 bits, as INT32_MIN / -1 leaves the 32-bit range.
-GeneralSolution general_solution(std::int32_t a, std::int32_t b, std::int64_t x0, std::int64_t y0) {
-  const std::int32_t g = solver::gcd(a, b);
-  return {a, b, x0, y0, std::int64_t{b} / g, std::int64_t{a} / g};
+// b/g and a/g in 64 bits, as INT32_MIN / -1 leaves the 32-bit range. For
+// a = b = 0 (g = 0) every pair solves 0 = 0 and both steps are 0.
+GeneralSolution general_solution(std::int32_t a, std::int32_t b, const solver::Solution& s) {
+  if (s.g == 0) return {a, b, s.x0, s.y0, 0, 0};
+  return {a, b, s.x0, s.y0, std::int64_t{b} / s.g, std::int64_t{a} / s.g};
 }
 
 // g divides a and b, so k*(b/g) is the (k*b)/g of the textbook form. x0 and
@@ -96,11 +98,11 @@ int run() {
   valueio::vin("Integer value of b", &b, "ld", 20.0, "");
   valueio::vin("Integer value of c", &c, "ld", 1000.0, "");
   std::fputs("\n", stdout);
-  std::int64_t x0 = 0;
-  std::int64_t y0 = 0;
-  if (solver::dsolve(a, b, c, &x0, &y0) == 1) {
-    print_solution(general_solution(a, b, x0, y0));
+  const solver::Solution s = solver::solve(a, b, c);
+  if (s.solvable) {
+    print_solution(general_solution(a, b, s));
   } else {
+    solver::report_unsolvable(a, b, s.g, c);
     std::puts("NO SOLUTION WAS FOUND");
   }
   std::fflush(stdout);

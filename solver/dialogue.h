@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "solver/solver.h"
+
 namespace dialogue {
 
 // The general solution x = x0 + k*(b/g), y = y0 - k*(a/g) of a solved
@@ -18,7 +20,7 @@ struct GeneralSolution {
   std::int64_t a_over_g;
 };
 
-GeneralSolution general_solution(std::int32_t a, std::int32_t b, std::int64_t x0, std::int64_t y0);
+GeneralSolution general_solution(std::int32_t a, std::int32_t b, const solver::Solution& s);
 
 // One row of the sample table: the solution for k and its check value
 // a*x + b*y, all exact.

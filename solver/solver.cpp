@@ -3,6 +3,8 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "solver/report.h"
+
 namespace solver {
 namespace {
 
@@ -14,12 +16,6 @@ constexpr int kMaxSteps = 100;
 // has remainder 0, which is computed without dividing.
 std::int32_t truncated_remainder(std::int32_t dividend, std::int32_t divisor) {
   return divisor == -1 ? 0 : dividend % divisor;
-}
-
-void report_unsolvable(std::int32_t a, std::int32_t b, std::int32_t g, std::int32_t c) {
-  std::printf("gcd(%" PRId32 ",%" PRId32 ") = %" PRId32 "\n", a, b, g);
-  std::printf("c = %" PRId32 " not evenly divisible by gcd\n", c);
-  std::puts("EQUATION NOT SOLVABLE IN INTEGERS");
 }
 
 struct Expansion {
@@ -73,6 +69,12 @@ std::int32_t signed_gcd(std::int32_t a, std::int32_t b, std::int32_t last_remain
 
 }  // namespace
 
+void report_unsolvable(std::int32_t a, std::int32_t b, std::int32_t g, std::int32_t c) {
+  std::printf("gcd(%" PRId32 ",%" PRId32 ") = %" PRId32 "\n", a, b, g);
+  std::printf("c = %" PRId32 " not evenly divisible by gcd\n", c);
+  std::puts("EQUATION NOT SOLVABLE IN INTEGERS");
+}
+
 std::int32_t gcd(std::int32_t a, std::int32_t b) {
   if (a == 0 && b == 0) return 1;
   std::int32_t small = a < b ? a : b;
@@ -85,17 +87,10 @@ std::int32_t gcd(std::int32_t a, std::int32_t b) {
   return large;
 }
 
-int dsolve(std::int32_t a, std::int32_t b, std::int32_t c, std::int64_t* x0, std::int64_t* y0) {
-  if (a == 0 && b == 0) {
-    // 0*x + 0*y = c: every pair solves it when c is 0, none otherwise.
-    if (c != 0) {
-      report_unsolvable(a, b, 0, c);
-      return 0;
-    }
-    *x0 = 0;
-    *y0 = 0;
-    return 1;
-  }
+// The gcd that the failure report shows: gcd(a, b), or 0 for a = b = 0,
+// where c = 0 is the only solvable right-hand side.
+Solution solve(std::int32_t a, std::int32_t b, std::int32_t c) {
+  if (a == 0 && b == 0) return {c == 0, 0, 0, 0};
   Expansion e{};
   std::int32_t g = a;  // gcd(a, 0)
   if (b != 0) {
@@ -104,24 +99,27 @@ int dsolve(std::int32_t a, std::int32_t b, std::int32_t c, std::int64_t* x0, std
   }
   // 64 bits, as c / g overflows 32 for INT32_MIN / -1.
   const std::int64_t c_over_g = std::int64_t{c} / g;
-  if (c_over_g * g != c) {
-    report_unsolvable(a, b, g, c);
-    return 0;
-  }
-  if (b == 0) {
-    // a*x = c.
-    *x0 = c_over_g;
-    *y0 = 0;
-    return 1;
-  }
-  if (e.steps == 0) return 0;
+  if (c_over_g * g != c) return {false, g, 0, 0};
+  if (b == 0) return {true, g, c_over_g, 0};  // a*x = c
+  if (e.steps == 0) return {false, g, 0, 0};
   // t = (-1)^N * R[N+1] of the sequence of (a/g, b/g): +1 or -1. g divides c,
   // so (t*P*c)/g is t*P*(c/g) exactly; |P| and |c/g| are at most 2^31, so
   // each product stays below 2^62.
   const std::int64_t last_over_g = e.last == g ? 1 : -1;
   const std::int64_t t = e.steps % 2 == 0 ? last_over_g : -last_over_g;
-  *x0 = t * e.p2 * c_over_g;
-  *y0 = -t * e.p1 * c_over_g;
+  return {true, g, t * e.p2 * c_over_g, -t * e.p1 * c_over_g};
+}
+
+int dsolve(std::int32_t a, std::int32_t b, std::int32_t c, std::int64_t* x0, std::int64_t* y0) {
+  const Solution s = solve(a, b, c);
+  if (!s.solvable) {
+    // The step limit is never reached by 32-bit operands; only a c that is
+    // not a multiple of the gcd is reported.
+    if (s.g == 0 || std::int64_t{c} % s.g != 0) report_unsolvable(a, b, s.g, c);
+    return 0;
+  }
+  *x0 = s.x0;
+  *y0 = s.y0;
   return 1;
 }
 

@@ -103,6 +103,40 @@ TEST(Dsolve, ParticularSolutionsAndReports) {
   }
 }
 
+// solve() reports the same outcome without printing, with the gcd that the
+// failure report shows.
+TEST(Solve, GivesTheOutcomeAndTheGcdWithoutPrinting) {
+  struct Case {
+    int line;
+    std::int32_t a, b, c;
+    solver::Solution expected;
+  };
+  const Case cases[] = {
+      {__LINE__, 172, 20, 1000, {true, 4, 500, -4250}},
+      {__LINE__, 2, 3, 40, {true, 1, -40, 40}},
+      {__LINE__, -6, 4, 10, {true, -2, -5, -5}},
+      {__LINE__, 4, 6, 5, {false, 2, 0, 0}},
+      {__LINE__, -6, 6, 5, {false, -6, 0, 0}},
+      {__LINE__, 5, 0, 15, {true, 5, 3, 0}},
+      {__LINE__, 5, 0, 7, {false, 5, 0, 0}},
+      {__LINE__, 0, -3, 6, {true, -3, 0, -2}},
+      {__LINE__, 0, 0, 0, {true, 0, 0, 0}},
+      {__LINE__, 0, 0, 3, {false, 0, 0, 0}},
+      {__LINE__, INT32_MIN, -1, INT32_MIN, {true, -1, 0, 2147483648LL}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto transcript = capture("", [&] {
+      const solver::Solution s = solver::solve(c.a, c.b, c.c);
+      std::printf("%d %d %lld %lld", s.solvable, s.g, static_cast<long long>(s.x0),
+                  static_cast<long long>(s.y0));
+    });
+    EXPECT_EQ(transcript.output,
+              std::to_string(c.expected.solvable) + " " + std::to_string(c.expected.g) + " " +
+                  std::to_string(c.expected.x0) + " " + std::to_string(c.expected.y0));
+  }
+}
+
 TEST(Dsolve, LeavesOutputsUntouchedOnFailure) {
   const auto transcript = capture("", [] {
     std::int64_t x0 = 111;
