@@ -4,11 +4,8 @@
 # C program. Extra arguments go to the Google Benchmark binary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-cmake -S . -B build/bench "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DLDESOLVE_BUILD_TESTS=OFF \
-  -DLDESOLVE_BUILD_BENCH=ON >/dev/null
-cmake --build build/bench -j "$(nproc)" >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
 build/bench/bench/ldesolve_bench --benchmark_color=false "$@"
 echo
 bash bench/whole_program.sh build/bench/ldesolve

@@ -11,13 +11,8 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 targets=(fuzz_vin fuzz_vpr fuzz_dsolve fuzz_dialogue)
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-
-cmake -S . -B build/fuzz "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLDESOLVE_FUZZ=ON -DLDESOLVE_BUILD_TESTS=OFF \
-  -DLDESOLVE_BUILD_PROGRAM=OFF -DLDESOLVE_WERROR=ON
-cmake --build build/fuzz -j "$(nproc)" --target "${targets[@]}"
+cmake --preset fuzz
+cmake --build --preset fuzz --target "${targets[@]}"
 
 work=build/fuzz-work
 findings=build/fuzz-findings

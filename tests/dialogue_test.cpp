@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cinttypes>
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -11,127 +13,38 @@ namespace {
 
 using testing_support::run_program;
 
-const std::string kBanner =
-    "SOLUTION OF LINEAR DIOPHANTINE EQUATIONS\n"
-    "\n"
-    "Find integer x and y to satisfy the equation: ax + by = c\n"
-    "where a,b, and c are integers.\n"
-    "c must be evenly divisible by the gcd of a and b for a solution.\n"
-    "\n";
-
-// Three empty lines, or no input at all: every coefficient takes its default.
-const std::string kDefaultDialogue =
-    "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
-    "x = 500 + k*(5), y = -4250 - k*(43)  (k integer)\n"
-    "\n"
-    "Some sample solutions:\n"
-    "k=-4: (172)*(480) + (20)*(-4078) = 1000\n"
-    "k=-3: (172)*(485) + (20)*(-4121) = 1000\n"
-    "k=-2: (172)*(490) + (20)*(-4164) = 1000\n"
-    "k=-1: (172)*(495) + (20)*(-4207) = 1000\n"
-    "k=+0: (172)*(500) + (20)*(-4250) = 1000\n"
-    "k=+1: (172)*(505) + (20)*(-4293) = 1000\n"
-    "k=+2: (172)*(510) + (20)*(-4336) = 1000\n"
-    "k=+3: (172)*(515) + (20)*(-4379) = 1000\n"
-    "k=+4: (172)*(520) + (20)*(-4422) = 1000\n";
-
-struct DialogueCase {
-  const char* name;
-  const char* input;
-  std::string prompts_and_result;
-};
+// The whole standard output of the program for the standard input in
+// tests/transcripts/<name>.in, as <name>.out holds it.
+std::string file_contents(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  EXPECT_NE(file, nullptr) << path;
+  if (file == nullptr) return {};
+  std::string text;
+  std::array<char, 4096> buffer{};
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0)
+    text.append(buffer.data(), n);
+  std::fclose(file);
+  return text;
+}
 
 TEST(Dialogue, Transcripts) {
-  const DialogueCase cases[] = {
-      {"all defaults", "\n\n\n", kDefaultDialogue},
-      {"no input at all", "", kDefaultDialogue},
-      {"solvable", "2\n3\n40\n",
-       "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
-       "x = -40 + k*(3), y = 40 - k*(2)  (k integer)\n"
-       "\n"
-       "Some sample solutions:\n"
-       "k=-4: (2)*(-52) + (3)*(48) = 40\n"
-       "k=-3: (2)*(-49) + (3)*(46) = 40\n"
-       "k=-2: (2)*(-46) + (3)*(44) = 40\n"
-       "k=-1: (2)*(-43) + (3)*(42) = 40\n"
-       "k=+0: (2)*(-40) + (3)*(40) = 40\n"
-       "k=+1: (2)*(-37) + (3)*(38) = 40\n"
-       "k=+2: (2)*(-34) + (3)*(36) = 40\n"
-       "k=+3: (2)*(-31) + (3)*(34) = 40\n"
-       "k=+4: (2)*(-28) + (3)*(32) = 40\n"},
-      {"unsolvable", "4\n6\n5\n",
-       "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
-       "gcd(4,6) = 2\n"
-       "c = 5 not evenly divisible by gcd\n"
-       "EQUATION NOT SOLVABLE IN INTEGERS\n"
-       "NO SOLUTION WAS FOUND\n"},
-      {"negative gcd", "-6\n4\n10\n",
-       "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
-       "x = -5 + k*(-2), y = -5 - k*(3)  (k integer)\n"
-       "\n"
-       "Some sample solutions:\n"
-       "k=-4: (-6)*(3) + (4)*(7) = 10\n"
-       "k=-3: (-6)*(1) + (4)*(4) = 10\n"
-       "k=-2: (-6)*(-1) + (4)*(1) = 10\n"
-       "k=-1: (-6)*(-3) + (4)*(-2) = 10\n"
-       "k=+0: (-6)*(-5) + (4)*(-5) = 10\n"
-       "k=+1: (-6)*(-7) + (4)*(-8) = 10\n"
-       "k=+2: (-6)*(-9) + (4)*(-11) = 10\n"
-       "k=+3: (-6)*(-11) + (4)*(-14) = 10\n"
-       "k=+4: (-6)*(-13) + (4)*(-17) = 10\n"},
-      {"zero b", "5\n0\n15\n",
-       "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
-       "x = 3 + k*(0), y = 0 - k*(1)  (k integer)\n"
-       "\n"
-       "Some sample solutions:\n"
-       "k=-4: (5)*(3) + (0)*(4) = 15\n"
-       "k=-3: (5)*(3) + (0)*(3) = 15\n"
-       "k=-2: (5)*(3) + (0)*(2) = 15\n"
-       "k=-1: (5)*(3) + (0)*(1) = 15\n"
-       "k=+0: (5)*(3) + (0)*(0) = 15\n"
-       "k=+1: (5)*(3) + (0)*(-1) = 15\n"
-       "k=+2: (5)*(3) + (0)*(-2) = 15\n"
-       "k=+3: (5)*(3) + (0)*(-3) = 15\n"
-       "k=+4: (5)*(3) + (0)*(-4) = 15\n"},
-      {"both zero, c zero", "0\n0\n0\n",
-       "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
-       "x = 0 + k*(0), y = 0 - k*(0)  (k integer)\n"
-       "\n"
-       "Some sample solutions:\n"
-       "k=-4: (0)*(0) + (0)*(0) = 0\n"
-       "k=-3: (0)*(0) + (0)*(0) = 0\n"
-       "k=-2: (0)*(0) + (0)*(0) = 0\n"
-       "k=-1: (0)*(0) + (0)*(0) = 0\n"
-       "k=+0: (0)*(0) + (0)*(0) = 0\n"
-       "k=+1: (0)*(0) + (0)*(0) = 0\n"
-       "k=+2: (0)*(0) + (0)*(0) = 0\n"
-       "k=+3: (0)*(0) + (0)*(0) = 0\n"
-       "k=+4: (0)*(0) + (0)*(0) = 0\n"},
-      {"both zero, c not zero", "0\n0\n7\n",
-       "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
-       "gcd(0,0) = 0\n"
-       "c = 7 not evenly divisible by gcd\n"
-       "EQUATION NOT SOLVABLE IN INTEGERS\n"
-       "NO SOLUTION WAS FOUND\n"},
-      {"large coefficients", "123456\n654321\n999999\n",
-       "Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? \n"
-       "x = -15580317753 + k*(218107), y = 2939663727 - k*(41152)  (k integer)\n"
-       "\n"
-       "Some sample solutions:\n"
-       "k=-4: (123456)*(-15581190181) + (654321)*(2939828335) = 999999\n"
-       "k=-3: (123456)*(-15580972074) + (654321)*(2939787183) = 999999\n"
-       "k=-2: (123456)*(-15580753967) + (654321)*(2939746031) = 999999\n"
-       "k=-1: (123456)*(-15580535860) + (654321)*(2939704879) = 999999\n"
-       "k=+0: (123456)*(-15580317753) + (654321)*(2939663727) = 999999\n"
-       "k=+1: (123456)*(-15580099646) + (654321)*(2939622575) = 999999\n"
-       "k=+2: (123456)*(-15579881539) + (654321)*(2939581423) = 999999\n"
-       "k=+3: (123456)*(-15579663432) + (654321)*(2939540271) = 999999\n"
-       "k=+4: (123456)*(-15579445325) + (654321)*(2939499119) = 999999\n"},
+  const char* const names[] = {
+      "all_defaults",          // three empty lines: every coefficient takes its default
+      "no_input",              // no input at all: the same
+      "solvable",              // 2, 3, 40
+      "unsolvable",            // 4, 6, 5: the report and NO SOLUTION WAS FOUND
+      "negative_gcd",          // -6, 4, 10: g = -2 changes the printed signs
+      "zero_b",                // 5, 0, 15
+      "both_zero_c_zero",      // every pair solves 0 = 0
+      "both_zero_c_not_zero",  // none solves 0 = 7
+      "large_coefficients",    // 123456, 654321, 999999: x0 needs 35 bits
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto transcript = run_program(LDESOLVE_PROGRAM, c.input);
-    EXPECT_EQ(transcript.output, kBanner + c.prompts_and_result);
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const std::string base = std::string(LDESOLVE_TRANSCRIPTS) + "/" + name;
+    const auto transcript = run_program(LDESOLVE_PROGRAM, file_contents(base + ".in"));
+    EXPECT_EQ(transcript.output, file_contents(base + ".out"));
     EXPECT_EQ(transcript.exit_status, 0);
   }
 }

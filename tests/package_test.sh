@@ -30,30 +30,9 @@ done
 zcat "$work/root/usr/share/man/man1/ldesolve.1.gz" | groff -ww -z -man 2>"$work/groff.log"
 [[ ! -s "$work/groff.log" ]] || { cat "$work/groff.log" >&2; fail "man page warnings"; }
 
-printf '2\n3\n40\n' | "$work/root/usr/bin/ldesolve" >"$work/session.out"
-cat >"$work/session.expected" <<'TRANSCRIPT'
-SOLUTION OF LINEAR DIOPHANTINE EQUATIONS
-
-Find integer x and y to satisfy the equation: ax + by = c
-where a,b, and c are integers.
-c must be evenly divisible by the gcd of a and b for a solution.
-
-Integer value of a [172] ? Integer value of b [20] ? Integer value of c [1,000] ? 
-x = -40 + k*(3), y = 40 - k*(2)  (k integer)
-
-Some sample solutions:
-k=-4: (2)*(-52) + (3)*(48) = 40
-k=-3: (2)*(-49) + (3)*(46) = 40
-k=-2: (2)*(-46) + (3)*(44) = 40
-k=-1: (2)*(-43) + (3)*(42) = 40
-k=+0: (2)*(-40) + (3)*(40) = 40
-k=+1: (2)*(-37) + (3)*(38) = 40
-k=+2: (2)*(-34) + (3)*(36) = 40
-k=+3: (2)*(-31) + (3)*(34) = 40
-k=+4: (2)*(-28) + (3)*(32) = 40
-TRANSCRIPT
-cmp "$work/session.out" "$work/session.expected" ||
-  { diff "$work/session.expected" "$work/session.out" >&2; fail "transcript of the unpacked program"; }
+"$work/root/usr/bin/ldesolve" <"$here/transcripts/solvable.in" >"$work/session.out"
+cmp "$work/session.out" "$here/transcripts/solvable.out" ||
+  { diff "$here/transcripts/solvable.out" "$work/session.out" >&2; fail "transcript of the unpacked program"; }
 
 cmake -S "$here/package_consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$work/root/usr" \
   >"$work/consumer.log" 2>&1 && cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 ||

@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # clang-tidy over the project's sources and a clang-format check of every
-# C++ file; any finding fails. Needs a configured build tree for the
-# compile commands (default: build/plain, as tests/run.sh leaves it).
+# C++ file; any finding fails. The compile commands come from the plain
+# preset's tree, configured here when it is not yet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${1:-build/plain}
-[[ -f "$build/compile_commands.json" ]] || {
-  echo "no $build/compile_commands.json: configure the build first" >&2
-  exit 1
-}
+build=build/plain
+[[ -f "$build/compile_commands.json" ]] || cmake --preset plain >/dev/null
 
 mapfile -t sources < <(git ls-files --cached --others --exclude-standard 'solver/*.cpp' 'valueio/*.cpp' 'platform/*.cpp' 'fuzz/*.cpp' 'bench/*.cpp')
 mapfile -t all_cpp < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
