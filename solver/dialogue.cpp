@@ -1,13 +1,14 @@
 #include "solver/dialogue.h"
 
 #include <array>
-#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 
 #include "platform/screen.h"
-#include "solver/report.h"
+#include "solver/decimal.h"
+#include "solver/result_text.h"
 #include "solver/solver.h"
+#include "solver/text_block.h"
 #include "valueio/valueio.h"
 
 namespace dialogue {
@@ -17,47 +18,37 @@ constexpr int kVideoMode = 3;  // 80 x 25 colour text
 constexpr long kGreen = 2;
 constexpr int kYellow = 14;
 
-// A 128-bit value has at most 39 digits, plus a sign and the terminating zero.
-constexpr std::size_t kWideDecimalSize = 41;
+// The banner, the blank line after it and the prompts' answers aside, the
+// longest text the dialogue prints: the solution line with four 64-bit
+// numbers and nine rows of two 32-bit coefficients, two 64-bit values and a
+// 128-bit check value.
+constexpr std::size_t kResultSize = 2048;
 
-using WideDecimal = std::array<char, kWideDecimalSize>;
-
-// printf has no conversion for __int128, whose range the check value a*x + b*y
-// of a row may need.
-WideDecimal decimal_text(__int128 value) {
-  WideDecimal text{};
-  std::array<char, kWideDecimalSize> reversed{};
-  std::size_t n = 0;
-  unsigned __int128 magnitude =
-      value < 0 ? 0 - static_cast<unsigned __int128>(value) : static_cast<unsigned __int128>(value);
-  do {
-    reversed[n++] = static_cast<char>('0' + static_cast<int>(magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0 && n < reversed.size());
-  std::size_t out = 0;
-  if (value < 0) text[out++] = '-';
-  while (n > 0 && out + 1 < text.size())
-    text[out++] = reversed[--n];
-  text[out] = '\0';
-  return text;
-}
+using ResultText = solver::TextBlock<kResultSize>;
 
 void print_banner() {
-  std::puts("SOLUTION OF LINEAR DIOPHANTINE EQUATIONS\n");
-  std::puts("Find integer x and y to satisfy the equation: ax + by = c");
-  std::puts("where a,b, and c are integers.");
-  std::puts("c must be evenly divisible by the gcd of a and b for a solution.");
-  std::fputs("\n", stdout);
+  std::fputs(
+      "SOLUTION OF LINEAR DIOPHANTINE EQUATIONS\n"
+      "\n"
+      "Find integer x and y to satisfy the equation: ax + by = c\n"
+      "where a,b, and c are integers.\n"
+      "c must be evenly divisible by the gcd of a and b for a solution.\n"
+      "\n",
+      stdout);
 }
 
-void print_solution(const GeneralSolution& s) {
-  std::printf("x = %" PRId64 " + k*(%" PRId64 "), y = %" PRId64 " - k*(%" PRId64 ")  (k integer)\n",
-              s.x0, s.b_over_g, s.y0, s.a_over_g);
-  std::puts("\nSome sample solutions:");
+void append_solution(ResultText& out, const GeneralSolution& s) {
+  using solver::Decimal;
+  namespace text = solver::result_text;
+  text::general_solution(out, Decimal(s.x0).view(), Decimal(s.b_over_g).view(),
+                         Decimal(s.y0).view(), Decimal(s.a_over_g).view());
+  text::sample_heading(out);
+  const Decimal a(s.a);
+  const Decimal b(s.b);
   for (int k = kFirstSample; k <= kLastSample; ++k) {
     const SampleRow row = sample_row(s, k);
-    std::printf("k=%+2d: (%" PRId32 ")*(%" PRId64 ") + (%" PRId32 ")*(%" PRId64 ") = %s\n", k, s.a,
-                row.x, s.b, row.y, decimal_text(row.sum).data());
+    text::sample_row(out, k, a.view(), Decimal(row.x).view(), b.view(), Decimal(row.y).view(),
+                     Decimal(row.sum).view());
   }
 }
 
@@ -97,14 +88,19 @@ int run() {
   valueio::vin("Integer value of a", &a, "ld", 172.0, "");
   valueio::vin("Integer value of b", &b, "ld", 20.0, "");
   valueio::vin("Integer value of c", &c, "ld", 1000.0, "");
-  std::fputs("\n", stdout);
+  // The result is assembled whole and written at once.
+  ResultText result;
+  result.append("\n");
   const solver::Solution s = solver::solve(a, b, c);
   if (s.solvable) {
-    print_solution(general_solution(a, b, s));
+    append_solution(result, general_solution(a, b, s));
   } else {
-    solver::report_unsolvable(a, b, s.g, c);
-    std::puts("NO SOLUTION WAS FOUND");
+    solver::result_text::unsolvable_report(result, solver::Decimal(a).view(),
+                                           solver::Decimal(b).view(), solver::Decimal(s.g).view(),
+                                           solver::Decimal(c).view());
+    result.append(solver::result_text::kNoSolution);
   }
+  result.write_to(stdout);
   std::fflush(stdout);
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "solver/result_text.h"
 #include "solver/solver.h"
 
 namespace dialogue {
@@ -31,8 +32,8 @@ struct SampleRow {
 };
 
 // The first and the last k of the sample table.
-inline constexpr int kFirstSample = -4;
-inline constexpr int kLastSample = 4;
+using solver::result_text::kFirstSample;
+using solver::result_text::kLastSample;
 
 SampleRow sample_row(const GeneralSolution& solution, int k);
 

@@ -1,12 +1,23 @@
 #include "solver/solver.h"
 
-#include <cinttypes>
 #include <cstdio>
 
-#include "solver/report.h"
+#include "solver/decimal.h"
+#include "solver/result_text.h"
+#include "solver/text_block.h"
 
 namespace solver {
 namespace {
+
+// The failure report: three lines of at most 70 characters.
+constexpr std::size_t kReportSize = 128;
+
+void report_unsolvable(std::int32_t a, std::int32_t b, std::int32_t g, std::int32_t c) {
+  TextBlock<kReportSize> report;
+  result_text::unsolvable_report(report, Decimal(a).view(), Decimal(b).view(), Decimal(g).view(),
+                                 Decimal(c).view());
+  report.write_to(stdout);
+}
 
 // The forward pass gives up after this many quotient steps. 32-bit operands
 // need at most 45 (consecutive Fibonacci numbers).
@@ -68,12 +79,6 @@ std::int32_t signed_gcd(std::int32_t a, std::int32_t b, std::int32_t last_remain
 }
 
 }  // namespace
-
-void report_unsolvable(std::int32_t a, std::int32_t b, std::int32_t g, std::int32_t c) {
-  std::printf("gcd(%" PRId32 ",%" PRId32 ") = %" PRId32 "\n", a, b, g);
-  std::printf("c = %" PRId32 " not evenly divisible by gcd\n", c);
-  std::puts("EQUATION NOT SOLVABLE IN INTEGERS");
-}
 
 std::int32_t gcd(std::int32_t a, std::int32_t b) {
   if (a == 0 && b == 0) return 1;
