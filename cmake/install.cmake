@@ -1,23 +1,53 @@
-# Install rules: the public libraries and their headers, the CMake package,
-# and the program with its manual page.
+# Install rules, in two components that become the two Debian packages:
+# `program` (the program and its manual page) and `dev` (the headers, the
+# static libraries, the CMake package and the pkg-config files).
 include(CMakePackageConfigHelpers)
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ldesolve)
-install(TARGETS valueio solver EXPORT ldesolveTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/valueio/valueio.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve/valueio)
-install(FILES ${PROJECT_SOURCE_DIR}/solver/solver.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve/solver)
-install(EXPORT ldesolveTargets NAMESPACE ldesolve:: DESTINATION ${config_dir})
+set(ldesolve_doc_dir ${CMAKE_INSTALL_DATADIR}/doc)
+
+# The Debian changelog and copyright of each package, in its doc folder.
+set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/debian/changelog > ${changelog}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog VERBATIM)
+add_custom_target(ldesolve_changelog ALL DEPENDS ${changelog})
+function(ldesolve_package_docs package component)
+  install(FILES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/debian/copyright ${changelog}
+    DESTINATION ${ldesolve_doc_dir}/${package} COMPONENT ${component})
+endfunction()
+
+# ldesolve_install_library(<name> <header> <pkg-config description> [<pkg-config requires>])
+function(ldesolve_install_library name header description)
+  install(TARGETS ${name} EXPORT ldesolveTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+  get_filename_component(folder ${header} DIRECTORY)
+  install(FILES ${PROJECT_SOURCE_DIR}/${header}
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve/${folder} COMPONENT dev)
+  set(pc_library ${name})
+  set(pc_description ${description})
+  set(pc_requires "${ARGN}")
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ldesolve.pc.in
+    ${PROJECT_BINARY_DIR}/ldesolve-${name}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/ldesolve-${name}.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+endfunction()
+
+ldesolve_install_library(valueio valueio/valueio.h
+  "Typed console values: prompt with a default, display with thousands separators")
+ldesolve_install_library(solver solver/solver.h
+  "Exact solver of a*x + b*y = c for 32-bit integers")
+
+install(EXPORT ldesolveTargets NAMESPACE ldesolve:: DESTINATION ${config_dir} COMPONENT dev)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ldesolveConfig.cmake.in
   ${PROJECT_BINARY_DIR}/ldesolveConfig.cmake INSTALL_DESTINATION ${config_dir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/ldesolveConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/ldesolveConfig.cmake
-  ${PROJECT_BINARY_DIR}/ldesolveConfigVersion.cmake DESTINATION ${config_dir})
+  ${PROJECT_BINARY_DIR}/ldesolveConfigVersion.cmake DESTINATION ${config_dir} COMPONENT dev)
+ldesolve_package_docs(libldesolve-dev dev)
 
 if(TARGET ldesolve)
-  install(TARGETS ldesolve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS ldesolve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
   # Debian ships manual pages compressed; -n keeps the archive reproducible.
   set(man_source ${PROJECT_SOURCE_DIR}/solver/ldesolve.1)
   set(man_page ${PROJECT_BINARY_DIR}/ldesolve.1.gz)
@@ -25,5 +55,6 @@ if(TARGET ldesolve)
     COMMAND gzip -9 -n -c ${man_source} > ${man_page}
     DEPENDS ${man_source} VERBATIM)
   add_custom_target(ldesolve_man_page ALL DEPENDS ${man_page})
-  install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+  ldesolve_package_docs(ldesolve program)
 endif()

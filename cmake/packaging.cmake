@@ -1,33 +1,64 @@
-# The Debian package: `cpack -G DEB` in a configured and built tree.
+# The Debian packages, from one `cpack -G DEB` in a configured and built
+# tree: ldesolve (the program) and libldesolve-dev (the libraries).
+#
+# lintian --display-info --pedantic finds nothing on either package except:
+#   no-homepage-field: the project has no web page of its own to name.
 set(LDESOLVE_PACKAGE_MAINTAINER
   "ldesolve maintainers <maintainers@users.noreply.c-seed-f1eea3eb.example>"
-  CACHE STRING "Maintainer field of the Debian package")
+  CACHE STRING "Maintainer field of the Debian packages")
+
+# Two builds of one commit give the same bytes: every time stamp in the
+# packages is the last commit's, unless SOURCE_DATE_EPOCH says otherwise.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(LDESOLVE_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+  execute_process(COMMAND git log -1 --format=%ct
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE LDESOLVE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE git_status ERROR_QUIET)
+  if(NOT git_status EQUAL 0 OR LDESOLVE_SOURCE_DATE_EPOCH STREQUAL "")
+    set(LDESOLVE_SOURCE_DATE_EPOCH 0)
+  endif()
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ldesolve)
 set(CPACK_PACKAGE_VENDOR "ldesolve")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve linear Diophantine equations in integers")
+# Empty, so that each package's summary is the first line of its own
+# description below.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_PACKAGE_CONTACT ${LDESOLVE_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES bin/ldesolve)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_settings.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_staged.cmake)
+set(CPACK_LDESOLVE_SOURCE_DATE_EPOCH ${LDESOLVE_SOURCE_DATE_EPOCH})
 
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program dev)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${LDESOLVE_PACKAGE_MAINTAINER})
-set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# CPack puts the summary first and indents these lines itself.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"ldesolve asks for the integer coefficients a, b and c of a*x + b*y = c,
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ldesolve)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION math)
+# The first line of each description is its summary; CPack indents the rest.
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
+"solve linear Diophantine equations in integers
+ldesolve asks for the integer coefficients a, b and c of a*x + b*y = c,
 each with a default, and prints the general solution with nine sample
 solutions, or reports that c is not a multiple of gcd(a, b). All results
-are exact for any 32-bit coefficients.
+are exact for any 32-bit coefficients.")
 
-The package also holds the C++ static libraries behind the program, with
-their headers and a CMake package (find_package(ldesolve CONFIG)): the
-integer solver, and a facility that prompts for typed console values with
-a default and displays them with thousands separators and engineering
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libldesolve-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_DESCRIPTION
+"static libraries and headers of ldesolve
+The C++ static libraries behind ldesolve, with their headers, a CMake
+package (find_package(ldesolve CONFIG)) and pkg-config files: the integer
+solver, and a facility that prompts for typed console values with a
+default and displays them with thousands separators and engineering
 exponents.")
 
 include(CPack)

@@ -52,3 +52,17 @@ function(ldesolve_library target)
   ldesolve_warnings(${target})
   ldesolve_runtime_free(${target})
 endfunction()
+
+# The hardening of Debian's default build flags (dpkg-buildflags): PIE,
+# stack protector, fortified libc calls, read-only relocations bound at
+# start-up. _FORTIFY_SOURCE needs optimisation, and the sanitizers bring
+# checks of their own.
+if(LDESOLVE_HARDEN AND NOT LDESOLVE_SANITIZE AND NOT LDESOLVE_FUZZ)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_compile_options(-fstack-protector-strong
+    $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+  add_link_options(LINKER:-z,relro,-z,now)
+endif()

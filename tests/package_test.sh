@@ -1,32 +1,62 @@
 #!/usr/bin/env bash
-# tests/package_test.sh BUILD_DIR: builds the Debian package of a built tree,
-# unpacks it into a temporary root, runs the unpacked program on a piped
-# session, checks the package's metadata and manual page, and builds a small
-# outside project against the unpacked libraries with find_package().
+# tests/package_test.sh BUILD_DIR: builds the Debian packages of a built
+# tree and checks them as a packager would: their metadata and files,
+# lintian, the unpacked program's transcript, outside projects built against
+# the unpacked libraries with find_package() and with pkg-config, and that
+# two builds of the same commit in different folders give identical
+# packages.
 set -euo pipefail
 build=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(dirname "$here")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||
   { cat "$work/cpack.log" >&2; fail "cpack"; }
-deb=$(ls "$work"/package/ldesolve_*.deb)
-dpkg-deb -x "$deb" "$work/root"
+program_deb=$(ls "$work"/package/ldesolve_*.deb)
+dev_deb=$(ls "$work"/package/libldesolve-dev_*.deb)
+for deb in "$program_deb" "$dev_deb"; do dpkg-deb -x "$deb" "$work/root"; done
 
-[[ $(dpkg-deb -f "$deb" Package) == ldesolve ]] || fail "package name"
-[[ $(dpkg-deb -f "$deb" Section) == math ]] || fail "section"
-[[ -n $(dpkg-deb -f "$deb" Maintainer) ]] || fail "maintainer"
-[[ $(dpkg-deb -f "$deb" Depends) == *libc6* ]] || fail "dependencies"
-for file in usr/bin/ldesolve usr/share/man/man1/ldesolve.1.gz \
-  usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
-  usr/lib/cmake/ldesolve/ldesolveConfig.cmake; do
-  [[ -e "$work/root/$file" ]] || fail "missing $file"
+field() { dpkg-deb -f "$1" "$2"; }
+[[ $(field "$program_deb" Package) == ldesolve ]] || fail "program package name"
+[[ $(field "$program_deb" Section) == math ]] || fail "program section"
+[[ $(field "$program_deb" Depends) == *libc6* ]] || fail "program dependencies"
+[[ $(field "$dev_deb" Package) == libldesolve-dev ]] || fail "library package name"
+[[ $(field "$dev_deb" Section) == libdevel ]] || fail "library section"
+for deb in "$program_deb" "$dev_deb"; do
+  [[ -n $(field "$deb" Maintainer) ]] || fail "maintainer of $deb"
 done
-for library in libldesolve_solver.a libldesolve_valueio.a; do
-  [[ -n $(find "$work/root/usr" -name "$library") ]] || fail "missing $library"
-done
+
+# Each file in the package it belongs to, and nowhere else.
+contents() { dpkg-deb -c "$1" | awk '{print $NF}' | sed 's|^\./||'; }
+contents "$program_deb" >"$work/program.files"
+contents "$dev_deb" >"$work/dev.files"
+expect_in() {  # expect_in LIST PATTERN...
+  local list=$1
+  shift
+  for pattern in "$@"; do
+    grep -qE "^$pattern\$" "$work/$list.files" || fail "$list package lacks $pattern"
+  done
+}
+expect_in program usr/bin/ldesolve usr/share/man/man1/ldesolve.1.gz \
+  usr/share/doc/ldesolve/copyright usr/share/doc/ldesolve/changelog.gz
+expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
+  'usr/lib/.*/libldesolve_solver.a' 'usr/lib/.*/libldesolve_valueio.a' \
+  'usr/lib/.*/cmake/ldesolve/ldesolveConfig.cmake' \
+  'usr/lib/.*/pkgconfig/ldesolve-solver.pc' 'usr/lib/.*/pkgconfig/ldesolve-valueio.pc' \
+  usr/share/doc/libldesolve-dev/copyright usr/share/doc/libldesolve-dev/changelog.gz
+! grep -qE '^usr/(include|lib)/.' "$work/program.files" || fail "program package holds library files"
+! grep -qE '^usr/(bin|share/man)/.' "$work/dev.files" || fail "library package holds the program"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$work/root/usr/share/doc/ldesolve/copyright" || fail "copyright is not machine-readable"
+
+# No error, warning, info or pedantic tag at all.
+lintian --display-info --pedantic "$program_deb" "$dev_deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian"; }
+! grep -E '^[EWIPX]: ' "$work/lintian.log" || fail "lintian tags"
+
 zcat "$work/root/usr/share/man/man1/ldesolve.1.gz" | groff -ww -z -man 2>"$work/groff.log"
 [[ ! -s "$work/groff.log" ]] || { cat "$work/groff.log" >&2; fail "man page warnings"; }
 
@@ -34,9 +64,30 @@ zcat "$work/root/usr/share/man/man1/ldesolve.1.gz" | groff -ww -z -man 2>"$work/
 cmp "$work/session.out" "$here/transcripts/solvable.out" ||
   { diff "$here/transcripts/solvable.out" "$work/session.out" >&2; fail "transcript of the unpacked program"; }
 
+printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\n' >"$work/consumer.expected"
 cmake -S "$here/package_consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$work/root/usr" \
   >"$work/consumer.log" 2>&1 && cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 ||
-  { cat "$work/consumer.log" >&2; fail "consumer project"; }
-printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\n' >"$work/consumer.expected"
-"$work/consumer/consumer" | cmp - "$work/consumer.expected" || fail "consumer output"
-echo "package: ok ($(basename "$deb"))"
+  { cat "$work/consumer.log" >&2; fail "find_package() consumer"; }
+"$work/consumer/consumer" | cmp - "$work/consumer.expected" || fail "find_package() consumer output"
+
+pc_dir=$(dirname "$(find "$work/root" -name ldesolve-solver.pc)")
+pkg_config() { PKG_CONFIG_SYSROOT_DIR="$work/root" PKG_CONFIG_LIBDIR="$pc_dir" pkg-config "$@"; }
+# shellcheck disable=SC2046
+cc -std=c++17 -o "$work/pc_consumer" "$here/package_consumer/main.cpp" \
+  $(pkg_config --cflags --libs ldesolve-solver ldesolve-valueio) 2>"$work/pc.log" ||
+  { cat "$work/pc.log" >&2; fail "pkg-config consumer"; }
+"$work/pc_consumer" | cmp - "$work/consumer.expected" || fail "pkg-config consumer output"
+
+# Two clones of the committed tree, built in folders of different names.
+for copy in first second-copy; do
+  git clone -q "$source_dir" "$work/$copy" &&
+    cmake -S "$work/$copy" -B "$work/$copy/build" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_INSTALL_PREFIX=/usr -DLDESOLVE_BUILD_TESTS=OFF >"$work/$copy.log" 2>&1 &&
+    cmake --build "$work/$copy/build" >>"$work/$copy.log" 2>&1 &&
+    (cd "$work/$copy/build" && cpack -G DEB) >>"$work/$copy.log" 2>&1 ||
+    { cat "$work/$copy.log" >&2; fail "build of $copy"; }
+done
+for deb in "$work"/first/build/*.deb; do
+  cmp "$deb" "$work/second-copy/build/$(basename "$deb")" || fail "$(basename "$deb") is not reproducible"
+done
+echo "packages: ok ($(basename "$program_deb"), $(basename "$dev_deb"))"

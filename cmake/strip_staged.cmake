@@ -1,0 +1,15 @@
+# Run by cpack on the staged files before they are archived: strips the
+# program and the static libraries as Debian's own packaging does (symbols,
+# debug information and the .comment and .note sections that only name the
+# compiler), with deterministic archive headers.
+file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
+foreach(file ${staged})
+  if(file MATCHES "/bin/[^/]+$")
+    execute_process(COMMAND strip --remove-section=.comment --remove-section=.note ${file}
+      COMMAND_ERROR_IS_FATAL ANY)
+  elseif(file MATCHES "\\.a$")
+    execute_process(COMMAND strip --strip-debug --remove-section=.comment
+      --remove-section=.note --enable-deterministic-archives ${file}
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
