@@ -26,6 +26,7 @@ function(ldesolve_install_library name header description)
   set(pc_library ${name})
   set(pc_description ${description})
   set(pc_requires "${ARGN}")
+  file(RELATIVE_PATH pc_prefix_from_pc_dir /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ldesolve.pc.in
     ${PROJECT_BINARY_DIR}/ldesolve-${name}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/ldesolve-${name}.pc

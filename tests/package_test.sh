@@ -43,9 +43,9 @@ expect_in() {  # expect_in LIST PATTERN...
 expect_in program usr/bin/ldesolve usr/share/man/man1/ldesolve.1.gz \
   usr/share/doc/ldesolve/copyright usr/share/doc/ldesolve/changelog.gz
 expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
-  'usr/lib/.*/libldesolve_solver.a' 'usr/lib/.*/libldesolve_valueio.a' \
-  'usr/lib/.*/cmake/ldesolve/ldesolveConfig.cmake' \
-  'usr/lib/.*/pkgconfig/ldesolve-solver.pc' 'usr/lib/.*/pkgconfig/ldesolve-valueio.pc' \
+  'usr/lib/(.*/)?libldesolve_solver.a' 'usr/lib/(.*/)?libldesolve_valueio.a' \
+  'usr/lib/(.*/)?cmake/ldesolve/ldesolveConfig.cmake' \
+  'usr/lib/(.*/)?pkgconfig/ldesolve-solver.pc' 'usr/lib/(.*/)?pkgconfig/ldesolve-valueio.pc' \
   usr/share/doc/libldesolve-dev/copyright usr/share/doc/libldesolve-dev/changelog.gz
 ! grep -qE '^usr/(include|lib)/.' "$work/program.files" || fail "program package holds library files"
 ! grep -qE '^usr/(bin|share/man)/.' "$work/dev.files" || fail "library package holds the program"
@@ -71,7 +71,7 @@ cmake -S "$here/package_consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$work
 "$work/consumer/consumer" | cmp - "$work/consumer.expected" || fail "find_package() consumer output"
 
 pc_dir=$(dirname "$(find "$work/root" -name ldesolve-solver.pc)")
-pkg_config() { PKG_CONFIG_SYSROOT_DIR="$work/root" PKG_CONFIG_LIBDIR="$pc_dir" pkg-config "$@"; }
+pkg_config() { PKG_CONFIG_LIBDIR="$pc_dir" pkg-config "$@"; }
 # shellcheck disable=SC2046
 cc -std=c++17 -o "$work/pc_consumer" "$here/package_consumer/main.cpp" \
   $(pkg_config --cflags --libs ldesolve-solver ldesolve-valueio) 2>"$work/pc.log" ||
