@@ -21,6 +21,7 @@ dpkg-deb -x "$deb" "$work/root"
 [[ $(dpkg-deb -f "$deb" Depends) == *libc6* ]] || fail "dependencies"
 for file in usr/bin/ldesolve usr/share/man/man1/ldesolve.1.gz \
   usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
+  usr/include/ldesolve/valueio/typed.h \
   usr/lib/cmake/ldesolve/ldesolveConfig.cmake; do
   [[ -e "$work/root/$file" ]] || fail "missing $file"
 done

@@ -147,6 +147,13 @@ constexpr void require_supported() {
                 "at least valueio::kStringSize characters");
 }
 
+template <class T>
+constexpr void require_destination() {
+  static_assert(!std::is_const_v<T>,
+                "valueio::ask stores into its destination: it cannot be const");
+  if constexpr (!std::is_const_v<T>) require_supported<T>();
+}
+
 // Not constexpr: a call to either of these while a Spec is being built at
 // compile time stops the compilation, and the compiler's message names them.
 inline void specification_names_no_type() {}
@@ -203,9 +210,9 @@ using Spec = BasicSpec<std::type_identity_t<T>>;
 
 namespace detail {
 
-// What vpr() and vin() print for a specification of no type, and in its
-// place for one of another type: the code's check fails before anything is
-// read or shown.
+// What vpr() and vin() print when cf() finds no type in a specification,
+// printed as well for one that names another type; nothing is read or
+// shown.
 inline void refuse_show(const char* type, int code) {
   if (code < 0) cf(type);  // writes "cf ERROR"
   std::puts("vpr ERROR");
@@ -246,10 +253,8 @@ void show(const char* name, const T& value, Spec<T> spec) {
 // `units`, "] ? ", then one line is read.
 template <class T>
 void ask(const char* prompt, T& dest, double deflt, const char* units = "") {
-  detail::require_supported<std::remove_const_t<T>>();
-  static_assert(!std::is_const_v<T>,
-                "valueio::ask stores into its destination: it cannot be const");
-  vin(prompt, &dest, detail::own_spec<T>(), deflt, units);
+  detail::require_destination<T>();
+  if constexpr (!std::is_const_v<T>) vin(prompt, &dest, detail::own_spec<T>(), deflt, units);
 }
 
 // The same with the caller's specification. A runtime_spec() whose code does
@@ -258,14 +263,12 @@ void ask(const char* prompt, T& dest, double deflt, const char* units = "") {
 // `dest` as it was.
 template <class T>
 void ask(const char* prompt, T& dest, Spec<T> spec, double deflt, const char* units = "") {
-  detail::require_supported<std::remove_const_t<T>>();
-  static_assert(!std::is_const_v<T>,
-                "valueio::ask stores into its destination: it cannot be const");
+  detail::require_destination<T>();
   if (!spec.names_type()) {
     detail::refuse_ask(prompt, spec.text(), spec.code());
     return;
   }
-  vin(prompt, &dest, spec.text(), deflt, units);
+  if constexpr (!std::is_const_v<T>) vin(prompt, &dest, spec.text(), deflt, units);
 }
 
 }  // namespace valueio

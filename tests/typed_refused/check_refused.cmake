@@ -1,8 +1,9 @@
 # Checks that one source under tests/typed_refused is refused for the reason
 # it names. The source compiles as it stands; with LDESOLVE_REFUSED defined
-# it must fail, and the compiler's messages must match the regular
-# expression on its "// expect: " line. The first compilation shows that the
-# failure comes from the refused line, not from the harness or the header.
+# it must fail with one error, and the compiler's messages must match the
+# regular expression on its "// expect: " line. The first compilation shows
+# that the failure comes from the refused line, not from the harness or the
+# header.
 #
 #   cmake -DCOMPILER=c++ -DSOURCE=file.cpp -DINCLUDE=<source tree> -P check_refused.cmake
 file(STRINGS ${SOURCE} expect_lines REGEX "^// expect: ")
@@ -26,5 +27,11 @@ if(status EQUAL 0)
 endif()
 if(NOT out MATCHES "${expected}")
   message(FATAL_ERROR "${SOURCE} fails, but not with \"${expected}\":\n${out}")
+endif()
+# One refused call gives one error; any other error has another cause.
+string(REGEX MATCHALL "error:" errors "${out}")
+list(LENGTH errors count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "${SOURCE} fails with ${count} errors, not one:\n${out}")
 endif()
 message(STATUS "refused as expected: ${expected}")
