@@ -52,6 +52,7 @@ expect_in() {  # expect_in LIST PATTERN...
 expect_in program usr/bin/ldesolve usr/share/man/man1/ldesolve.1.gz \
   usr/share/doc/ldesolve/copyright usr/share/doc/ldesolve/changelog.gz
 expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
+  usr/include/ldesolve/valueio/typed.h \
   'usr/lib/(.*/)?libldesolve_solver.a' 'usr/lib/(.*/)?libldesolve_valueio.a' \
   'usr/lib/(.*/)?cmake/ldesolve/ldesolveConfig.cmake' \
   'usr/lib/(.*/)?pkgconfig/ldesolve-solver.pc' 'usr/lib/(.*/)?pkgconfig/ldesolve-valueio.pc' \
