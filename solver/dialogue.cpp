@@ -105,7 +105,9 @@ int run() {
     solver::report_unsolvable(a, b, s.g, c);
     std::puts("NO SOLUTION WAS FOUND");
   }
-  std::fflush(stdout);
+  // The rest stays buffered: the caller's flush at exit is the write that
+  // tells why an unwritable output fails.
+  platform::restore_default_attributes();
   return 0;
 }
 
