@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -25,15 +27,8 @@ struct Outcome {
 };
 
 std::string file_contents(const std::string& path) {
-  std::string text;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return text;
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0)
-    text.append(buffer.data(), n);
-  std::fclose(file);
-  return text;
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 std::string contents_from_start(std::FILE* file) {
@@ -77,7 +72,7 @@ void set_up_output(Output output, const std::array<int, 2>& pipe_ends) {
   }
 }
 
-Outcome run_program(Input input, const std::string& text, Output output) {
+Outcome run_with_streams(Input input, const std::string& text, Output output) {
   std::FILE* in = std::tmpfile();
   std::FILE* errors = std::tmpfile();
   if (in == nullptr || errors == nullptr) std::abort();
@@ -154,7 +149,7 @@ TEST(Streams, ExitStatusAndErrorLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const Outcome run = run_program(c.input, "\n\n\n", c.output);
+    const Outcome run = run_with_streams(c.input, "\n\n\n", c.output);
     EXPECT_EQ(run.errors, c.errors);
     EXPECT_EQ(run.exit_status, c.exit_status);
     EXPECT_EQ(run.ending_signal, 0);
@@ -166,7 +161,7 @@ TEST(Streams, ExitStatusAndErrorLine) {
 
 // SIGPIPE keeps its default action: the program ends by it, silently.
 TEST(Streams, ClosedPipeEndsTheProgramBySigpipe) {
-  const Outcome run = run_program(Input::kText, "\n\n\n", Output::kPipeWithoutReader);
+  const Outcome run = run_with_streams(Input::kText, "\n\n\n", Output::kPipeWithoutReader);
   EXPECT_EQ(run.ending_signal, SIGPIPE);
   EXPECT_EQ(run.errors, "");
 }
