@@ -1,6 +1,8 @@
+#include "platform/streams.h"
 #include "solver/dialogue.h"
 
-// The program takes no arguments and reads no environment.
+// The program takes no arguments. A dialogue whose output could not be
+// written or whose input could not be read ends with status 1.
 int main() {
-  return dialogue::run();
+  return platform::checked_exit_status("ldesolve", dialogue::run());
 }
