@@ -15,6 +15,51 @@ using namespace valueio::internal;
 
 constexpr std::uint32_t kUnread = 0xDEADBEEF;
 
+Line line_of(const char* text) {
+  Line line;
+  line.append(text);
+  return line;
+}
+
+TEST(WithoutSeparators, JoinsTheGroupsOfTheLeadingNumberOnly) {
+  struct Case {
+    int line;
+    const char* text;
+    const char* joined;
+  };
+  const Case cases[] = {
+      {__LINE__, "1,000", "1000"},
+      {__LINE__, "-1,234,567", "-1234567"},
+      {__LINE__, " \t+12,345 m", " \t+12345 m"},
+      {__LINE__, "1,234.5", "1234.5"},
+      {__LINE__, "1,234.567,8", "1234.567,8"},
+      {__LINE__, "1,234e3", "1234e3"},
+      {__LINE__, "00,001,000", "00001000"},
+      {__LINE__, "0,500", "0500"},
+      // The groups end at the first comma that does not fit.
+      {__LINE__, "1,000,", "1000,"},
+      {__LINE__, "1,000,0000", "1000,0000"},
+      {__LINE__, "1,000,00", "1000,00"},
+      {__LINE__, "1,000,,000", "1000,,000"},
+      // No first group of 1 to 3 digits with a group after it: unchanged.
+      {__LINE__, "1,00", "1,00"},
+      {__LINE__, "1,0000", "1,0000"},
+      {__LINE__, "0,5", "0,5"},
+      {__LINE__, "1234,567", "1234,567"},
+      {__LINE__, ",100", ",100"},
+      {__LINE__, "1,,000", "1,,000"},
+      {__LINE__, "+-1,000", "+-1,000"},
+      {__LINE__, "- 1,000", "- 1,000"},
+      {__LINE__, "x1,000", "x1,000"},
+      {__LINE__, "1.234,567", "1.234,567"},
+      {__LINE__, "", ""},
+  };
+  for (const auto& c : cases) {
+    const testing::ScopedTrace trace(__FILE__, c.line, c.text);
+    EXPECT_EQ(without_separators(line_of(c.text)).view(), c.joined);
+  }
+}
+
 TEST(ScanInteger, ReadsLikeScanfButWrapsModulo2To32) {
   struct Case {
     int line;
@@ -36,6 +81,26 @@ TEST(ScanInteger, ReadsLikeScanfButWrapsModulo2To32) {
       {__LINE__, "99999999999999999999", true, 1661992959},  // 10^20 - 1 mod 2^32
       {__LINE__, "-1", true, 4294967295U},
       {__LINE__, "1.5", true, 1},
+      // The display's own separators.
+      {__LINE__, "1,000", true, 1000},
+      {__LINE__, "-1,234,567", true, 0U - 1234567U},
+      {__LINE__, " +1,000", true, 1000},
+      {__LINE__, "1,000abc", true, 1000},
+      {__LINE__, "1,000.5", true, 1000},
+      {__LINE__, "00,001,000", true, 1000},
+      {__LINE__, "4,294,967,295", true, 4294967295U},
+      {__LINE__, "12,345,678,901", true, 3755744309U},               // 12345678901 - 2 * 2^32
+      {__LINE__, "999,999,999,999,999,999,999", true, 3735027711U},  // 10^21 - 1 mod 2^32
+      // Anything else ends the number where it stopped before.
+      {__LINE__, "1,00", true, 1},
+      {__LINE__, "1,0000", true, 1},
+      {__LINE__, "1,000,", true, 1000},
+      {__LINE__, "1,000,0000", true, 1000},
+      {__LINE__, "1234,567", true, 1234},
+      {__LINE__, "12,3456", true, 12},
+      {__LINE__, "0,5", true, 0},
+      {__LINE__, "1,,000", true, 1},
+      {__LINE__, ",100", false, kUnread},
       {__LINE__, "", false, kUnread},
       {__LINE__, "   ", false, kUnread},
       {__LINE__, "abc", false, kUnread},
@@ -46,7 +111,7 @@ TEST(ScanInteger, ReadsLikeScanfButWrapsModulo2To32) {
   for (const auto& c : cases) {
     const testing::ScopedTrace trace(__FILE__, c.line, c.text);
     std::uint32_t value = kUnread;
-    EXPECT_EQ(scan_integer(c.text, &value), c.ok);
+    EXPECT_EQ(scan_integer(line_of(c.text), &value), c.ok);
     EXPECT_EQ(value, c.value);
   }
 }
@@ -72,6 +137,16 @@ TEST(ScanFloating, ReadsLikeStrtod) {
       {__LINE__, "abc", false, false, kUnread},
       {__LINE__, "", false, false, kUnread},
       {__LINE__, "-", false, false, kUnread},
+      {__LINE__, "1,234.5", false, true, 1234.5},
+      {__LINE__, "-1,234,567", false, true, -1234567.0},
+      {__LINE__, "1,234e3", false, true, 1234000.0},
+      {__LINE__, "1,234.5e2", false, true, 123450.0},
+      {__LINE__, "12,345,678,901.25", false, true, 12345678901.25},
+      {__LINE__, "1.234,5", false, true, 1.234},
+      {__LINE__, "0,5", false, true, 0.0},
+      {__LINE__, "1,0000", false, true, 1.0},
+      {__LINE__, "1,000,0000", false, true, 1000.0},
+      {__LINE__, ",5", false, false, kUnread},
       {__LINE__, "3.25", true, true, 3.25},
       {__LINE__, "0.1", true, true, 0.1F},
       {__LINE__, "3.4028235e38", true, true, FLT_MAX},
@@ -79,16 +154,18 @@ TEST(ScanFloating, ReadsLikeStrtod) {
       {__LINE__, "-1e39", true, false, kUnread},
       {__LINE__, "inf", true, true, HUGE_VAL},
       {__LINE__, "x", true, false, kUnread},
+      {__LINE__, "1,234.5", true, true, 1234.5},
+      {__LINE__, "-16,777,217", true, true, -16777216.0},  // rounded to a float
   };
   for (const auto& c : cases) {
     const testing::ScopedTrace trace(__FILE__, c.line, c.text);
     if (c.as_float) {
       auto value = static_cast<float>(kUnread);
-      EXPECT_EQ(scan_floating(c.text, &value), c.ok);
+      EXPECT_EQ(scan_floating(line_of(c.text), &value), c.ok);
       EXPECT_EQ(value, static_cast<float>(c.value));
     } else {
       double value = kUnread;
-      EXPECT_EQ(scan_floating(c.text, &value), c.ok);
+      EXPECT_EQ(scan_floating(line_of(c.text), &value), c.ok);
       EXPECT_EQ(value, c.value);
     }
   }

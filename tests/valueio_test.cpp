@@ -167,7 +167,22 @@ TEST(Vpr, IntegerAndCharacterDisplay) {
       {__LINE__, "%-8s|", Value::text("hello"), "hello   |"},
       {__LINE__, "%.3s", Value::text("hello"), "hel"},
       {__LINE__, "Total: %ld", Value::of<std::int32_t>(1000), "Total: 1,000"},
+      // Hexadecimal and octal numbers are shown whole, with their prefix.
       {__LINE__, "%x u", Value::of<std::uint16_t>(0xBEEF), "beef u"},
+      {__LINE__, "%X u", Value::of<std::uint16_t>(0xBEEF), "BEEF u"},
+      {__LINE__, "%#x d", Value::of<std::int16_t>(-1), "0xffff d"},
+      {__LINE__, "%#X u", Value::of<std::uint16_t>(0xBEEF), "0XBEEF u"},
+      {__LINE__, "%lx d", Value::of<std::int32_t>(-42), "ffffffd6 d"},
+      {__LINE__, "%#lx d", Value::of<std::int32_t>(-42), "0xffffffd6 d"},
+      {__LINE__, "%lX u", Value::of<std::uint32_t>(0x10000000U), "10000000 u"},
+      {__LINE__, "%#lX u", Value::of<std::uint32_t>(0x10000000U), "0X10000000 u"},
+      {__LINE__, "%lo d", Value::of<std::int32_t>(1000000), "3641100 d"},
+      {__LINE__, "%#lo d", Value::of<std::int32_t>(1000000), "03641100 d"},
+      {__LINE__, "%o u", Value::of<std::uint16_t>(65535), "177777 u"},
+      {__LINE__, "%#o u", Value::of<std::uint16_t>(65535), "0177777 u"},
+      {__LINE__, "%012lo d", Value::of<std::int32_t>(1000000), "000003641100 d"},
+      {__LINE__, "%12lx d", Value::of<std::int32_t>(100000000), "     5f5e100 d"},
+      {__LINE__, "%-12lo|d", Value::of<std::int32_t>(1000000), "3641100     |d"},
       {__LINE__, "%38ld", Value::of<std::int32_t>(1000000),
        "                               1,000,000"},
   };
@@ -180,6 +195,7 @@ TEST(Vpr, NameAndNewline) {
   EXPECT_EQ(shown("x", value, "ld\n"), "x = -1,234,567\n");
   EXPECT_EQ(shown("x", value, "ld"), "x = -1,234,567");
   EXPECT_EQ(shown(nullptr, value, "ld"), "-1,234,567");
+  EXPECT_EQ(shown("a", Value::of<std::int32_t>(-42), "%#lx d\n"), "a = 0xffffffd6 d\n");
   // The newline stands before the conversion and so is not in the display
   // text: it is added at the end.
   EXPECT_EQ(shown("", Value::text("ab"), "%s\nx"), "ab\nx");
@@ -318,7 +334,30 @@ TEST(Vin, ReadsIntegersOrKeepsTheDefault) {
        Value::of<std::uint32_t>(3305635840U)},
       {__LINE__, "ld\n", 1000.0, "", "\n", "c [1,000\n] ? ", Value::of<std::int32_t>(1000)},
       {__LINE__, "ld m2", 1000.0, "", "\n", "c [1,000 m2] ? ", Value::of<std::int32_t>(1000)},
+      // The display's own separators are read past; the default, typed
+      // back as it is shown, is the default.
+      {__LINE__, "ld", 1000.0, "", "1,000\n", "c [1,000] ? ", Value::of<std::int32_t>(1000)},
+      {__LINE__, "ld", 5.0, "", "1,000\n", "c [5] ? ", Value::of<std::int32_t>(1000)},
+      {__LINE__, "ld", 5.0, "", "-1,234,567\n", "c [5] ? ", Value::of<std::int32_t>(-1234567)},
+      {__LINE__, "ld", 5.0, "", " +1,000 m\n", "c [5] ? ", Value::of<std::int32_t>(1000)},
+      {__LINE__, "ld", 5.0, "", "00,001,000\n", "c [5] ? ", Value::of<std::int32_t>(1000)},
+      {__LINE__, "ld", 5.0, "", "12,345,678,901\n", "c [5] ? ",
+       Value::of<std::int32_t>(-539222987)},
+      {__LINE__, "lu", 5.0, "", "4,294,967,295\n", "c [5] ? ",
+       Value::of<std::uint32_t>(4294967295U)},
+      {__LINE__, "d", 5.0, "", "70,000\n", "c [5] ? ", Value::of<std::int16_t>(4464)},
+      {__LINE__, "u", 5.0, "", "-1,000\n", "c [5] ? ", Value::of<std::uint16_t>(64536)},
+      {__LINE__, "hd", 5.0, "", "1,234\n", "c [5] ? ", Value::of<std::int16_t>(1234)},
+      // Anything else reads as before.
+      {__LINE__, "ld", 5.0, "", "1,00\n", "c [5] ? ", Value::of<std::int32_t>(1)},
+      {__LINE__, "ld", 5.0, "", "1,0000\n", "c [5] ? ", Value::of<std::int32_t>(1)},
+      {__LINE__, "ld", 5.0, "", "1,000,\n", "c [5] ? ", Value::of<std::int32_t>(1000)},
+      {__LINE__, "ld", 5.0, "", "1,000,0000\n", "c [5] ? ", Value::of<std::int32_t>(1000)},
+      {__LINE__, "ld", 5.0, "", "1234,567\n", "c [5] ? ", Value::of<std::int32_t>(1234)},
+      {__LINE__, "ld", 5.0, "", "0,5\n", "c [5] ? ", Value::of<std::int32_t>(0)},
+      {__LINE__, "ld", 5.0, "", ",100\n", "c [5] ? ", Value::of<std::int32_t>(5)},
       {__LINE__, "c", 89.0, "", "\n", "c [Y] ? ", Value::of<char>('Y')},
+      {__LINE__, "c", 89.0, "", "1,000\n", "c [Y] ? ", Value::of<char>('1')},
       {__LINE__, "c", 89.0, "", " x\n", "c [Y] ? ", Value::of<char>(' ')},
       {__LINE__, "c", 89.0, "", "", "c [Y] ? ", Value::of<char>('Y')},
       {__LINE__, "c", 256.0, "", "\n", "c [] ? ", Value::of<char>('\0')},
@@ -347,6 +386,16 @@ TEST(Vin, ReadsFloatingValuesOrKeepsTheDefault) {
       {__LINE__, "f", -1e39, "", "\n", "c [-inf] ? ", Value::of(-HUGE_VALF)},
       {__LINE__, "F", 0.5, "", "0.75\n", "c [0.5] ? ", Value::of(0.75F)},
       {__LINE__, "Lf", 0.5, "", "0.75\n", "c [0.5] ? ", Value::of(0.75)},
+      {__LINE__, "lf", 12345.678, "", "12,345.678\n", "c [12,345.678] ? ", Value::of(12345.678)},
+      {__LINE__, "lf", 2.5, "", "1,234.5\n", "c [2.5] ? ", Value::of(1234.5)},
+      {__LINE__, "lf", 2.5, "", "-1,234,567\n", "c [2.5] ? ", Value::of(-1234567.0)},
+      {__LINE__, "lf", 2.5, "", "1,234e3\n", "c [2.5] ? ", Value::of(1234000.0)},
+      {__LINE__, "le", 2.5, "", "1,234.5e2\n", "c [2.5 E0] ? ", Value::of(123450.0)},
+      {__LINE__, "lf", 2.5, "", "1.234,5\n", "c [2.5] ? ", Value::of(1.234)},
+      {__LINE__, "lf", 2.5, "", "0,5\n", "c [2.5] ? ", Value::of(0.0)},
+      {__LINE__, "lf", 2.5, "", ",5\n", "c [2.5] ? ", Value::of(2.5)},
+      {__LINE__, "f", 2.5, "", "1,234.5\n", "c [2.5] ? ", Value::of(1234.5F)},
+      {__LINE__, "g", 1234567.0, "", "1,234,567\n", "c [1,234,567] ? ", Value::of(1234567.0F)},
   };
   for (const auto& c : cases)
     expect_read(c);

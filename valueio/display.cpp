@@ -35,7 +35,7 @@ void render_number(const TypeSpec& spec, const void* value, Display* out) {
       format_integer(&out->number_text, spec.conversion, spec.code, load_integer(value, spec.code));
       break;
   }
-  if (is_grouped(spec.code)) group_digits(&out->number_text);
+  if (groups_digits(spec.code, spec.conversion)) group_digits(&out->number_text);
   out->text = out->number_text.view();
   out->exponent = out->exponent_text.view();
 }

@@ -58,6 +58,13 @@ void format_integer(NumberText* out, const Conversion& conversion, TypeCode code
   }
 }
 
+bool groups_digits(TypeCode code, const Conversion& conversion) {
+  if (!is_grouped(code)) return false;
+  if (is_floating(code)) return true;
+  const char letter = integer_letter(conversion, code);
+  return letter != 'x' && letter != 'X' && letter != 'o';
+}
+
 void group_digits(NumberText* number) {
   const std::string_view text = number->view();
   std::ptrdiff_t pos = 0;

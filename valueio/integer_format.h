@@ -18,6 +18,11 @@ std::int64_t load_integer(const void* address, TypeCode code);
 void format_integer(NumberText* out, const Conversion& conversion, TypeCode code,
                     std::int64_t value);
 
+// Whether a value of the code, shown under the conversion, receives
+// thousands separators: codes 4 to 9, except that a hexadecimal or octal
+// number (x, X, o) is shown whole, with its prefix.
+bool groups_digits(TypeCode code, const Conversion& conversion);
+
 // Inserts thousands separators into the number: from three characters
 // before its point (or two before its last digit), every third position
 // that follows a digit.

@@ -19,6 +19,29 @@ bool is_blank(char c) {
   return contains(kBlanks, c);
 }
 
+// A comma and exactly three digits at `at`.
+bool is_group(std::string_view text, std::size_t at) {
+  constexpr std::size_t kGroup = 4;  // the comma and three digits
+  if (at + kGroup > text.size() || text[at] != ',') return false;
+  for (std::size_t i = at + 1; i < at + kGroup; ++i) {
+    if (!is_digit(text[i])) return false;
+  }
+  return at + kGroup == text.size() || !is_digit(text[at + kGroup]);
+}
+
+// The length of the separated digits that start the text, 0 when the text
+// does not start with a first group of 1 to 3 digits and one more group.
+std::size_t separated_length(std::string_view text) {
+  constexpr std::size_t kLongestFirstGroup = 3;
+  std::size_t end = 0;
+  while (end < text.size() && is_digit(text[end]))
+    ++end;
+  if (end == 0 || end > kLongestFirstGroup || !is_group(text, end)) return 0;
+  while (is_group(text, end))
+    end += 4;
+  return end;
+}
+
 void print_tail(std::string_view units) {
   if (!units.empty()) {
     emit(" ");
@@ -55,7 +78,7 @@ void read_integer(void* dest, const TypeSpec& spec, double deflt, std::string_vi
   std::uint32_t value = 0;
   if (spec.code == kChar && !line.empty()) {
     store_integer(dest, spec.code, static_cast<unsigned char>(line[0]));
-  } else if (spec.code != kChar && scan_integer(line.c_str(), &value)) {
+  } else if (spec.code != kChar && scan_integer(line, &value)) {
     store_integer(dest, spec.code, value);
   } else {
     store_integer(dest, spec.code, fallback);
@@ -76,7 +99,7 @@ void read_floating(void* dest, const TypeSpec& spec, double deflt, std::string_v
   print_tail(units);
   const Line line = read_line();
   T value{};
-  store(dest, scan_floating(line.c_str(), &value) ? value : fallback);
+  store(dest, scan_floating(line, &value) ? value : fallback);
 }
 
 }  // namespace
@@ -98,7 +121,26 @@ Line read_line() {
   return line;
 }
 
-bool scan_integer(const char* text, std::uint32_t* result) {
+Line without_separators(const Line& line) {
+  const std::string_view text = line.view();
+  std::size_t start = 0;
+  while (start < text.size() && is_blank(text[start]))
+    ++start;
+  if (start < text.size() && (text[start] == '-' || text[start] == '+')) ++start;
+  const std::size_t length = separated_length(tail(text, start));
+  if (length == 0) return line;
+  Line joined;
+  joined.append(head(text, start));
+  for (const char c : head(tail(text, start), length)) {
+    if (c != ',') joined.push(c);
+  }
+  joined.append(tail(text, start + length));
+  return joined;
+}
+
+bool scan_integer(const Line& line, std::uint32_t* result) {
+  const Line joined = without_separators(line);
+  const char* text = joined.c_str();
   while (is_blank(*text))
     ++text;
   const bool negative = *text == '-';
@@ -111,7 +153,9 @@ bool scan_integer(const char* text, std::uint32_t* result) {
   return true;
 }
 
-bool scan_floating(const char* text, float* result) {
+bool scan_floating(const Line& line, float* result) {
+  const Line joined = without_separators(line);
+  const char* text = joined.c_str();
   char* end = nullptr;
   errno = 0;
   const float value = std::strtof(text, &end);
@@ -121,7 +165,9 @@ bool scan_floating(const char* text, float* result) {
   return true;
 }
 
-bool scan_floating(const char* text, double* result) {
+bool scan_floating(const Line& line, double* result) {
+  const Line joined = without_separators(line);
+  const char* text = joined.c_str();
   char* end = nullptr;
   const double value = std::strtod(text, &end);
   if (end == text) return false;
