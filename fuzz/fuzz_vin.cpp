@@ -9,28 +9,13 @@
 #include <string>
 
 #include "fuzz/fuzz_input.h"
+#include "valueio/type_spec.h"
 #include "valueio/valueio.h"
 
 namespace {
 
 constexpr std::size_t kDestinationSize = 128;
 constexpr unsigned char kGuard = 0xA5;
-
-std::size_t width_of_code(int code) {
-  switch (code) {
-    case valueio::kChar: return 1;
-    case valueio::kString: return valueio::kStringSize;
-    case valueio::kShort:
-    case valueio::kUShort:
-    case valueio::kInt:
-    case valueio::kUInt: return 2;
-    case valueio::kLong:
-    case valueio::kULong:
-    case valueio::kFloat: return 4;
-    case valueio::kDouble: return 8;
-    default: return 0;
-  }
-}
 
 }  // namespace
 
@@ -49,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(dest.data(), "old", 4);
   const std::array<unsigned char, kDestinationSize> before = dest;
 
-  const std::size_t width = width_of_code(valueio::cf(type.c_str()));
+  const std::size_t width =
+      valueio::internal::width_of_code(valueio::internal::read_type_spec(type).code);
   valueio::vin("Value", dest.data(), type.c_str(), deflt, units.c_str());
   std::fflush(stdout);
   for (std::size_t i = width; i < dest.size(); ++i) {

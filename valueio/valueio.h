@@ -59,14 +59,27 @@ int cf(const char* type);
 // line from standard input. Stores the value read, or `deflt` converted to
 // the destination's type when the line holds no readable value. A string
 // destination keeps its contents on an empty line.
+//
+// An integer or floating value may be typed with the separators that vpr()
+// shows, so that a default typed back as it is shown reads as itself: after
+// blanks and one sign, a first group of 1 to 3 digits (leading zeros too, as
+// "%08ld" shows 00,001,000) followed by groups of exactly 3 digits, each
+// after one comma, reads as the digits without the commas ("1,000",
+// "-1,234,567", "1,234.5", "1,234e3"). Otherwise the number ends at the
+// first character that does not fit, as without separators: "1,00", "0,5"
+// and "1,0000" read as 1, 0 and 1, "1,000," and "1,000,0000" as 1000, and
+// ",100" holds no number. Digits after the point are never grouped
+// ("1.234,5" is 1.234). Integers still accumulate modulo 2^32, separated or
+// not ("12,345,678,901" read as "ld" is -539222987).
 void vin(const char* prompt, void* dest, const char* type, double deflt, const char* units);
 
 // Prints `name` and " = " (when `name` is not empty) and the value at
 // `value` as `type` describes it, with thousands separators for codes 4
-// to 9. Floating values without a format of their own are shown with the
-// fewest digits that reproduce them, and in engineering form (mantissa from
-// 1 to 1000, " E" and an exponent that is a multiple of 3) whenever the text
-// would carry an exponent.
+// to 9; a hexadecimal or octal number (x, X, o) is shown whole, with its
+// prefix ("%#lx d" shows -42 as 0xffffffd6 d). Floating values without a
+// format of their own are shown with the fewest digits that reproduce them,
+// and in engineering form (mantissa from 1 to 1000, " E" and an exponent
+// that is a multiple of 3) whenever the text would carry an exponent.
 void vpr(const char* name, const void* value, const char* type);
 
 // Returns the fewest digits after the point (0 to 9) with which the float

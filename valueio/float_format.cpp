@@ -1,0 +1,157 @@
+// Floating display: shortest precision, the engineering form and vprec.
+#include "valueio/float_format.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+namespace valueio::internal {
+namespace {
+
+const char* trial_format(char letter) {
+  switch (letter) {
+    case 'e': return "%.*e";
+    case 'E': return "%.*E";
+    case 'g': return "%.*g";
+    case 'G': return "%.*G";
+    default: return "%.*f";
+  }
+}
+
+double read_back(const char* text, double) {
+  return std::strtod(text, nullptr);
+}
+float read_back(const char* text, float) {
+  return narrow_to_float(std::strtod(text, nullptr));
+}
+
+template <typename T>
+int fewest_digits(T value, char letter) {
+  constexpr int kMaxTried = 9;
+  for (int n = 0; n <= kMaxTried; ++n) {
+    FixedText<kNumberSize> trial;
+    trial.append_formatted(trial_format(letter), n, static_cast<double>(value));
+    const T back = read_back(trial.c_str(), T{});
+    if (std::fabs(value - back) < 1e-9) return n;
+  }
+  return kMaxTried + 1;
+}
+
+// The two numeric routines the engineering form needs, exact and built on
+// the C library's exact decimal conversions alone, so that the program
+// never has to load the maths library (a third of its memory).
+
+// 10^n correctly rounded: the text "1e<n>" read by strtod. 0 below the
+// denormals and infinity above DBL_MAX, like pow(10, n).
+double power_of_ten(int n) {
+  FixedText<kExponentSize> text;
+  text.append_formatted("1e%d", n);
+  return std::strtod(text.c_str(), nullptr);
+}
+
+// floor(log10(x)) for a finite x > 0: the exponent of x written in exact
+// decimal scientific notation.
+int decimal_exponent(double x) {
+  constexpr int kDigits = 17;  // enough to tell any two doubles apart
+  FixedText<kExponentSize + kDigits + 8> text;
+  text.append_formatted("%.*e", kDigits, x);
+  const std::size_t e = text.view().find('e');
+  if (e == std::string_view::npos) return 0;
+  constexpr int kBase = 10;
+  return static_cast<int>(std::strtol(text.c_str() + e + 1, nullptr, kBase));
+}
+
+// |v| * 10^power; for the denormals the power of ten alone overflows, so it
+// is applied in two steps.
+double scale_by_power_of_ten(double magnitude, int power) {
+  constexpr int kSafePower = 300;
+  if (power > kSafePower) {
+    return magnitude * power_of_ten(kSafePower) * power_of_ten(power - kSafePower);
+  }
+  return magnitude * power_of_ten(power);
+}
+
+template <typename T>
+Engineering<T> engineering(T value) {
+  const double magnitude = std::fabs(static_cast<double>(value));
+  auto e = static_cast<std::int16_t>(decimal_exponent(magnitude));
+  auto m = static_cast<T>(scale_by_power_of_ten(magnitude, -e));
+  while (e % 3 != 0 || m < 1) {
+    m = m * 10;
+    e = static_cast<std::int16_t>(e - 1);
+  }
+  if (value < 0) m = -m;
+  return {m, e};
+}
+
+template <typename T>
+void rewrite_in_engineering_form(T value, NumberText* number, ExponentText* exponent) {
+  if (!std::isfinite(value)) return;  // inf and nan keep their first text
+  *number = NumberText();
+  if (value == 0) {
+    number->append(std::signbit(value) ? "-0" : "0");
+    exponent->append(" E0");
+    return;
+  }
+  const Engineering<T> eng = engineering(value);
+  number->append_formatted("%.*f", fewest_digits(eng.mantissa, 'f'),
+                           static_cast<double>(eng.mantissa));
+  exponent->append_formatted(" E%d", static_cast<int>(eng.exponent));
+}
+
+template <typename T>
+void format_as_floating(NumberText* number, ExponentText* exponent, Conversion conversion,
+                        T value) {
+  if (conversion.shortest) conversion.precision = fewest_digits(value, conversion.letter);
+  append_conversion(number, conversion, "-+ #0", "", conversion.letter, static_cast<double>(value));
+  if (contains_any(number->view(), "eE") || contains_any(conversion.rest, "eE")) {
+    rewrite_in_engineering_form(value, number, exponent);
+  }
+}
+
+}  // namespace
+
+float narrow_to_float(double d) {
+  constexpr double kRoundsToInfinity = 0x1.ffffffp127;
+  if (std::isnan(d)) return static_cast<float>(d);
+  if (std::fabs(d) >= kRoundsToInfinity) return d > 0 ? HUGE_VALF : -HUGE_VALF;
+  if (std::fabs(d) > FLT_MAX) return d > 0 ? FLT_MAX : -FLT_MAX;
+  return static_cast<float>(d);
+}
+
+int shortest_precision(float value, char letter) {
+  return fewest_digits(value, letter);
+}
+int shortest_precision(double value, char letter) {
+  return fewest_digits(value, letter);
+}
+
+Engineering<float> engineering_form(float value) {
+  return engineering(value);
+}
+Engineering<double> engineering_form(double value) {
+  return engineering(value);
+}
+
+void format_floating(NumberText* number, ExponentText* exponent, const Conversion& conversion,
+                     float value) {
+  format_as_floating(number, exponent, conversion, value);
+}
+void format_floating(NumberText* number, ExponentText* exponent, const Conversion& conversion,
+                     double value) {
+  format_as_floating(number, exponent, conversion, value);
+}
+
+}  // namespace valueio::internal
+
+namespace valueio {
+
+int vprec(const void* value, const char* type) {
+  const internal::TypeSpec spec = internal::classify(type);
+  if (spec.code == kFloat) {
+    return internal::shortest_precision(internal::load<float>(value), spec.floating_letter);
+  }
+  return internal::shortest_precision(internal::load<double>(value), spec.floating_letter);
+}
+
+}  // namespace valueio
