@@ -10,7 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -37,7 +37,7 @@ bool is_set(const char* value) {
 bool writes_escapes() {
   if (escapes == Answer::kUnknown) {
     const char* term = std::getenv("TERM");
-    const bool understood = is_set(term) && std::strcmp(term, "dumb") != 0;
+    const bool understood = is_set(term) && std::string_view(term) != "dumb";
     escapes = understood && isatty(STDOUT_FILENO) == 1 ? Answer::kYes : Answer::kNo;
   }
   return escapes == Answer::kYes;
@@ -181,7 +181,10 @@ void set_colour(long colour, int normal_base, volatile std::sig_atomic_t& code) 
   code = sgr_code(colour, normal_base);
   colours_shown = 1;
   restore_attributes_when_done();
-  std::printf("\033[%dm", static_cast<int>(code));
+  std::array<char, kColourSequencesSize> text{};
+  std::size_t n = 0;
+  append_sgr(text, n, code);
+  std::fwrite(text.data(), 1, n, stdout);
 }
 
 }  // namespace

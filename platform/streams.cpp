@@ -33,8 +33,18 @@ int error_of_pipe_without_reader() {
   return 0;
 }
 
+void put_error_text(const char* text) {
+  std::fwrite(text, 1, std::strlen(text), stderr);
+}
+
+// "<program>: <what>: <reason>", as the C library's own tools write it.
 void report(const char* program, const char* what, int error) {
-  std::fprintf(stderr, "%s: %s: %s\n", program, what, std::strerror(error));
+  put_error_text(program);
+  put_error_text(": ");
+  put_error_text(what);
+  put_error_text(": ");
+  put_error_text(std::strerror(error));
+  put_error_text("\n");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ namespace valueio {
 void vpr(const char* name, const void* value, const char* type) {
   const internal::TypeSpec spec = internal::classify(type);
   if (!internal::names_type(spec.code)) {
-    std::puts("vpr ERROR");
+    std::fputs("vpr ERROR\n", stdout);
     return;
   }
   internal::Display display;

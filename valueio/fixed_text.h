@@ -39,7 +39,8 @@ class FixedText {
   // Inserts `c` before position `pos`.
   void insert(std::size_t pos, char c) {
     if (len_ + 1 >= N || pos > len_) return;
-    std::memmove(buf_.data() + pos + 1, buf_.data() + pos, len_ - pos + 1);
+    for (std::size_t i = len_ + 1; i > pos; --i)
+      buf_[i] = buf_[i - 1];
     buf_[pos] = c;
     ++len_;
   }

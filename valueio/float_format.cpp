@@ -57,8 +57,13 @@ int decimal_exponent(double x) {
   text.append_formatted("%.*e", kDigits, x);
   const std::size_t e = text.view().find('e');
   if (e == std::string_view::npos) return 0;
-  constexpr int kBase = 10;
-  return static_cast<int>(std::strtol(text.c_str() + e + 1, nullptr, kBase));
+  // The exponent printf wrote: a sign and at most three digits.
+  const std::string_view digits = tail(text.view(), e + 1);
+  int exponent = 0;
+  for (const char c : digits) {
+    if (is_digit(c)) exponent = exponent * 10 + (c - '0');
+  }
+  return !digits.empty() && digits[0] == '-' ? -exponent : exponent;
 }
 
 // |v| * 10^power; for the denormals the power of ten alone overflows, so it

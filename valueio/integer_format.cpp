@@ -1,6 +1,8 @@
 // Integer display: the conversions of the integer codes and digit grouping.
 #include "valueio/integer_format.h"
 
+#include <array>
+
 namespace valueio::internal {
 namespace {
 
@@ -11,6 +13,26 @@ std::uint64_t unsigned_bits(std::int64_t value, TypeCode code) {
   constexpr unsigned kBitsPerByte = 8;
   const std::uint64_t mask = (std::uint64_t{1} << (kBitsPerByte * width_of_code(code))) - 1;
   return static_cast<std::uint64_t>(value) & mask;
+}
+
+// No flag, width or precision: printf's "%lld" and "%llu" write exactly the
+// digits, which are written here without a format to interpret.
+bool is_plain(const Conversion& conversion) {
+  return !conversion.left && !conversion.plus && !conversion.space && !conversion.zero &&
+         conversion.width == 0 && conversion.precision < 0;
+}
+
+void append_decimal(NumberText* out, bool negative, std::uint64_t magnitude) {
+  constexpr std::size_t kDigits = 20;  // 2^64 - 1
+  std::array<char, kDigits> reversed{};
+  std::size_t n = 0;
+  do {
+    reversed[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (negative) out->push('-');
+  while (n > 0)
+    out->push(reversed[--n]);
 }
 
 char integer_letter(const Conversion& conversion, TypeCode code) {
@@ -37,6 +59,15 @@ std::int64_t load_integer(const void* address, TypeCode code) {
 void format_integer(NumberText* out, const Conversion& conversion, TypeCode code,
                     std::int64_t value) {
   const char letter = integer_letter(conversion, code);
+  if ((letter == 'd' || letter == 'i') && is_plain(conversion)) {
+    const auto bits = static_cast<std::uint64_t>(value);
+    append_decimal(out, value < 0, value < 0 ? 0 - bits : bits);
+    return;
+  }
+  if (letter == 'u' && is_plain(conversion)) {
+    append_decimal(out, false, unsigned_bits(value, code));
+    return;
+  }
   switch (letter) {
     case 'd':
     case 'i':

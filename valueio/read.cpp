@@ -216,7 +216,7 @@ void vin(const char* prompt, void* dest, const char* type, double deflt, const c
   } else if (is_integer(spec.code)) {
     read_integer(dest, spec, deflt, unit_text);
   } else {
-    std::puts("VIN ERROR");
+    std::fputs("VIN ERROR\n", stdout);
   }
 }
 

@@ -146,7 +146,7 @@ TypeSpec read_type_spec(std::string_view text) {
 
 TypeSpec classify(const char* type) {
   const TypeSpec spec = read_type_spec(text_or_empty(type));
-  if (!names_type(spec.code)) std::puts("cf ERROR");
+  if (!names_type(spec.code)) std::fputs("cf ERROR\n", stdout);
   return spec;
 }
 

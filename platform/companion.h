@@ -1,0 +1,16 @@
+// Running a companion program that is installed beside this one, in place
+// of this process.
+#ifndef LDESOLVE_PLATFORM_COMPANION_H
+#define LDESOLVE_PLATFORM_COMPANION_H
+
+namespace platform {
+
+// Replaces this process by the program `name`, with the arguments `argv`
+// (argv[0] included), looked up first in ../libexec/ldesolve and then in
+// the folder of this program's own executable (as a build tree has it).
+// Returns only when neither can be run, with the errno of the last try.
+int exec_companion(const char* name, char* const argv[]);
+
+}  // namespace platform
+
+#endif  // LDESOLVE_PLATFORM_COMPANION_H
