@@ -20,11 +20,12 @@ dpkg-deb -x "$deb" "$work/root"
 [[ -n $(dpkg-deb -f "$deb" Maintainer) ]] || fail "maintainer"
 [[ $(dpkg-deb -f "$deb" Depends) == *libc6* ]] || fail "dependencies"
 for file in usr/bin/ldesolve usr/share/man/man1/ldesolve.1.gz \
-  usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
+  usr/include/ldesolve/solver/solver.h usr/include/ldesolve/solver/general.h \
+  usr/include/ldesolve/valueio/valueio.h \
   usr/lib/cmake/ldesolve/ldesolveConfig.cmake; do
   [[ -e "$work/root/$file" ]] || fail "missing $file"
 done
-for library in libldesolve_solver.a libldesolve_valueio.a; do
+for library in libldesolve_solver.a libldesolve_valueio.a libldesolve_general.a; do
   [[ -n $(find "$work/root/usr" -name "$library") ]] || fail "missing $library"
 done
 zcat "$work/root/usr/share/man/man1/ldesolve.1.gz" | groff -ww -z -man 2>"$work/groff.log"
@@ -58,6 +59,6 @@ cmp "$work/session.out" "$work/session.expected" ||
 cmake -S "$here/package_consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$work/root/usr" \
   >"$work/consumer.log" 2>&1 && cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 ||
   { cat "$work/consumer.log" >&2; fail "consumer project"; }
-printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\n' >"$work/consumer.expected"
+printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\nx = (-4, 1, 1) + k*(-5, 3, 0) + l*(-5, 0, 2)\n' >"$work/consumer.expected"
 "$work/consumer/consumer" | cmp - "$work/consumer.expected" || fail "consumer output"
 echo "package: ok ($(basename "$deb"))"
