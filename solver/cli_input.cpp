@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -33,7 +34,8 @@ bool LineReader::refill() {
     start_ = 0;
   }
   for (;;) {
-    const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    const std::size_t room = std::min(buffer_.size() - end_, kReadBlock);
+    const ssize_t n = ::read(fd_, buffer_.data() + end_, room);
     if (n > 0) {
       end_ += static_cast<std::size_t>(n);
       consumed_ += static_cast<std::uint64_t>(n);

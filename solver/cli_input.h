@@ -13,6 +13,11 @@ namespace cli {
 // The longest line the reader holds; a longer one is reported and skipped.
 inline constexpr std::size_t kInputCapacity = std::size_t{1} << 20;
 
+// Bytes asked of one read(2). Far below the capacity, so that only the
+// buffer's first pages are ever touched unless a line needs more: memory
+// stays the same for a thousand lines as for ten million.
+inline constexpr std::size_t kReadBlock = std::size_t{1} << 14;
+
 struct Line {
   std::string_view text;  // without the line end and a CR before it
   bool too_long;          // the line exceeded kInputCapacity; text is empty

@@ -12,9 +12,10 @@
 
 namespace cli {
 
-// Bytes gathered before one write(2); large enough that a batch spends its
-// time formatting, not in system calls.
-inline constexpr std::size_t kOutputCapacity = std::size_t{1} << 17;
+// Bytes gathered before one write(2): enough that a batch spends its time
+// formatting, not in system calls, and few enough that a short batch fills
+// them as a long one does (its memory does not depend on its length).
+inline constexpr std::size_t kOutputCapacity = std::size_t{1} << 15;
 
 // Buffered output to a file descriptor. After the first failed write the
 // error is kept and everything later is dropped, so a full disk costs one
