@@ -30,12 +30,9 @@ namespace {
 constexpr int kMaxArguments = 16;
 constexpr long kMaxWalk = 2000;  // solutions walked one by one
 
-// Standard error before it is silenced below.
-const int report_fd = dup(STDERR_FILENO);
-
 void require(bool condition, const char* what) {
   if (!condition) {
-    dprintf(report_fd, "fuzz_cli: %s\n", what);
+    std::fprintf(stderr, "fuzz_cli: %s\n", what);
     std::abort();
   }
 }
@@ -98,8 +95,8 @@ void check_equation(const cli::Options& o) {
   std::string scratch;
   for (int i = 0; i < 3; ++i)
     cli::number_value(numbers[i], &v[i], &scratch);
-  require(v[0] == mpz_class(std::string(numbers[0].text[0] == '+' ? numbers[0].text.substr(1)
-                                                                    : numbers[0].text)),
+  const std::string_view first = numbers[0].text;
+  require(v[0] == mpz_class(std::string(first[0] == '+' ? first.substr(1) : first), 10),
           "operand value");
   const cli::TwoUnknowns s = cli::solve_two(v[0], v[1], v[2]);
   if (!s.solvable) {
@@ -200,7 +197,7 @@ void check_batch(std::string_view text) {
       const std::string word = got_text.substr(position, space - position);
       position = space + 1;
       if (word == "|") continue;
-      values.emplace_back(word);
+      values.emplace_back(word, 10);
     }
     require(values.size() % n == 0 && !values.empty(), "an answer of the wrong length");
     for (std::size_t group = 0; group * n < values.size(); ++group) {
@@ -216,9 +213,6 @@ void check_batch(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // The batch's diagnostics would drown the fuzzer's own report.
-  static const bool quiet = std::freopen("/dev/null", "w", stderr) != nullptr;
-  static_cast<void>(quiet);
   std::string_view input(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> fields;
   while (!input.empty() || fields.empty())

@@ -10,7 +10,19 @@
 namespace cli {
 namespace {
 
-enum class Id { kBatch, kJson, kExplain, kX, kY, kNonnegative, kPositive, kCount, kList, kHelp, kVersion };
+enum class Id {
+  kBatch,
+  kJson,
+  kExplain,
+  kX,
+  kY,
+  kNonnegative,
+  kPositive,
+  kCount,
+  kList,
+  kHelp,
+  kVersion
+};
 
 struct OptionName {
   std::string_view name;
@@ -58,7 +70,8 @@ const OptionName* find_long(std::string_view name, std::string* error) {
   }
   *error = "option " + quoted("--" + std::string(name)) + " is ambiguous; possibilities:";
   for (const OptionName& option : kOptions)
-    if (option.name.substr(0, name.size()) == name) *error += " " + quoted("--" + std::string(option.name));
+    if (option.name.substr(0, name.size()) == name)
+      *error += " " + quoted("--" + std::string(option.name));
   return nullptr;
 }
 
@@ -96,8 +109,10 @@ std::string apply(const OptionName& option, std::string_view argument, std::stri
                ": expected LO:HI with integers, either of them left out";
       Interval* const target = option.id == Id::kX ? &options->x : &options->y;
       // Given twice, or with --nonnegative: the ranges intersect.
-      if (given.lo.set && (!target->lo.set || given.lo.value > target->lo.value)) target->lo = given.lo;
-      if (given.hi.set && (!target->hi.set || given.hi.value < target->hi.value)) target->hi = given.hi;
+      if (given.lo.set && (!target->lo.set || given.lo.value > target->lo.value))
+        target->lo = given.lo;
+      if (given.hi.set && (!target->hi.set || given.hi.value < target->hi.value))
+        target->hi = given.hi;
       options->ranged = true;
       break;
     }
@@ -143,7 +158,8 @@ std::string parse_arguments(int argc, char** argv, Options* options) {
   bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (options_ended || argument.size() < 2 || argument[0] != '-' || is_negative_number(argument)) {
+    if (options_ended || argument.size() < 2 || argument[0] != '-' ||
+        is_negative_number(argument)) {
       options->operands.push_back(argument);
       continue;
     }
@@ -161,7 +177,8 @@ std::string parse_arguments(int argc, char** argv, Options* options) {
       const std::string spelled = "--" + std::string(option->name);
       std::string_view value;
       if (equals != std::string_view::npos) {
-        if (!option->takes_argument) return "option " + quoted(spelled) + " doesn't allow an argument";
+        if (!option->takes_argument)
+          return "option " + quoted(spelled) + " doesn't allow an argument";
         value = body.substr(equals + 1);
       } else if (option->takes_argument) {
         if (i + 1 == argc) return "option " + quoted(spelled) + " requires an argument";
@@ -188,7 +205,7 @@ std::string parse_arguments(int argc, char** argv, Options* options) {
         }
         j = argument.size();
       }
-      const std::string error = apply(*option, value, spelled, options);
+      std::string error = apply(*option, value, spelled, options);
       if (!error.empty()) return error;
     }
   }

@@ -33,7 +33,9 @@ struct Scratch {
   std::string error;
 };
 
-std::int64_t magnitude(std::int64_t v) { return v < 0 ? -v : v; }
+std::int64_t magnitude(std::int64_t v) {
+  return v < 0 ? -v : v;
+}
 
 // The answer for 32-bit a, b, c straight from solver::solve, in the very
 // bytes that the general path writes for it.

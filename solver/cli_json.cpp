@@ -1,7 +1,6 @@
 // JSON Lines output of the command line.
 #include "solver/cli_json.h"
 
-
 namespace cli {
 namespace {
 
@@ -117,14 +116,18 @@ void json_range(Output& out, const InRange& range) {
   pair(out, range.last_x, range.last_y);
 }
 
-void json_solutions_begin(Output& out) { out.append(",\"solutions\":["); }
+void json_solutions_begin(Output& out) {
+  out.append(",\"solutions\":[");
+}
 
 void json_solution(Output& out, const mpz_class& x, const mpz_class& y, bool first) {
   if (!first) out.put(',');
   pair(out, x, y);
 }
 
-void json_solutions_end(Output& out) { out.put(']'); }
+void json_solutions_end(Output& out) {
+  out.put(']');
+}
 
 void json_steps(Output& out, const std::vector<std::string>& steps) {
   out.append(",\"steps\":[");
@@ -135,7 +138,9 @@ void json_steps(Output& out, const std::vector<std::string>& steps) {
   out.put(']');
 }
 
-void json_close(Output& out) { out.append("}\n"); }
+void json_close(Output& out) {
+  out.append("}\n");
+}
 
 void json_line_error(Output& out, std::uint64_t line, std::string_view message) {
   out.append("{\"line\":");

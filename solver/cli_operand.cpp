@@ -7,7 +7,9 @@ namespace {
 // 18 digits always fit 63 bits.
 constexpr std::size_t kSmallDigits = 18;
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string quoted(std::string_view text) {
   std::string out = "'";

@@ -30,7 +30,8 @@ void Progress::look(std::uint64_t lines, std::uint64_t bytes) {
   const double elapsed = t - start_;
   if (elapsed < kFirstShowing || t - last_ < kInterval) return;
   last_ = t;
-  const double share = bytes >= size_ ? 100.0 : 100.0 * static_cast<double>(bytes) / static_cast<double>(size_);
+  const double share =
+      bytes >= size_ ? 100.0 : 100.0 * static_cast<double>(bytes) / static_cast<double>(size_);
   const double rate = static_cast<double>(lines) / elapsed;
   std::fprintf(stderr, "\rldesolve: %s: %3.0f%% read, %.0f lines/s\033[K", name_, share, rate);
   shown_ = true;

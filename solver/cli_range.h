@@ -17,7 +17,7 @@ struct InRange {
   // a = b = 0 (and c = 0): every pair is a solution, and the box itself is
   // the answer; k does not apply.
   bool every_pair = false;
-  Interval k;  // the k of the solutions, for one parameter
+  Interval k;         // the k of the solutions, for one parameter
   mpz_class first_x;  // smallest k (or smallest x, then y), when finite and not empty
   mpz_class first_y;
   mpz_class last_x;

@@ -12,7 +12,9 @@
 namespace cli {
 namespace {
 
-bool wants_range(const Options& o) { return o.ranged || o.listing != Listing::kSummary; }
+bool wants_range(const Options& o) {
+  return o.ranged || o.listing != Listing::kSummary;
+}
 
 void write_list_text(Output& out, const TwoUnknowns& s, const InRange& range, const Options& o) {
   SolutionWalk walk(s, range, o.x, o.y);

@@ -11,7 +11,9 @@ namespace {
 
 namespace text = solver::result_text;
 
-std::string decimal(const mpz_class& v) { return v.get_str(); }
+std::string decimal(const mpz_class& v) {
+  return v.get_str();
+}
 
 void write_row_terms(Output& out, const std::vector<mpz_class>& coefficients,
                      const std::vector<mpz_class>& x) {
