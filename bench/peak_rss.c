@@ -1,7 +1,8 @@
 /* peak_rss RUNS INPUT PROGRAM: runs PROGRAM RUNS times with the file INPUT
  * as its standard input and its output discarded, and prints the smallest
  * peak resident set size seen, in KiB. The smallest is the program's own
- * need; larger readings are noise from the machine. */
+ * need; larger readings are noise from the machine. The program runs with an
+ * empty environment, as its size moves the figure. */
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -18,7 +19,8 @@ static long peak_kib_of_one_run(const char* input, const char* program) {
     if (in < 0 || out < 0) _exit(127);
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
-    execl(program, program, (char*)NULL);
+    char* const no_environment[] = {NULL};
+    execle(program, program, (char*)NULL, no_environment);
     _exit(127);
   }
   int status = 0;

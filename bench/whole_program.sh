@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # bench/whole_program.sh PROGRAM: the all-default dialogue of PROGRAM (an
 # optimised ldesolve) against bench/minimal_dialogue.c, a C program that
-# reads three lines and writes the same transcript with fputs. Prints the
-# instructions each executes (callgrind, repeatable on any machine) and
-# their smallest peak resident set size over repeated runs, with the ratios.
+# reads three lines and writes the same transcript with fputs, built with
+# the same hardening flags. Prints the instructions each executes
+# (callgrind, repeatable on any machine) and their smallest peak resident
+# set size over repeated runs, with the ratios. Both run with an empty
+# environment, whose size would move both figures.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:?usage: whole_program.sh PATH-TO-LDESOLVE}")
@@ -11,7 +13,8 @@ runs=${RUNS:-30}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cc -O2 -o "$work/minimal_dialogue" "$here/minimal_dialogue.c"
+hardening=(-fstack-protector-strong -D_FORTIFY_SOURCE=2 -fPIE -pie -Wl,-z,relro,-z,now)
+cc -O2 "${hardening[@]}" -o "$work/minimal_dialogue" "$here/minimal_dialogue.c"
 cc -O2 -o "$work/peak_rss" "$here/peak_rss.c"
 printf '\n\n\n' >"$work/input"
 
@@ -23,7 +26,7 @@ cmp -s "$work/ldesolve.out" "$work/minimal.out" || {
 }
 
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$1" \
+  env -i valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$1" \
     <"$work/input" >/dev/null 2>"$work/callgrind.log"
   grep -m1 '^summary:' "$work/callgrind.out" | awk '{print $2}'
 }

@@ -35,6 +35,9 @@ endfunction()
 
 ldesolve_install_library(valueio valueio/valueio.h
   "Typed console values: prompt with a default, display with thousands separators")
+# The typed layer over valueio.h: header only, for callers that build as C++20.
+install(FILES ${PROJECT_SOURCE_DIR}/valueio/typed.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve/valueio COMPONENT dev)
 ldesolve_install_library(solver solver/solver.h
   "Exact solver of a*x + b*y = c for 32-bit integers")
 ldesolve_install_library(general solver/general.h

@@ -101,7 +101,9 @@ int run() {
     result.append(solver::result_text::kNoSolution);
   }
   result.write_to(stdout);
-  std::fflush(stdout);
+  // The rest stays buffered: the caller's flush at exit is the write that
+  // tells why an unwritable output fails.
+  platform::restore_default_attributes();
   return 0;
 }
 

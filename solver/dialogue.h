@@ -40,8 +40,8 @@ SampleRow sample_row(const GeneralSolution& solution, int k);
 // Yellow text on green, screen cleared (on a terminal only).
 void scrinit();
 
-// Runs the whole dialogue on standard input and output. Returns the exit
-// status, which is always 0.
+// Runs the whole dialogue on standard input and output and leaves its last
+// output buffered for the caller to flush and check. Returns 0.
 int run();
 
 }  // namespace dialogue

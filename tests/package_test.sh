@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# tests/package_test.sh BUILD_DIR: builds the Debian packages of a built
-# tree and checks them as a packager would: their metadata and files,
-# lintian, the unpacked program's transcript, outside projects built against
-# the unpacked libraries with find_package() and with pkg-config, and that
-# two builds of the same commit in different folders give identical
-# packages.
+# tests/package_test.sh: checks the Debian packages as a packager would.
+# Two copies of the source tree, in folders of different names, are built
+# with the release preset and packaged; their packages must be identical.
+# The first copy's packages are then checked: their metadata and files,
+# lintian, the unpacked program's transcript, and outside projects built
+# against the unpacked libraries with find_package() and with pkg-config.
 set -euo pipefail
-build=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||
-  { cat "$work/cpack.log" >&2; fail "cpack"; }
-program_deb=$(ls "$work"/package/ldesolve_*.deb)
-dev_deb=$(ls "$work"/package/libldesolve-dev_*.deb)
+for copy in first second-copy; do
+  mkdir "$work/$copy"
+  tar -C "$source_dir" --exclude=./build -c . | tar -C "$work/$copy" -x
+  (cd "$work/$copy" && cmake --preset release && cmake --build --preset release &&
+    cd build/release && cpack -G DEB) >"$work/$copy.log" 2>&1 ||
+    { cat "$work/$copy.log" >&2; fail "release build and packages of $copy"; }
+done
+for deb in "$work"/first/build/release/*.deb; do
+  cmp "$deb" "$work/second-copy/build/release/$(basename "$deb")" ||
+    fail "$(basename "$deb") differs between two builds of the same tree"
+done
+
+program_deb=$(ls "$work"/first/build/release/ldesolve_*.deb)
+dev_deb=$(ls "$work"/first/build/release/libldesolve-dev_*.deb)
 for deb in "$program_deb" "$dev_deb"; do dpkg-deb -x "$deb" "$work/root"; done
 
 field() { dpkg-deb -f "$1" "$2"; }
@@ -46,6 +55,7 @@ expect_in program usr/bin/ldesolve usr/share/man/man1/ldesolve.1.gz \
 expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
   usr/include/ldesolve/solver/general.h 'usr/lib/(.*/)?libldesolve_general.a' \
   'usr/lib/(.*/)?pkgconfig/ldesolve-general.pc' \
+  usr/include/ldesolve/valueio/typed.h \
   'usr/lib/(.*/)?libldesolve_solver.a' 'usr/lib/(.*/)?libldesolve_valueio.a' \
   'usr/lib/(.*/)?cmake/ldesolve/ldesolveConfig.cmake' \
   'usr/lib/(.*/)?pkgconfig/ldesolve-solver.pc' 'usr/lib/(.*/)?pkgconfig/ldesolve-valueio.pc' \
@@ -83,16 +93,4 @@ c++ -std=c++17 -o "$work/pc_consumer" "$here/package_consumer/main.cpp" \
   { cat "$work/pc.log" >&2; fail "pkg-config consumer"; }
 "$work/pc_consumer" | cmp - "$work/consumer.expected" || fail "pkg-config consumer output"
 
-# Two clones of the committed tree, built in folders of different names.
-for copy in first second-copy; do
-  git clone -q "$source_dir" "$work/$copy" &&
-    cmake -S "$work/$copy" -B "$work/$copy/build" -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_INSTALL_PREFIX=/usr -DLDESOLVE_BUILD_TESTS=OFF >"$work/$copy.log" 2>&1 &&
-    cmake --build "$work/$copy/build" >>"$work/$copy.log" 2>&1 &&
-    (cd "$work/$copy/build" && cpack -G DEB) >>"$work/$copy.log" 2>&1 ||
-    { cat "$work/$copy.log" >&2; fail "build of $copy"; }
-done
-for deb in "$work"/first/build/*.deb; do
-  cmp "$deb" "$work/second-copy/build/$(basename "$deb")" || fail "$(basename "$deb") is not reproducible"
-done
 echo "packages: ok ($(basename "$program_deb"), $(basename "$dev_deb"))"

@@ -1,83 +1,178 @@
 #!/usr/bin/env bash
 # Runs the program in a real terminal (tmux on a private socket) and checks
-# the colours on the screen: the title yellow on green, and the shell's line
-# after the program back in the default colours, both when the three prompts
-# are answered with Enter and when Ctrl-C interrupts the first one.
+# the colours on the screen: the dialogue yellow on green, and the shell's
+# lines back in the default colours when the three prompts are answered,
+# when Ctrl-C or Ctrl-\ ends the program and while Ctrl-Z has stopped it
+# (after fg the rest of the dialogue is yellow on green again). Then checks
+# the bytes the program writes: no escape sequence with TERM=dumb, no colour
+# with NO_COLOR set.
 set -euo pipefail
 
 program=$1
 socket="ldesolve-test-$$"
 session=main
+raw=$(mktemp)
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() { tmux_ kill-server 2>/dev/null || true; }
+cleanup() {
+  tmux_ kill-server 2>/dev/null || true
+  rm -f "$raw"
+}
 trap cleanup EXIT
 
-tmux_ new-session -d -s "$session" -x 80 -y 40 "env PS1='DONE\$ ' bash --norc --noprofile"
-wait_for() {
-  for _ in $(seq 1 300); do
-    if tmux_ capture-pane -p -t "$session" | grep -q -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  echo "timed out waiting for: $1" >&2
-  tmux_ capture-pane -p -t "$session" >&2
-  return 1
-}
+# No core file from the Ctrl-\ case; its status stays 131.
+tmux_ new-session -d -s "$session" -x 80 -y 40 \
+  "ulimit -c 0; env PS1='DONE\$ ' bash --norc --noprofile"
 
-check_run() {  # $1: "answer" or "interrupt"
-  tmux_ send-keys -t "$session" "clear; '$program'" Enter
-  wait_for 'Integer value of a \[172\] ?'
-  if [[ $1 == interrupt ]]; then
-    tmux_ send-keys -t "$session" C-c
-  else
-    tmux_ send-keys -t "$session" Enter
-    wait_for 'Integer value of b \[20\] ?'
-    tmux_ send-keys -t "$session" Enter
-    wait_for 'Integer value of c \[1,000\] ?'
-    tmux_ send-keys -t "$session" Enter
-  fi
-  wait_for '^DONE\$'
+screen='' plain=''
+take_screen() {
   screen=$(tmux_ capture-pane -p -e -t "$session")
   plain=$(tmux_ capture-pane -p -t "$session")
-  check_screen "$1"
-  [[ -n "${SHOW_SCREEN:-}" ]] && echo "$screen" | cat -v
-  echo "terminal colours after $1: ok"
 }
 
-check_screen() {
-fail() { echo "FAIL: $1" >&2; echo "$screen" | cat -v >&2; exit 1; }
+fail() {
+  echo "FAIL: $1" >&2
+  echo "$screen" | cat -v >&2
+  exit 1
+}
 
-# tmux reports bright yellow text on green as SGR 93 and 42, in any order
-# within one sequence.
-title_line=$(echo "$screen" | grep 'SOLUTION OF LINEAR DIOPHANTINE EQUATIONS' | head -1)
-[[ -n "$title_line" ]] || fail "title not on screen"
-[[ "$title_line" =~ $'\e'\[([0-9\;]*\;)?93(\;[0-9]*)*m ]] || fail "title is not yellow"
-[[ "$title_line" =~ $'\e'\[([0-9\;]*\;)?42(\;[0-9]*)*m ]] || fail "title is not on green"
-
-if [[ $1 == answer ]]; then
-  echo "$plain" | grep -q 'k=+4: (172)\*(520) + (20)\*(-4422) = 1000' || fail "last row missing"
-fi
-
-# The colours in force where the shell prompt starts: replay every SGR
-# sequence of the screen up to that point (tmux carries attributes over
-# from line to line and writes only their changes).
-before_prompt=${screen%DONE\$*}
-fg=default bg=default
-rest=$before_prompt
-while [[ "$rest" =~ $'\e'\[([0-9\;]*)m(.*) ]]; do
-  IFS=';' read -r -a codes <<<"${BASH_REMATCH[1]:-0}"
-  rest=${BASH_REMATCH[2]}
-  for code in "${codes[@]:-0}"; do
-    case "$code" in
-      0 | "") fg=default bg=default ;;
-      3[0-7] | 9[0-7]) fg=$code ;;
-      39) fg=default ;;
-      4[0-7] | 10[0-7]) bg=$code ;;
-      49) bg=default ;;
-    esac
+# Polls the screen until the test $1 (a function given the plain screen
+# and the remaining arguments) holds.
+wait_until() {
+  local test=$1
+  shift
+  for _ in $(seq 1 300); do
+    take_screen
+    "$test" "$@" && return 0
+    sleep 0.1
   done
-done
-[[ $fg == default && $bg == default ]] || fail "shell prompt shows text colour $fg on background $bg"
+  fail "timed out waiting for: $test $*"
+}
+shows() { [[ $plain == *"$1"* ]]; }
+# The shell waits for a command: its bare prompt is the last line.
+shell_waits() { [[ $plain =~ $'\n'DONE\$\ ?$ ]]; }
+wait_for() { wait_until shows "$1"; }
+
+# The text and background colours in force where the screen's text $1
+# starts (its last occurrence): every SGR sequence before it is replayed, as
+# tmux carries attributes over from line to line and writes only their
+# changes. Prints "<text> <background>", each a code or "default".
+colours_at() {
+  local rest=${screen%"$1"*} fg=default bg=default code
+  [[ $rest != "$screen" ]] || fail "not on screen: $1"
+  while [[ "$rest" =~ $'\e'\[([0-9\;]*)m(.*) ]]; do
+    IFS=';' read -r -a codes <<<"${BASH_REMATCH[1]:-0}"
+    rest=${BASH_REMATCH[2]}
+    for code in "${codes[@]:-0}"; do
+      case "$code" in
+        0 | "") fg=default bg=default ;;
+        3[0-7] | 9[0-7]) fg=$code ;;
+        39) fg=default ;;
+        4[0-7] | 10[0-7]) bg=$code ;;
+        49) bg=default ;;
+      esac
+    done
+  done
+  echo "$fg $bg"
 }
 
-check_run answer
-check_run interrupt
+# tmux reports bright yellow text on green as SGR 93 and 42.
+expect_dialogue_colours() {
+  [[ $(colours_at "$1") == "93 42" ]] || fail "'$1' is $(colours_at "$1"), not yellow on green"
+}
+expect_default_colours() {
+  [[ $(colours_at "$1") == "default default" ]] ||
+    fail "'$1' is $(colours_at "$1"), not in the default colours"
+}
+
+start() {
+  tmux_ send-keys -t "$session" "clear; '$program'" Enter
+  wait_for 'Integer value of a [172] ?'
+}
+
+answer() {  # $1: the prompt's name, $2: the text typed
+  wait_for "Integer value of $1 ["
+  tmux_ send-keys -t "$session" "$2" Enter
+}
+
+expect_status() {
+  wait_until shell_waits
+  tmux_ send-keys -t "$session" 'echo "status=$?"' Enter
+  wait_for "status=$1"
+  wait_until shell_waits
+}
+
+check_answered() {
+  start
+  answer a '' && answer b '' && answer c ''
+  expect_status 0
+  expect_dialogue_colours 'SOLUTION OF LINEAR DIOPHANTINE EQUATIONS'
+  expect_dialogue_colours 'k=+4: (172)*(520) + (20)*(-4422) = 1000'
+  expect_default_colours 'status=0'
+  expect_default_colours 'DONE$'
+  echo "answered: ok"
+}
+
+check_ended_by() {  # $1: the key, $2: the exit status it gives
+  start
+  tmux_ send-keys -t "$session" "$1"
+  expect_status "$2"
+  expect_dialogue_colours 'SOLUTION OF LINEAR DIOPHANTINE EQUATIONS'
+  expect_default_colours "status=$2"
+  expect_default_colours 'DONE$'
+  echo "ended by $1 with status $2: ok"
+}
+
+check_stopped_and_continued() {
+  start
+  tmux_ send-keys -t "$session" C-z
+  wait_for 'Stopped'
+  wait_until shell_waits
+  expect_dialogue_colours 'SOLUTION OF LINEAR DIOPHANTINE EQUATIONS'
+  expect_default_colours 'Stopped'
+  expect_default_colours 'DONE$'
+  tmux_ send-keys -t "$session" fg Enter
+  answer a '2' && answer b '3' && answer c '40'
+  expect_status 0
+  expect_default_colours 'Stopped'
+  expect_dialogue_colours 'Integer value of b [20] ?'
+  expect_dialogue_colours 'k=+4: (2)*(-28) + (3)*(32) = 40'
+  expect_default_colours 'status=0'
+  echo "stopped by Ctrl-Z and continued by fg: ok"
+}
+
+# The bytes the program writes to the terminal with the environment
+# assignment $1, as tmux passes them on, between two markers.
+output_with() {
+  : >"$raw"
+  tmux_ pipe-pane -t "$session" "cat >>'$raw'"
+  tmux_ send-keys -t "$session" \
+    "clear; printf '<%s>\\n' begin; env $1 '$program' </dev/null; printf '<%s>\\n' end" Enter
+  for _ in $(seq 1 300); do
+    grep -q '<end>' "$raw" && break
+    sleep 0.1
+  done
+  tmux_ pipe-pane -t "$session"
+  local bytes
+  bytes=$(<"$raw")
+  [[ $bytes == *'<begin>'*'<end>'* ]] || fail "no output captured for $1"
+  bytes=${bytes#*'<begin>'}
+  bytes=${bytes%%'<end>'*}
+  [[ $bytes == *'k=+4: (172)*(520) + (20)*(-4422) = 1000'* ]] || fail "no dialogue for $1"
+  printf '%s' "$bytes"
+}
+
+check_plain_text() {
+  local bytes
+  bytes=$(output_with TERM=dumb)
+  [[ $bytes != *$'\e'* ]] || fail "TERM=dumb got an escape sequence: $(printf '%s' "$bytes" | cat -v)"
+  bytes=$(output_with NO_COLOR=1)
+  [[ ! $bytes =~ $'\e'\[[0-9\;]*m ]] || fail "NO_COLOR got a colour: $(printf '%s' "$bytes" | cat -v)"
+  [[ $bytes == *$'\e[2J'* ]] || fail "NO_COLOR lost the clearing: $(printf '%s' "$bytes" | cat -v)"
+  echo "TERM=dumb and NO_COLOR=1: ok"
+}
+
+check_answered
+check_ended_by C-c 130
+check_ended_by 'C-\' 131
+check_stopped_and_continued
+check_plain_text

@@ -1,0 +1,11 @@
+// A literal specification whose code names another type: "lf" is a double.
+// expect: specification_does_not_name_the_value_type
+#include "valueio/typed.h"
+
+void shows() {
+  const std::int32_t n = 1;
+  valueio::show("n", n, "%8ld m2");
+#ifdef LDESOLVE_REFUSED
+  valueio::show("n", n, "lf");
+#endif
+}
