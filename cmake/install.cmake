@@ -40,6 +40,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/valueio/typed.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve/valueio COMPONENT dev)
 ldesolve_install_library(solver solver/solver.h
   "Exact solver of a*x + b*y = c for 32-bit integers")
+ldesolve_install_library(general solver/general.h
+  "Solver of one linear Diophantine equation in any number of unknowns, any size" "gmpxx gmp")
 
 install(EXPORT ldesolveTargets NAMESPACE ldesolve:: DESTINATION ${config_dir} COMPONENT dev)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ldesolveConfig.cmake.in
@@ -60,5 +62,8 @@ if(TARGET ldesolve)
     DEPENDS ${man_source} VERBATIM)
   add_custom_target(ldesolve_man_page ALL DEPENDS ${man_page})
   install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+  install(FILES ${PROJECT_SOURCE_DIR}/solver/ldesolve.bash
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ldesolve
+    COMPONENT program)
   ldesolve_package_docs(ldesolve program)
 endif()

@@ -50,8 +50,11 @@ expect_in() {  # expect_in LIST PATTERN...
   done
 }
 expect_in program usr/bin/ldesolve usr/share/man/man1/ldesolve.1.gz \
+  usr/share/bash-completion/completions/ldesolve \
   usr/share/doc/ldesolve/copyright usr/share/doc/ldesolve/changelog.gz
 expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
+  usr/include/ldesolve/solver/general.h 'usr/lib/(.*/)?libldesolve_general.a' \
+  'usr/lib/(.*/)?pkgconfig/ldesolve-general.pc' \
   usr/include/ldesolve/valueio/typed.h \
   'usr/lib/(.*/)?libldesolve_solver.a' 'usr/lib/(.*/)?libldesolve_valueio.a' \
   'usr/lib/(.*/)?cmake/ldesolve/ldesolveConfig.cmake' \
@@ -74,17 +77,19 @@ zcat "$work/root/usr/share/man/man1/ldesolve.1.gz" | groff -ww -z -man 2>"$work/
 cmp "$work/session.out" "$here/transcripts/solvable.out" ||
   { diff "$here/transcripts/solvable.out" "$work/session.out" >&2; fail "transcript of the unpacked program"; }
 
-printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\n' >"$work/consumer.expected"
+printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\nx = (-4, 1, 1) + k*(-5, 3, 0) + l*(-5, 0, 2)\n' \
+  >"$work/consumer.expected"
 cmake -S "$here/package_consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$work/root/usr" \
   >"$work/consumer.log" 2>&1 && cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 ||
   { cat "$work/consumer.log" >&2; fail "find_package() consumer"; }
 "$work/consumer/consumer" | cmp - "$work/consumer.expected" || fail "find_package() consumer output"
 
 pc_dir=$(dirname "$(find "$work/root" -name ldesolve-solver.pc)")
-pkg_config() { PKG_CONFIG_LIBDIR="$pc_dir" pkg-config "$@"; }
+# GMP's own .pc files stay where the system keeps them.
+pkg_config() { PKG_CONFIG_LIBDIR="$pc_dir:$(pkg-config --variable pc_path pkg-config)" pkg-config "$@"; }
 # shellcheck disable=SC2046
-cc -std=c++17 -o "$work/pc_consumer" "$here/package_consumer/main.cpp" \
-  $(pkg_config --cflags --libs ldesolve-solver ldesolve-valueio) 2>"$work/pc.log" ||
+c++ -std=c++17 -o "$work/pc_consumer" "$here/package_consumer/main.cpp" \
+  $(pkg_config --cflags --libs ldesolve-solver ldesolve-valueio ldesolve-general) 2>"$work/pc.log" ||
   { cat "$work/pc.log" >&2; fail "pkg-config consumer"; }
 "$work/pc_consumer" | cmp - "$work/consumer.expected" || fail "pkg-config consumer output"
 

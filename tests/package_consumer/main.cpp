@@ -1,5 +1,8 @@
 #include <cstdint>
+#include <cstdio>
+#include <vector>
 
+#include "solver/general.h"
 #include "solver/solver.h"
 #include "valueio/valueio.h"
 
@@ -13,5 +16,14 @@ int main() {
   valueio::vpr("y0", &y, "ld\n");
   const double d = 12345.678;
   valueio::vpr("d", &d, "le m\n");
+  // 6x + 10y + 15z = 1, with integers of any size.
+  const solver::LinearSolution s = solver::solve_linear({6, 10, 15}, 1);
+  if (!s.solvable || s.basis.size() != 2) return 1;
+  std::printf("x = (%s, %s, %s) + k*(%s, %s, %s) + l*(%s, %s, %s)\n",
+              s.particular[0].get_str().c_str(), s.particular[1].get_str().c_str(),
+              s.particular[2].get_str().c_str(), s.basis[0][0].get_str().c_str(),
+              s.basis[0][1].get_str().c_str(), s.basis[0][2].get_str().c_str(),
+              s.basis[1][0].get_str().c_str(), s.basis[1][1].get_str().c_str(),
+              s.basis[1][2].get_str().c_str());
   return 0;
 }

@@ -1,0 +1,173 @@
+# Usage errors: the message, the pointer to --help, exit status 2 and
+# nothing on standard output. --help and --version.
+
+$ ldesolve --bogus 1 2 3
+2> ldesolve: unrecognized option '--bogus'
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve -z 1 2 3
+2> ldesolve: invalid option -- 'z'
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --p 1 2 3
+x = 3 + k*(2), y = 0 - k*(1)  (k integer)
+
+1 solution in the range, for k = -1:
+k=-1: (1)*(1) + (2)*(1) = 3
+[exit 0]
+
+$ ldesolve --json=yes 1 2 3
+2> ldesolve: option '--json' doesn't allow an argument
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 1 2 --x
+2> ldesolve: option '--x' requires an argument
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 1 2 -x
+2> ldesolve: option requires an argument -- 'x'
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --x 5 1 2 3
+2> ldesolve: invalid range '5' for --x: expected LO:HI with integers, either of them left out
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --y=a:b 1 2 3
+2> ldesolve: invalid range 'a:b' for --y: expected LO:HI with integers, either of them left out
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --x 1:2:3 1 2 3
+2> ldesolve: invalid range '1:2:3' for --x: expected LO:HI with integers, either of them left out
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 2 3 4x
+2> ldesolve: invalid operand '4x': expected an integer
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 2 3 ""
+2> ldesolve: invalid operand '': expected an integer
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 2 3 -
+2> ldesolve: invalid operand '-': expected an integer
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 2 3 +
+2> ldesolve: invalid operand '+': expected an integer
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 2 3 1e5
+2> ldesolve: invalid operand '1e5': expected an integer
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 2 3 0x10
+2> ldesolve: invalid operand '0x10': expected an integer
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 2 3 " 4"
+2> ldesolve: invalid operand ' 4': expected an integer
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 2 -- -x 3
+2> ldesolve: invalid operand '-x': expected an integer
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --json
+2> ldesolve: missing operand
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 7
+2> ldesolve: missing operand after '7'
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --explain 1 2 3 4
+2> ldesolve: --explain needs exactly two unknowns
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --explain 1 2
+2> ldesolve: --explain needs exactly two unknowns
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --count 1 2 3 4
+2> ldesolve: --count needs exactly two unknowns
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --list 5 10
+2> ldesolve: --list needs exactly two unknowns
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --nonnegative 1 1 1 3
+2> ldesolve: a range (--x, --y, --nonnegative, --positive) needs exactly two unknowns
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --x 0:1 1 2
+2> ldesolve: a range (--x, --y, --nonnegative, --positive) needs exactly two unknowns
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --batch --explain
+2> ldesolve: --explain with --batch needs --json
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --batch --list
+2> ldesolve: --list with --batch needs --json
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --version
+ldesolve 1.1.0
+Copyright (C) 2026 The ldesolve developers.
+License MIT: <https://opensource.org/licenses/MIT>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+[exit 0]
+
+$ ldesolve -V 1 2 3
+ldesolve 1.1.0
+Copyright (C) 2026 The ldesolve developers.
+License MIT: <https://opensource.org/licenses/MIT>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+[exit 0]
+
+$ ldesolve --help | head -3
+Usage: ldesolve [OPTION]... A1 [A2 ...] C
+  or:  ldesolve --batch [OPTION]... [FILE]...
+Solve the linear Diophantine equation A1*x1 + ... + An*xn = C in integers.
+[exit 0]
+
+$ ldesolve --he | tail -1
+  ldesolve --batch --json < equations.txt
+[exit 0]
+
+$ ldesolve --help >/dev/full
+2> ldesolve: write error: No space left on device
+[exit 2]
+
+$ ldesolve --version >&-
+2> ldesolve: write error: Bad file descriptor
+[exit 2]
