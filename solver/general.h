@@ -45,6 +45,13 @@ struct LinearSolution {
 // A zero coefficient's unknown is free: its vector is its unit vector.
 LinearSolution solve_linear(const std::vector<mpz_class>& coefficients, const mpz_class& c);
 
+// The same answer, written over *solution and reusing its storage: solving
+// many equations of one size into one LinearSolution allocates nothing once
+// its vectors and integers have grown (solve_linear() above cannot avoid
+// allocating its result, which dominates for small inputs).
+void solve_linear(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                  LinearSolution* solution);
+
 }  // namespace solver
 
 #endif  // LDESOLVE_SOLVER_GENERAL_H
