@@ -112,6 +112,19 @@ void BM_solve_linear(benchmark::State& state, const std::string& set_name) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * set.size()));
 }
 
+// The same into one LinearSolution, whose storage is reused.
+void BM_solve_linear_into(benchmark::State& state, const std::string& set_name) {
+  const EquationSet& set = equation_sets().at(set_name);
+  solver::LinearSolution s;
+  for (auto _ : state) {
+    for (const Equation& e : set) {
+      solver::solve_linear(e.coefficients, e.rhs, &s);
+      benchmark::DoNotOptimize(s);
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * set.size()));
+}
+
 // The extended gcd alone, into results that live across calls.
 void BM_mpz_gcdext(benchmark::State& state, const std::string& set_name) {
   const EquationSet& set = equation_sets().at(set_name);
@@ -156,6 +169,10 @@ int main(int argc, char** argv) {
       {"solve_linear/31bit", "solve/31bit"},
       {"solve_linear/256bit", "mpz_gcdext/256bit"},
       {"solve_linear/1024bit", "mpz_gcdext/1024bit"},
+      {"solve_linear_into/16bit", "solve/16bit"},
+      {"solve_linear_into/31bit", "solve/31bit"},
+      {"solve_linear_into/256bit", "mpz_gcdext/256bit"},
+      {"solve_linear_into/1024bit", "mpz_gcdext/1024bit"},
   };
   for (const char* set : {"16bit", "31bit"}) {
     benchmark::RegisterBenchmark((std::string("solve/") + set).c_str(), BM_solve, set);
@@ -166,6 +183,8 @@ int main(int argc, char** argv) {
   for (const char* set : {"16bit", "31bit", "256bit", "1024bit"}) {
     benchmark::RegisterBenchmark((std::string("solve_linear/") + set).c_str(), BM_solve_linear,
                                  set);
+    benchmark::RegisterBenchmark((std::string("solve_linear_into/") + set).c_str(),
+                                 BM_solve_linear_into, set);
   }
 
   benchmark::Initialize(&argc, argv);

@@ -32,18 +32,26 @@ struct LinearSolution {
 // any size: particular = (x0, y0), basis = {(b/g, -a/g)}, g the signed gcd
 // that solver::solve() reports (so (0, -1) when b = 0, as g = a then).
 //
-// n >= 3: let m be the smallest non-zero |coefficient|, at index f, and M
-// the largest. The basis has one vector per index j != f, in order; the one
-// for j is 0 at the indices above j (other than f), has a positive entry
-// p_j <= m at j, and every entry at an index i below j (i != f) lies in
-// (-p_i/2, p_i/2]: each vector is size-reduced against the earlier ones, and
-// so is the particular solution against all of them. That makes the answer
-// canonical (the same whatever way it is computed) and bounds it:
+// n >= 3: let m be the smallest non-zero |coefficient|, at index f (the
+// first of equals), and M the largest. The basis has one vector per index
+// j != f, in order; the one for j is 0 at the indices above j (other than
+// f), has a positive entry p_j <= m at j, and every entry at an index i
+// below j (i != f) lies in (-p_i/2, p_i/2]: each vector is size-reduced
+// against the earlier ones, and so is the particular solution against all
+// of them. That makes the answer canonical (the same whatever way it is
+// computed) and bounds it:
 //   every basis entry:                |v_i| <= n*M/2, and <= m off index f;
 //   particular solution off index f:  |x_i| <= m/2;
 //   particular solution at index f:   |x_f| <= |c|/m + (n-1)*M/2.
 // A zero coefficient's unknown is free: its vector is its unit vector.
 LinearSolution solve_linear(const std::vector<mpz_class>& coefficients, const mpz_class& c);
+
+// The same answer, written over *solution and reusing its storage: solving
+// many equations of one size into one LinearSolution allocates nothing once
+// its vectors and integers have grown (solve_linear() above cannot avoid
+// allocating its result, which dominates for small inputs).
+void solve_linear(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                  LinearSolution* solution);
 
 }  // namespace solver
 

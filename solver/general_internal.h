@@ -6,6 +6,7 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "solver/general.h"
@@ -17,11 +18,23 @@ namespace solver::general_internal {
 bool solve_degenerate(const std::vector<mpz_class>& coefficients, const mpz_class& c,
                       LinearSolution* out);
 
+// Gives *out n entries and `vectors` basis vectors of n entries, keeping
+// what storage it has; or, for an unsolvable equation, none.
+void shape(std::size_t n, std::size_t vectors, LinearSolution* out);
+void shape_unsolvable(LinearSolution* out);
+
 // solve_linear() done with GMP's integers throughout, whatever the sizes.
-LinearSolution solve_linear_gmp(const std::vector<mpz_class>& coefficients, const mpz_class& c);
+void solve_linear_gmp(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                      LinearSolution* out);
+inline LinearSolution solve_linear_gmp(const std::vector<mpz_class>& coefficients,
+                                       const mpz_class& c) {
+  LinearSolution solution;
+  solve_linear_gmp(coefficients, c, &solution);
+  return solution;
+}
 
 // solve_linear() done with machine integers. Returns false, leaving *out
-// alone, when an input does not fit 64 bits.
+// alone, when an input is beyond +-2^63.
 bool solve_linear_machine(const std::vector<mpz_class>& coefficients, const mpz_class& c,
                           LinearSolution* out);
 

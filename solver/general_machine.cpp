@@ -19,48 +19,53 @@ namespace {
 // The extended Euclidean algorithm on r0, r1 >= 0 (not both 0), with the
 // cofactors as magnitudes: along the sequence their signs alternate, s from
 // +1 at r0 and t from +1 at r1, so the parity of the last remainder's index
-// gives them back. s*r0 + t*r1 = gcd with s = +-s_magnitude (+ for even)
-// and t = -+t_magnitude.
+// gives them back: s*r0 + t*r1 = gcd with s = +-s_magnitude (+ for even)
+// and t = -+t_magnitude. The cofactors one step further are r1/gcd and
+// r0/gcd, which come with them.
 template <typename Unsigned>
 struct UnsignedBezout {
   Unsigned gcd;
   Unsigned s_magnitude;
   Unsigned t_magnitude;
+  Unsigned r1_over_gcd;
+  Unsigned r0_over_gcd;
   bool even;
 };
 
-// No cofactor kept exceeds r1/2 and r0/2 (the last remainder but one is at
-// least 2), so nothing wraps.
+// The cofactors of remainder k are at most r1/r[k-1] and r0/r[k-1], so none
+// exceeds r1 and r0 and nothing wraps. Two steps a round, so that the
+// remainders trade places instead of moving along.
 template <typename Unsigned>
 UnsignedBezout<Unsigned> euclid(Unsigned r0, Unsigned r1) {
-  if (r1 == 0) return {r0, 1, 0, true};
+  if (r1 == 0) return {r0, 1, 0, 0, 1, true};
   Unsigned s0 = 1;
   Unsigned s1 = 0;
   Unsigned t0 = 0;
   Unsigned t1 = 1;
-  bool even = false;  // r1 is remainder 1
   for (;;) {
-    const Unsigned q = r0 / r1;
-    const Unsigned r2 = r0 - q * r1;
-    if (r2 == 0) return {r1, s1, t1, even};
-    const Unsigned s2 = s0 + q * s1;
-    const Unsigned t2 = t0 + q * t1;
-    r0 = r1;
-    r1 = r2;
-    s0 = s1;
-    s1 = s2;
-    t0 = t1;
-    t1 = t2;
-    even = !even;
+    // r1 is a remainder of odd index.
+    Unsigned q = r0 / r1;
+    r0 %= r1;
+    if (r0 == 0) return {r1, s1, t1, s0 + q * s1, t0 + q * t1, false};
+    s0 += q * s1;
+    t0 += q * t1;
+    // r0 is one of even index.
+    q = r1 / r0;
+    r1 %= r0;
+    if (r1 == 0) return {r0, s0, t0, s1 + q * s0, t1 + q * t0, true};
+    s1 += q * s0;
+    t1 += q * t0;
   }
 }
 
-// Signed cofactors of the unsigned sequence of (|a|, |b|), |a|, |b| <= 2^63.
-// 32-bit divisions are the cheaper ones where the magnitudes allow them.
+// The sequence of (|a|, |b|) for |a|, |b| <= 2^63, in 32-bit divisions
+// where the magnitudes allow them, as they are the cheaper ones.
 struct Cofactors {
   std::uint64_t gcd;
   Int128 s;
   Int128 t;
+  std::uint64_t b_over_gcd;
+  std::uint64_t a_over_gcd;
   bool even;
 };
 
@@ -68,7 +73,7 @@ template <typename Unsigned>
 Cofactors signed_cofactors(const UnsignedBezout<Unsigned>& e) {
   const Int128 s = e.s_magnitude;
   const Int128 t = e.t_magnitude;
-  return {e.gcd, e.even ? s : -s, e.even ? -t : t, e.even};
+  return {e.gcd, e.even ? s : -s, e.even ? -t : t, e.r1_over_gcd, e.r0_over_gcd, e.even};
 }
 
 Cofactors cofactors(std::uint64_t a_magnitude, std::uint64_t b_magnitude) {
@@ -97,17 +102,22 @@ void assign(mpz_class& out, Int128 value) {
   if (value < 0) mpz_neg(out.get_mpz_t(), out.get_mpz_t());
 }
 
-std::vector<mpz_class> to_mpz(const std::vector<Int128>& values) {
-  std::vector<mpz_class> out(values.size());
-  for (std::size_t i = 0; i < values.size(); ++i)
-    assign(out[i], values[i]);
-  return out;
-}
-
+// |x| <= 2^63. Read from the limbs, as the inline accessors of gmp.h allow:
+// the calls that would do it cost as much as the arithmetic of a small
+// equation.
 bool fits(const mpz_class& x, Int128* out) {
-  static_assert(sizeof(long) <= sizeof(std::int64_t), "long wider than 64 bits");
-  if (!mpz_fits_slong_p(x.get_mpz_t())) return false;
-  *out = mpz_get_si(x.get_mpz_t());
+  const mpz_srcptr z = x.get_mpz_t();
+  if constexpr (GMP_NUMB_BITS == 64) {
+    constexpr mp_limb_t kLimit = mp_limb_t{1} << 63;
+    const std::size_t size = mpz_size(z);
+    if (size > 1) return false;
+    const mp_limb_t limb = size == 0 ? 0 : mpz_getlimbn(z, 0);
+    if (limb > kLimit) return false;
+    *out = mpz_sgn(z) < 0 ? -Int128{limb} : Int128{limb};
+  } else {
+    if (!mpz_fits_slong_p(z)) return false;
+    *out = mpz_get_si(z);
+  }
   return true;
 }
 
@@ -117,26 +127,23 @@ int sign(Int128 x) {
 
 // The dialogue's answer (see solve_two_unknowns() on the GMP path, which
 // reads the same from mpz_gcdext()); here the sequence itself is run.
-// |b/g|, |a/g|, the cofactors and c/gcd are at most 2^63, so every product
-// fits 128 bits.
+// The cofactors and c/gcd are at most 2^63, so their products fit 128 bits.
 void solve_two_unknowns(Int128 a, Int128 b, Int128 c, LinearSolution* out) {
   const Cofactors e = cofactors(magnitude(a), magnitude(b));
-  const Int128 gcd = e.gcd;
   out->gcd = static_cast<unsigned long>(e.gcd);
-  if (c % gcd != 0) return;
-  const Int128 multiple = c / gcd;
-  Int128 g = (e.even ? sign(a) : sign(b)) * gcd;
+  const std::uint64_t c_magnitude = magnitude(c);
+  if (c_magnitude % e.gcd != 0) return shape_unsolvable(out);
+  const Int128 multiple = sign(c) * Int128{c_magnitude / e.gcd};
   // The dialogue's gcd runs the sequence of (larger, smaller); the two
-  // differ only for b = -a > 0.
-  if (b > 0 && a == -b) g = a;
-  out->solvable = true;
-  out->particular.resize(2);
+  // differ only for b = -a > 0, where it is a.
+  int g_sign = e.even ? sign(a) : sign(b);
+  if (b > 0 && a == -b) g_sign = -1;
+  shape(2, 1, out);
   assign(out->particular[0], sign(a) * e.s * multiple);
   assign(out->particular[1], sign(b) * e.t * multiple);
-  out->basis.resize(1);
-  out->basis[0].resize(2);
-  assign(out->basis[0][0], b / g);
-  assign(out->basis[0][1], -(a / g));
+  assign(out->basis[0][0], Int128{sign(b)} * g_sign * e.b_over_gcd);
+  assign(out->basis[0][1], -Int128{sign(a)} * g_sign * e.a_over_gcd);
+  out->solvable = true;
 }
 
 }  // namespace
@@ -149,27 +156,37 @@ Bezout<Int128> bezout(Int128 g, Int128 a) {
 
 bool solve_linear_machine(const std::vector<mpz_class>& coefficients, const mpz_class& c,
                           LinearSolution* out) {
-  std::vector<Int128> a(coefficients.size());
   Int128 rhs = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
+  if (!fits(c, &rhs)) return false;
+  const std::size_t n = coefficients.size();
+  if (n == 2) {
+    Int128 a = 0;
+    Int128 b = 0;
+    if (!fits(coefficients[0], &a) || !fits(coefficients[1], &b)) return false;
+    if (a != 0 || b != 0) {
+      solve_two_unknowns(a, b, rhs, out);
+      return true;
+    }
+  }
+  std::vector<Int128> a(n);
+  for (std::size_t i = 0; i < n; ++i) {
     if (!fits(coefficients[i], &a[i])) return false;
   }
-  if (!fits(c, &rhs)) return false;
   if (solve_degenerate(coefficients, c, out)) return true;
 
-  LinearSolution solution;
-  if (a.size() == 2) {
-    solve_two_unknowns(a[0], a[1], rhs, &solution);
-  } else {
-    const EchelonSolution<Int128> echelon = solve_echelon(a, rhs);
-    solution.solvable = echelon.solvable;
-    assign(solution.gcd, echelon.gcd);
-    solution.particular = to_mpz(echelon.particular);
-    solution.basis.reserve(echelon.basis.size());
-    for (const std::vector<Int128>& v : echelon.basis)
-      solution.basis.push_back(to_mpz(v));
+  const EchelonSolution<Int128> echelon = solve_echelon(a, rhs);
+  assign(out->gcd, echelon.gcd);
+  if (!echelon.solvable) {
+    shape_unsolvable(out);
+    return true;
   }
-  *out = std::move(solution);
+  shape(n, n - 1, out);
+  for (std::size_t i = 0; i < n; ++i) {
+    assign(out->particular[i], echelon.particular[i]);
+    for (std::size_t r = 0; r + 1 < n; ++r)
+      assign(out->basis[r][i], echelon.basis[r][i]);
+  }
+  out->solvable = true;
   return true;
 }
 

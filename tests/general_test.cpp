@@ -213,17 +213,13 @@ TEST(SolveLinear, ExactForAnyNumberOfUnknownsAndAnySize) {
   }
 }
 
-// Inputs that fit 64 bits take the machine path; the GMP path must give
+// Inputs up to 2^63 in magnitude take the machine path; the GMP path must give
 // the very same answer, down to every entry.
 TEST(SolveLinear, MachinePathMatchesTheGmpPath) {
-  const long special[] = {std::numeric_limits<long>::min(),
-                          std::numeric_limits<long>::min() + 1,
-                          -1,
-                          0,
-                          1,
-                          std::numeric_limits<long>::max(),
-                          1L << 62,
-                          7540113804746346429L};  // F(92)
+  const mpz_class two_63 = mpz_class(1) << 63;
+  const mpz_class special[] = {-two_63, -two_63 + 1, -1,
+                               0,       1,           two_63 - 1,
+                               two_63,  two_63 / 2,  mpz_class("7540113804746346429")};  // F(92)
   Random random(64);
   Vector a;
   mpz_class c;
@@ -269,11 +265,27 @@ TEST(SolveLinear, MachinePathMatchesTheGmpPathOnEverySmallEquationInThreeUnknown
   }
 }
 
-TEST(SolveLinear, MachinePathRefusesInputsBeyond64Bits) {
-  const mpz_class big = mpz_class(1) << 64;
+// One LinearSolution reused across equations of every kind ends up as a
+// fresh one would.
+TEST(SolveLinear, ReusedSolutionGivesTheSameAnswers) {
+  Random random(7);
+  Vector a;
+  mpz_class c;
+  LinearSolution reused;
+  for (int i = 0; i < 600; ++i) {
+    random.equation(random.below(7), 1 + random.below(i % 2 == 0 ? 60 : 200), &a, &c);
+    solver::solve_linear(a, c, &reused);
+    expect_same(reused, solver::solve_linear(a, c));
+    if (HasFailure()) return;
+  }
+}
+
+TEST(SolveLinear, MachinePathRefusesInputsBeyond2To63) {
+  const mpz_class big = (mpz_class(1) << 63) + 1;
   LinearSolution s;
   EXPECT_FALSE(solver::general_internal::solve_linear_machine({big, 3}, 1, &s));
   EXPECT_FALSE(solver::general_internal::solve_linear_machine({3, 5}, big, &s));
+  EXPECT_FALSE(solver::general_internal::solve_linear_machine({3, 5, -big}, 1, &s));
   EXPECT_FALSE(s.solvable);
   EXPECT_TRUE(s.particular.empty());
 }
