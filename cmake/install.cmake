@@ -54,6 +54,9 @@ ldesolve_package_docs(libldesolve-dev dev)
 
 if(TARGET ldesolve)
   install(TARGETS ldesolve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+  # Where ldesolve looks for it first: ../libexec/ldesolve from its own folder.
+  install(TARGETS ldesolve-cli RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/ldesolve
+    COMPONENT program)
   # Debian ships manual pages compressed; -n keeps the archive reproducible.
   set(man_source ${PROJECT_SOURCE_DIR}/solver/ldesolve.1)
   set(man_page ${PROJECT_BINARY_DIR}/ldesolve.1.gz)

@@ -49,7 +49,7 @@ expect_in() {  # expect_in LIST PATTERN...
     grep -qE "^$pattern\$" "$work/$list.files" || fail "$list package lacks $pattern"
   done
 }
-expect_in program usr/bin/ldesolve usr/share/man/man1/ldesolve.1.gz \
+expect_in program usr/bin/ldesolve usr/libexec/ldesolve/ldesolve-cli usr/share/man/man1/ldesolve.1.gz \
   usr/share/bash-completion/completions/ldesolve \
   usr/share/doc/ldesolve/copyright usr/share/doc/ldesolve/changelog.gz
 expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
@@ -76,6 +76,12 @@ zcat "$work/root/usr/share/man/man1/ldesolve.1.gz" | groff -ww -z -man 2>"$work/
 "$work/root/usr/bin/ldesolve" <"$here/transcripts/solvable.in" >"$work/session.out"
 cmp "$work/session.out" "$here/transcripts/solvable.out" ||
   { diff "$here/transcripts/solvable.out" "$work/session.out" >&2; fail "transcript of the unpacked program"; }
+# With arguments the program runs its command line, found where it is
+# installed: the solution line and the rows of the dialogue, nothing else.
+"$work/root/usr/bin/ldesolve" 2 3 40 >"$work/command_line.out" ||
+  fail "the unpacked program's command line"
+tail -n +8 "$here/transcripts/solvable.out" | cmp - "$work/command_line.out" ||
+  fail "the unpacked program's command line prints another result"
 
 printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\nx = (-4, 1, 1) + k*(-5, 3, 0) + l*(-5, 0, 2)\n' \
   >"$work/consumer.expected"
