@@ -46,19 +46,25 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION math)
 # The first line of each description is its summary; CPack indents the rest.
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
 "solve linear Diophantine equations in integers
-ldesolve asks for the integer coefficients a, b and c of a*x + b*y = c,
-each with a default, and prints the general solution with nine sample
-solutions, or reports that c is not a multiple of gcd(a, b). All results
-are exact for any 32-bit coefficients.")
+Run without arguments, ldesolve asks for the integer coefficients a, b and
+c of a*x + b*y = c, each with a default, and prints the general solution
+with nine sample solutions, or reports that c is not a multiple of
+gcd(a, b). Given the coefficients as arguments, it solves one equation in
+any number of unknowns with integers of any size, or a file of them, as
+text or JSON, with the steps of Euclid's algorithm and the solutions
+within ranges. All results are exact.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libldesolve-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+# The general solver's header and library are built on GMP's.
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS libgmp-dev)
 set(CPACK_DEBIAN_DEV_DESCRIPTION
 "static libraries and headers of ldesolve
 The C++ static libraries behind ldesolve, with their headers, a CMake
-package (find_package(ldesolve CONFIG)) and pkg-config files: the integer
-solver, and a facility that prompts for typed console values with a
-default and displays them with thousands separators and engineering
-exponents.")
+package (find_package(ldesolve CONFIG)) and pkg-config files: the exact
+32-bit solver of a*x + b*y = c, a general solver for one linear equation
+in any number of unknowns with integers of any size (on GMP), and a
+facility that prompts for typed console values with a default and
+displays them with thousands separators and engineering exponents.")
 
 include(CPack)

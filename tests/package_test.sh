@@ -34,6 +34,8 @@ field() { dpkg-deb -f "$1" "$2"; }
 [[ $(field "$program_deb" Depends) == *libc6* ]] || fail "program dependencies"
 [[ $(field "$dev_deb" Package) == libldesolve-dev ]] || fail "library package name"
 [[ $(field "$dev_deb" Section) == libdevel ]] || fail "library section"
+[[ $(field "$dev_deb" Depends) == *libgmp-dev* ]] || fail "library dependencies"
+[[ $(field "$program_deb" Depends) == *libgmp10* ]] || fail "the command line's dependencies"
 for deb in "$program_deb" "$dev_deb"; do
   [[ -n $(field "$deb" Maintainer) ]] || fail "maintainer of $deb"
 done
