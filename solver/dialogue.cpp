@@ -1,3 +1,4 @@
+// The dialogue: the screen, the banner, the three prompts and the result block.
 #include "solver/dialogue.h"
 
 #include <array>

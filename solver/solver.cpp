@@ -1,3 +1,4 @@
+// The 32-bit solver: the signed gcd and the particular solution of a*x + b*y = c.
 #include "solver/solver.h"
 
 #include <cstdio>
