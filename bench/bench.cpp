@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "solver/solver.h"
 #include "valueio/valueio.h"
 
@@ -191,26 +192,6 @@ void BM_snprintf(benchmark::State& state, T value, const char* format) {
   }
 }
 
-// Keeps each run's CPU time per iteration, for the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) == 1 ? OO_Defaults : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double ratio(const std::string& numerator, const std::string& denominator) const {
-    const auto n = times_.find(numerator);
-    const auto d = times_.find(denominator);
-    if (n == times_.end() || d == times_.end() || d->second == 0) return 0;
-    return n->second / d->second;
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -229,7 +210,7 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   equation_sets();  // checks every equation before anything is timed
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::printf("\n%-24s %s\n", "cost ratio", "(CPU time, same run)");

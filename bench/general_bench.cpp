@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "solver/general.h"
 #include "solver/solver.h"
 
@@ -141,26 +142,6 @@ void BM_mpz_gcdext(benchmark::State& state, const std::string& set_name) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * set.size()));
 }
 
-// Keeps each run's CPU time per iteration, for the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) == 1 ? OO_Defaults : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void print_ratio(const std::string& numerator, const std::string& denominator) const {
-    const auto n = times_.find(numerator);
-    const auto d = times_.find(denominator);
-    if (n == times_.end() || d == times_.end() || d->second == 0) return;
-    std::printf("%-44s %.2f\n", (numerator + " / " + denominator).c_str(), n->second / d->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,11 +170,13 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   equation_sets();  // checks every equation before anything is timed
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n%-44s %s\n", "cost ratio", "(CPU time, same run)");
-  for (const auto& [what, reference] : pairs)
-    reporter.print_ratio(what, reference);
+  for (const auto& [what, reference] : pairs) {
+    const double ratio = reporter.ratio(what, reference);
+    if (ratio > 0) std::printf("%-44s %.2f\n", (what + " / " + reference).c_str(), ratio);
+  }
   benchmark::Shutdown();
   return 0;
 }
