@@ -175,7 +175,10 @@ int main(int argc, char** argv) {
   std::printf("\n%-44s %s\n", "cost ratio", "(CPU time, same run)");
   for (const auto& [what, reference] : pairs) {
     const double ratio = reporter.ratio(what, reference);
-    if (ratio > 0) std::printf("%-44s %.2f\n", (what + " / " + reference).c_str(), ratio);
+    if (ratio > 0) {
+      std::printf("%-44s %.2f\n", (std::string(what).append(" / ").append(reference)).c_str(),
+                  ratio);
+    }
   }
   benchmark::Shutdown();
   return 0;
