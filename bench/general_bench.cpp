@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
-#include "solver/general.h"
+#include "linear/equation.h"
 #include "solver/solver.h"
 
 namespace {

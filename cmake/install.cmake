@@ -16,16 +16,21 @@ function(ldesolve_package_docs package component)
     DESTINATION ${ldesolve_doc_dir}/${package} COMPONENT ${component})
 endfunction()
 
-# ldesolve_install_library(<name> <header> <pkg-config description> [<pkg-config requires>])
-function(ldesolve_install_library name header description)
-  install(TARGETS ${name} EXPORT ldesolveTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
-  get_filename_component(folder ${header} DIRECTORY)
-  install(FILES ${PROJECT_SOURCE_DIR}/${header}
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve/${folder} COMPONENT dev)
+# ldesolve_install_library(<name> <pkg-config description> [<pkg-config requires>])
+# Installs ldesolve_<name> with its headers and writes ldesolve-<name>.pc.
+function(ldesolve_install_library name description)
+  install(TARGETS ldesolve_${name} EXPORT ldesolveTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve COMPONENT dev)
+  ldesolve_pkg_config(${name} "${description}" "-lldesolve_${name}" "${ARGN}")
+endfunction()
+
+# ldesolve_pkg_config(<name> <description> <libs> <requires>)
+function(ldesolve_pkg_config name description libs requires)
   set(pc_library ${name})
   set(pc_description ${description})
-  set(pc_requires "${ARGN}")
+  set(pc_libs ${libs})
+  set(pc_requires "${requires}")
   file(RELATIVE_PATH pc_prefix_from_pc_dir /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ldesolve.pc.in
     ${PROJECT_BINARY_DIR}/ldesolve-${name}.pc @ONLY)
@@ -33,15 +38,21 @@ function(ldesolve_install_library name header description)
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 endfunction()
 
-ldesolve_install_library(valueio valueio/valueio.h
+ldesolve_install_library(valueio
   "Typed console values: prompt with a default, display with thousands separators")
-# The typed layer over valueio.h: header only, for callers that build as C++20.
-install(FILES ${PROJECT_SOURCE_DIR}/valueio/typed.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve/valueio COMPONENT dev)
-ldesolve_install_library(solver solver/solver.h
-  "Exact solver of a*x + b*y = c for 32-bit integers")
-ldesolve_install_library(general solver/general.h
-  "Solver of one linear Diophantine equation in any number of unknowns, any size" "gmpxx gmp")
+ldesolve_install_library(solver "Exact solver of a*x + b*y = c for 32-bit integers")
+ldesolve_install_library(linear
+  "Solver of linear Diophantine equations in any number of unknowns, any size" "gmpxx gmp")
+# The linear library's former name: its CMake target, its pkg-config name
+# and its archive, which is the same archive under that name.
+install(TARGETS ldesolve_general EXPORT ldesolveTargets)
+ldesolve_pkg_config(general
+  "Solver of linear Diophantine equations in any number of unknowns, any size (ldesolve-linear)"
+  "" "ldesolve-linear")
+install(CODE "
+  file(CREATE_LINK libldesolve_linear.a
+    \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/libldesolve_general.a SYMBOLIC)
+  " COMPONENT dev)
 
 install(EXPORT ldesolveTargets NAMESPACE ldesolve:: DESTINATION ${config_dir} COMPONENT dev)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ldesolveConfig.cmake.in
@@ -52,20 +63,20 @@ install(FILES ${PROJECT_BINARY_DIR}/ldesolveConfig.cmake
   ${PROJECT_BINARY_DIR}/ldesolveConfigVersion.cmake DESTINATION ${config_dir} COMPONENT dev)
 ldesolve_package_docs(libldesolve-dev dev)
 
-if(TARGET ldesolve)
+if(LDESOLVE_BUILD_PROGRAM)
   install(TARGETS ldesolve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
   # Where ldesolve looks for it first: ../libexec/ldesolve from its own folder.
   install(TARGETS ldesolve-cli RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/ldesolve
     COMPONENT program)
   # Debian ships manual pages compressed; -n keeps the archive reproducible.
-  set(man_source ${PROJECT_SOURCE_DIR}/solver/ldesolve.1)
+  set(man_source ${PROJECT_SOURCE_DIR}/cli/ldesolve.1)
   set(man_page ${PROJECT_BINARY_DIR}/ldesolve.1.gz)
   add_custom_command(OUTPUT ${man_page}
     COMMAND gzip -9 -n -c ${man_source} > ${man_page}
     DEPENDS ${man_source} VERBATIM)
   add_custom_target(ldesolve_man_page ALL DEPENDS ${man_page})
   install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
-  install(FILES ${PROJECT_SOURCE_DIR}/solver/ldesolve.bash
+  install(FILES ${PROJECT_SOURCE_DIR}/cli/ldesolve.bash
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ldesolve
     COMPONENT program)
   ldesolve_package_docs(ldesolve program)

@@ -4,7 +4,9 @@
 # compiler), with deterministic archive headers.
 file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
 foreach(file ${staged})
-  if(file MATCHES "/(bin|libexec/ldesolve)/[^/]+$")
+  if(IS_SYMLINK ${file})
+    continue()  # a second name of a file stripped under its own
+  elseif(file MATCHES "/(bin|libexec/ldesolve)/[^/]+$")
     execute_process(COMMAND strip --remove-section=.comment --remove-section=.note ${file}
       COMMAND_ERROR_IS_FATAL ANY)
   elseif(file MATCHES "\\.a$")

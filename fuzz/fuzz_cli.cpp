@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
-#include "solver/cli_arguments.h"
-#include "solver/cli_batch.h"
-#include "solver/cli_equation.h"
-#include "solver/cli_explain.h"
-#include "solver/cli_operand.h"
-#include "solver/cli_output.h"
-#include "solver/cli_range.h"
+#include "cli/arguments.h"
+#include "cli/batch.h"
+#include "cli/equation.h"
+#include "cli/explain.h"
+#include "cli/operand.h"
+#include "cli/output.h"
+#include "cli/range.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_input.h"
-#include "solver/dialogue.h"
+#include "dialogue/dialogue.h"
 
 namespace {
 

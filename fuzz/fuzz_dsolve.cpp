@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "fuzz/fuzz_input.h"
-#include "solver/dialogue.h"
+#include "dialogue/dialogue.h"
 #include "solver/solver.h"
 
 namespace {

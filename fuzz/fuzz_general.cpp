@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "solver/general.h"
-#include "solver/general_internal.h"
-#include "tests/general_check.h"
+#include "linear/equation.h"
+#include "linear/equation_internal.h"
+#include "tests/support/general_check.h"
 
 namespace {
 

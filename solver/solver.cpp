@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "solver/decimal.h"
-#include "solver/result_text.h"
-#include "solver/text_block.h"
+#include "text/decimal.h"
+#include "text/result_text.h"
+#include "text/text_block.h"
 
 namespace solver {
 namespace {

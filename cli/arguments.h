@@ -1,0 +1,54 @@
+// The command line's options and operands, parsed in the manner of GNU
+// getopt_long, except that a negative number is an operand.
+#ifndef LDESOLVE_CLI_ARGUMENTS_H
+#define LDESOLVE_CLI_ARGUMENTS_H
+
+#include <gmpxx.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+// One end of an interval; unset means unbounded.
+struct Bound {
+  bool set = false;
+  mpz_class value;
+};
+
+// A closed interval LO:HI of integers, either end possibly open.
+struct Interval {
+  Bound lo;
+  Bound hi;
+};
+
+enum class Listing { kSummary, kCount, kList };
+
+struct Options {
+  bool batch = false;
+  bool json = false;
+  bool explain = false;
+  bool help = false;
+  bool version = false;
+  bool ranged = false;  // a range option was given
+  Listing listing = Listing::kSummary;
+  Interval x;
+  Interval y;
+  // Numbers, or with --batch the files to read.
+  std::vector<std::string_view> operands;
+};
+
+// Parses argv[1..argc-1]. Returns an empty string, or the usage error's
+// message (without the program name).
+std::string parse_arguments(int argc, char** argv, Options* options);
+
+// Parses LO:HI, either end optional; false when it is not of that form.
+bool parse_interval(std::string_view text, Interval* interval);
+
+// Narrows an interval to values of at least `lo`.
+void raise_lower_bound(Interval* interval, long lo);
+
+}  // namespace cli
+
+#endif  // LDESOLVE_CLI_ARGUMENTS_H

@@ -1,0 +1,209 @@
+// Batch solving: the block reader's lines, the 32-bit fast path through
+// the dialogue's solver, and the general path for everything else.
+#include "cli/batch.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/input.h"
+#include "cli/json.h"
+#include "cli/operand.h"
+#include "cli/progress.h"
+#include "cli/solve.h"
+#include "solver/solver.h"
+
+namespace cli {
+namespace {
+
+// The working storage of one batch, reused from line to line so that
+// memory does not grow with the input.
+struct Scratch {
+  std::vector<Number> numbers;
+  std::vector<mpz_class> coefficients;
+  mpz_class c;
+  std::string text;
+  std::string error;
+};
+
+std::int64_t magnitude(std::int64_t v) {
+  return v < 0 ? -v : v;
+}
+
+// The answer for 32-bit a, b, c straight from solver::solve, in the very
+// bytes that the general path writes for it.
+int write_fast(bool json, std::int32_t a, std::int32_t b, std::int32_t c, Output& out) {
+  const solver::Solution s = solver::solve(a, b, c);
+  const bool both_zero = a == 0 && b == 0;
+  const std::int64_t b_over_g = both_zero ? 0 : std::int64_t{b} / s.g;
+  const std::int64_t minus_a_over_g = both_zero ? 0 : -(std::int64_t{a} / s.g);
+  if (!json) {
+    if (!s.solvable) {
+      out.append("no solution\n");
+      return kUnsolved;
+    }
+    out.append_integer(s.x0);
+    out.put(' ');
+    out.append_integer(s.y0);
+    if (both_zero) {
+      out.append(" | 1 0 | 0 1\n");
+      return kSolved;
+    }
+    out.append(" | ");
+    out.append_integer(b_over_g);
+    out.put(' ');
+    out.append_integer(minus_a_over_g);
+    out.put('\n');
+    return kSolved;
+  }
+  out.append("{\"coefficients\":[\"");
+  out.append_integer(std::int64_t{a});
+  out.append("\",\"");
+  out.append_integer(std::int64_t{b});
+  out.append("\"],\"c\":\"");
+  out.append_integer(std::int64_t{c});
+  out.append(s.solvable ? "\",\"solvable\":true,\"gcd\":\"" : "\",\"solvable\":false,\"gcd\":\"");
+  out.append_integer(magnitude(s.g));
+  if (!s.solvable) {
+    out.append("\",\"particular\":[],\"basis\":[]}\n");
+    return kUnsolved;
+  }
+  out.append("\",\"particular\":[\"");
+  out.append_integer(s.x0);
+  out.append("\",\"");
+  out.append_integer(s.y0);
+  if (both_zero) {
+    out.append("\"],\"basis\":[[\"1\",\"0\"],[\"0\",\"1\"]]}\n");
+    return kSolved;
+  }
+  out.append("\"],\"basis\":[[\"");
+  out.append_integer(b_over_g);
+  out.append("\",\"");
+  out.append_integer(minus_a_over_g);
+  out.append("\"]]}\n");
+  return kSolved;
+}
+
+bool plain_two_unknowns(const Options& o, const std::vector<Number>& numbers) {
+  return numbers.size() == 3 && !o.ranged && !o.explain && o.listing == Listing::kSummary &&
+         fits_int32(numbers[0]) && fits_int32(numbers[1]) && fits_int32(numbers[2]);
+}
+
+class Batch {
+ public:
+  Batch(const Options& options, Output& out) : o_(options), out_(out) {}
+
+  void run_file(const char* name, int fd, std::uint64_t size);
+  int status() const { return status_; }
+  void note(int status) {
+    if (status > status_) status_ = status;
+  }
+
+ private:
+  void solve_line(std::string_view line);
+  void line_error(const std::string& message);
+
+  const Options& o_;
+  Output& out_;
+  int status_ = kSolved;
+  const char* name_ = "-";
+  std::uint64_t line_number_ = 0;
+  Scratch scratch_;
+};
+
+void Batch::line_error(const std::string& message) {
+  std::fprintf(stderr, "ldesolve: %s:%llu: %s\n", name_,
+               static_cast<unsigned long long>(line_number_), message.c_str());
+  if (o_.json) {
+    json_line_error(out_, line_number_, message);
+  } else {
+    out_.append("error\n");
+  }
+  note(kTrouble);
+}
+
+void Batch::solve_line(std::string_view line) {
+  std::vector<Number>& numbers = scratch_.numbers;
+  const LineKind kind = split_line(line, &numbers, &scratch_.error);
+  if (kind == LineKind::kBlank) return;
+  if (kind == LineKind::kInvalid) {
+    line_error(scratch_.error);
+    return;
+  }
+  if (plain_two_unknowns(o_, numbers)) {
+    note(write_fast(o_.json, static_cast<std::int32_t>(numbers[0].value),
+                    static_cast<std::int32_t>(numbers[1].value),
+                    static_cast<std::int32_t>(numbers[2].value), out_));
+    return;
+  }
+  std::vector<mpz_class>& coefficients = scratch_.coefficients;
+  coefficients.resize(numbers.size() - 1);
+  for (std::size_t i = 0; i + 1 < numbers.size(); ++i)
+    number_value(numbers[i], &coefficients[i], &scratch_.text);
+  number_value(numbers.back(), &scratch_.c, &scratch_.text);
+  const int status = solve_and_write(o_, true, coefficients, scratch_.c, out_, &scratch_.error);
+  if (status == kTrouble) {
+    line_error(scratch_.error);
+    return;
+  }
+  note(status);
+}
+
+void Batch::run_file(const char* name, int fd, std::uint64_t size) {
+  static LineReader reader;
+  name_ = name;
+  line_number_ = 0;
+  reader.reset(fd);
+  Progress progress(name, size);
+  Line line{};
+  while (reader.next(&line)) {
+    ++line_number_;
+    if (line.too_long) {
+      line_error("line too long");
+    } else {
+      solve_line(line.text);
+    }
+    progress.tick(line_number_, reader.consumed());
+    // A full disk or a closed pipe ends the batch: nothing more can be said.
+    if (out_.error() != 0) break;
+  }
+  progress.finish();
+  if (reader.error() != 0) {
+    std::fprintf(stderr, "ldesolve: read error: %s: %s\n", name, std::strerror(reader.error()));
+    note(kTrouble);
+  }
+}
+
+}  // namespace
+
+int run_batch(const Options& options, Output& out) {
+  Batch batch(options, out);
+  std::vector<std::string_view> files = options.operands;
+  if (files.empty()) files.emplace_back("-");
+  std::string name;
+  for (const std::string_view file : files) {
+    name.assign(file);
+    const bool standard_input = file == "-";
+    const int fd = standard_input ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      std::fprintf(stderr, "ldesolve: %s: %s\n", name.c_str(), std::strerror(errno));
+      batch.note(kTrouble);
+      continue;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    batch.run_file(name.c_str(), fd, regular ? static_cast<std::uint64_t>(info.st_size) : 0);
+    if (!standard_input) ::close(fd);
+    if (out.error() != 0) break;
+  }
+  return batch.status();
+}
+
+}  // namespace cli

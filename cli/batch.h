@@ -1,0 +1,18 @@
+// The batch mode: one equation per line of each file, at the speed of
+// machine integers whenever the numbers fit, in constant memory.
+#ifndef LDESOLVE_CLI_BATCH_H
+#define LDESOLVE_CLI_BATCH_H
+
+#include "cli/arguments.h"
+#include "cli/output.h"
+
+namespace cli {
+
+// Solves every line of the files of `options` (standard input for none or
+// "-") into `out`; returns the exit status. Diagnostics go to standard
+// error.
+int run_batch(const Options& options, Output& out);
+
+}  // namespace cli
+
+#endif  // LDESOLVE_CLI_BATCH_H

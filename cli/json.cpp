@@ -1,0 +1,153 @@
+// JSON Lines output of the command line.
+#include "cli/json.h"
+
+namespace cli {
+namespace {
+
+void number(Output& out, const mpz_class& v) {
+  out.put('"');
+  out.append_integer(v);
+  out.put('"');
+}
+
+void number_array(Output& out, const std::vector<mpz_class>& values) {
+  out.put('[');
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out.put(',');
+    number(out, values[i]);
+  }
+  out.put(']');
+}
+
+void pair(Output& out, const mpz_class& x, const mpz_class& y) {
+  out.put('[');
+  number(out, x);
+  out.put(',');
+  number(out, y);
+  out.put(']');
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+std::size_t utf8_length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byte(0);
+  std::size_t length = 0;
+  unsigned low = 0x80;
+  unsigned high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
+}  // namespace
+
+void json_string(Output& out, std::string_view text) {
+  constexpr std::string_view kHex = "0123456789abcdef";
+  out.put('"');
+  while (!text.empty()) {
+    const auto c = static_cast<unsigned char>(text[0]);
+    if (c == '"' || c == '\\') {
+      out.put('\\');
+      out.put(static_cast<char>(c));
+    } else if (c < 0x20) {
+      out.append("\\u00");
+      out.put(kHex[c >> 4]);
+      out.put(kHex[c & 15]);
+    } else if (c >= 0x80) {
+      const std::size_t length = utf8_length(text);
+      if (length == 0) {
+        out.append("\xEF\xBF\xBD");
+      } else {
+        out.append(text.substr(0, length));
+        text.remove_prefix(length - 1);
+      }
+    } else {
+      out.put(static_cast<char>(c));
+    }
+    text.remove_prefix(1);
+  }
+  out.put('"');
+}
+
+void json_open(Output& out, const std::vector<mpz_class>& coefficients, const mpz_class& c,
+               const solver::LinearSolution& s) {
+  out.append("{\"coefficients\":");
+  number_array(out, coefficients);
+  out.append(",\"c\":");
+  number(out, c);
+  out.append(s.solvable ? ",\"solvable\":true,\"gcd\":" : ",\"solvable\":false,\"gcd\":");
+  number(out, s.gcd);
+  out.append(",\"particular\":");
+  number_array(out, s.particular);
+  out.append(",\"basis\":[");
+  for (std::size_t i = 0; i < s.basis.size(); ++i) {
+    if (i > 0) out.put(',');
+    number_array(out, s.basis[i]);
+  }
+  out.put(']');
+}
+
+void json_range(Output& out, const InRange& range) {
+  out.append(",\"count\":");
+  if (range.infinite) {
+    out.append("\"infinite\"");
+    return;
+  }
+  number(out, range.count);
+  if (range.empty) return;
+  out.append(",\"first\":");
+  pair(out, range.first_x, range.first_y);
+  out.append(",\"last\":");
+  pair(out, range.last_x, range.last_y);
+}
+
+void json_solutions_begin(Output& out) {
+  out.append(",\"solutions\":[");
+}
+
+void json_solution(Output& out, const mpz_class& x, const mpz_class& y, bool first) {
+  if (!first) out.put(',');
+  pair(out, x, y);
+}
+
+void json_solutions_end(Output& out) {
+  out.put(']');
+}
+
+void json_steps(Output& out, const std::vector<std::string>& steps) {
+  out.append(",\"steps\":[");
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (i > 0) out.put(',');
+    json_string(out, steps[i]);
+  }
+  out.put(']');
+}
+
+void json_close(Output& out) {
+  out.append("}\n");
+}
+
+void json_line_error(Output& out, std::uint64_t line, std::string_view message) {
+  out.append("{\"line\":");
+  out.append_integer(static_cast<std::int64_t>(line));
+  out.append(",\"error\":");
+  json_string(out, message);
+  out.append("}\n");
+}
+
+}  // namespace cli

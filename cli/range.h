@@ -1,0 +1,56 @@
+// The solutions of a*x + b*y = c inside a box of x and y: counted with
+// floor and ceiling division, never by enumeration, and walked in order.
+#ifndef LDESOLVE_CLI_RANGE_H
+#define LDESOLVE_CLI_RANGE_H
+
+#include <gmpxx.h>
+
+#include "cli/arguments.h"
+#include "cli/equation.h"
+
+namespace cli {
+
+struct InRange {
+  bool empty = true;
+  bool infinite = false;
+  mpz_class count;  // when finite
+  // a = b = 0 (and c = 0): every pair is a solution, and the box itself is
+  // the answer; k does not apply.
+  bool every_pair = false;
+  Interval k;         // the k of the solutions, for one parameter
+  mpz_class first_x;  // smallest k (or smallest x, then y), when finite and not empty
+  mpz_class first_y;
+  mpz_class last_x;
+  mpz_class last_y;
+};
+
+// The solutions of a solvable equation with x in `x` and y in `y`.
+InRange solutions_in_range(const TwoUnknowns& s, const Interval& x, const Interval& y);
+
+// The solution for one k: x0 + k*(b/g), y0 - k*(a/g).
+void solution_at(const TwoUnknowns& s, const mpz_class& k, mpz_class* x, mpz_class* y);
+
+// Walks the solutions of a finite, non-empty InRange in order.
+class SolutionWalk {
+ public:
+  SolutionWalk(const TwoUnknowns& s, const InRange& range, const Interval& x, const Interval& y);
+  // The next solution; false after the last.
+  bool next(mpz_class* x, mpz_class* y);
+
+ private:
+  const TwoUnknowns& s_;
+  bool every_pair_;
+  bool started_ = false;
+  mpz_class x_;
+  mpz_class y_;
+  mpz_class step_;  // k, or for every pair the position in the box
+  mpz_class end_;
+  mpz_class x_lo_;
+  mpz_class x_hi_;
+  mpz_class y_hi_;
+  mpz_class y_lo_;
+};
+
+}  // namespace cli
+
+#endif  // LDESOLVE_CLI_RANGE_H

@@ -1,0 +1,116 @@
+// Choosing what to compute and print for one equation.
+#include "cli/solve.h"
+
+#include "cli/cli.h"
+#include "cli/equation.h"
+#include "cli/explain.h"
+#include "cli/json.h"
+#include "cli/range.h"
+#include "cli/text.h"
+#include "linear/equation.h"
+
+namespace cli {
+namespace {
+
+bool wants_range(const Options& o) {
+  return o.ranged || o.listing != Listing::kSummary;
+}
+
+void write_list_text(Output& out, const TwoUnknowns& s, const InRange& range, const Options& o) {
+  SolutionWalk walk(s, range, o.x, o.y);
+  mpz_class x;
+  mpz_class y;
+  while (walk.next(&x, &y) && out.error() == 0) {
+    out.append_integer(x);
+    out.put(' ');
+    out.append_integer(y);
+    out.put('\n');
+  }
+}
+
+void write_list_json(Output& out, const TwoUnknowns& s, const InRange& range, const Options& o) {
+  json_solutions_begin(out);
+  if (!range.empty) {
+    SolutionWalk walk(s, range, o.x, o.y);
+    mpz_class x;
+    mpz_class y;
+    bool first = true;
+    while (walk.next(&x, &y) && out.error() == 0) {
+      json_solution(out, x, y, first);
+      first = false;
+    }
+  }
+  json_solutions_end(out);
+}
+
+int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, std::string* error) {
+  InRange range;
+  if (s.solvable) range = solutions_in_range(s, o.x, o.y);
+  if (o.listing == Listing::kList && range.infinite) {
+    *error = "--list: the range holds infinitely many solutions";
+    return kTrouble;
+  }
+  const int status = !s.solvable || (wants_range(o) && range.empty) ? kUnsolved : kSolved;
+  if (o.json) {
+    json_open(out, {s.a, s.b}, s.c, as_linear(s));
+    if (wants_range(o)) json_range(out, range);
+    if (o.listing == Listing::kList) write_list_json(out, s, range, o);
+    if (o.explain) json_steps(out, explain(s));
+    json_close(out);
+    return status;
+  }
+  if (o.explain) {
+    for (const std::string& line : explain(s)) {
+      out.append(line);
+      out.put('\n');
+    }
+    if (!wants_range(o)) return status;
+    out.put('\n');
+  }
+  if (o.listing == Listing::kCount) {
+    write_count(out, range);
+  } else if (o.listing == Listing::kList) {
+    if (!range.empty) write_list_text(out, s, range, o);
+  } else if (batch) {
+    if (wants_range(o)) {
+      write_batch_range(out, range);
+    } else {
+      write_batch_line(out, as_linear(s));
+    }
+  } else if (o.ranged && s.solvable) {
+    write_range_summary(out, s, range);
+  } else {
+    write_dialogue_result(out, s);
+  }
+  return status;
+}
+
+}  // namespace
+
+std::string needs_two_unknowns(const Options& o) {
+  if (o.explain) return "--explain needs exactly two unknowns";
+  if (o.listing == Listing::kCount) return "--count needs exactly two unknowns";
+  if (o.listing == Listing::kList) return "--list needs exactly two unknowns";
+  if (o.ranged) return "a range (--x, --y, --nonnegative, --positive) needs exactly two unknowns";
+  return {};
+}
+
+int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
+                    const mpz_class& c, Output& out, std::string* error) {
+  if (coefficients.size() == 2)
+    return write_two(o, batch, solve_two(coefficients[0], coefficients[1], c), out, error);
+  *error = needs_two_unknowns(o);
+  if (!error->empty()) return kTrouble;
+  const solver::LinearSolution s = solver::solve_linear(coefficients, c);
+  if (o.json) {
+    json_open(out, coefficients, c, s);
+    json_close(out);
+  } else if (batch) {
+    write_batch_line(out, s);
+  } else {
+    write_general_result(out, coefficients, c, s);
+  }
+  return s.solvable ? kSolved : kUnsolved;
+}
+
+}  // namespace cli

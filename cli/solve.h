@@ -1,0 +1,28 @@
+// One equation solved and written in the mode the options choose: text or
+// JSON, one-shot or batch, with a range, a count, a list or the steps.
+#ifndef LDESOLVE_CLI_SOLVE_H
+#define LDESOLVE_CLI_SOLVE_H
+
+#include <gmpxx.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/output.h"
+
+namespace cli {
+
+// Whether the options ask for something only two unknowns have (a range,
+// a count, a list, the steps); the message names it, else it is empty.
+std::string needs_two_unknowns(const Options& options);
+
+// Solves coefficients . x = c and writes the result; `batch` selects the
+// one-line text form. Returns the exit status; for kTrouble nothing is
+// written and *error says why.
+int solve_and_write(const Options& options, bool batch, const std::vector<mpz_class>& coefficients,
+                    const mpz_class& c, Output& out, std::string* error);
+
+}  // namespace cli
+
+#endif  // LDESOLVE_CLI_SOLVE_H

@@ -1,0 +1,193 @@
+// The path of solve_linear() on machine integers, for inputs that fit 64
+// bits: the work in 64- and 128-bit integers, GMP's only at the end.
+#include <gmp.h>
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "linear/equation.h"
+#include "linear/echelon.h"
+#include "linear/equation_internal.h"
+
+namespace solver::general_internal {
+namespace {
+
+// The extended Euclidean algorithm on r0, r1 >= 0 (not both 0), with the
+// cofactors as magnitudes: along the sequence their signs alternate, s from
+// +1 at r0 and t from +1 at r1, so the parity of the last remainder's index
+// gives them back: s*r0 + t*r1 = gcd with s = +-s_magnitude (+ for even)
+// and t = -+t_magnitude. The cofactors one step further are r1/gcd and
+// r0/gcd, which come with them.
+template <typename Unsigned>
+struct UnsignedBezout {
+  Unsigned gcd;
+  Unsigned s_magnitude;
+  Unsigned t_magnitude;
+  Unsigned r1_over_gcd;
+  Unsigned r0_over_gcd;
+  bool even;
+};
+
+// The cofactors of remainder k are at most r1/r[k-1] and r0/r[k-1], so none
+// exceeds r1 and r0 and nothing wraps. Two steps a round, so that the
+// remainders trade places instead of moving along.
+template <typename Unsigned>
+UnsignedBezout<Unsigned> euclid(Unsigned r0, Unsigned r1) {
+  if (r1 == 0) return {r0, 1, 0, 0, 1, true};
+  Unsigned s0 = 1;
+  Unsigned s1 = 0;
+  Unsigned t0 = 0;
+  Unsigned t1 = 1;
+  for (;;) {
+    // r1 is a remainder of odd index.
+    Unsigned q = r0 / r1;
+    r0 %= r1;
+    if (r0 == 0) return {r1, s1, t1, s0 + q * s1, t0 + q * t1, false};
+    s0 += q * s1;
+    t0 += q * t1;
+    // r0 is one of even index.
+    q = r1 / r0;
+    r1 %= r0;
+    if (r1 == 0) return {r0, s0, t0, s1 + q * s0, t1 + q * t0, true};
+    s1 += q * s0;
+    t1 += q * t0;
+  }
+}
+
+// The sequence of (|a|, |b|) for |a|, |b| <= 2^63, in 32-bit divisions
+// where the magnitudes allow them, as they are the cheaper ones.
+struct Cofactors {
+  std::uint64_t gcd;
+  Int128 s;
+  Int128 t;
+  std::uint64_t b_over_gcd;
+  std::uint64_t a_over_gcd;
+  bool even;
+};
+
+template <typename Unsigned>
+Cofactors signed_cofactors(const UnsignedBezout<Unsigned>& e) {
+  const Int128 s = e.s_magnitude;
+  const Int128 t = e.t_magnitude;
+  return {e.gcd, e.even ? s : -s, e.even ? -t : t, e.r1_over_gcd, e.r0_over_gcd, e.even};
+}
+
+Cofactors cofactors(std::uint64_t a_magnitude, std::uint64_t b_magnitude) {
+  constexpr std::uint64_t kMax32 = std::numeric_limits<std::uint32_t>::max();
+  if (a_magnitude <= kMax32 && b_magnitude <= kMax32) {
+    return signed_cofactors(
+        euclid(static_cast<std::uint32_t>(a_magnitude), static_cast<std::uint32_t>(b_magnitude)));
+  }
+  return signed_cofactors(euclid(a_magnitude, b_magnitude));
+}
+
+std::uint64_t magnitude(Int128 x) {
+  return static_cast<std::uint64_t>(x < 0 ? -x : x);
+}
+
+void assign(mpz_class& out, Int128 value) {
+  if (value >= std::numeric_limits<std::int64_t>::min() &&
+      value <= std::numeric_limits<std::int64_t>::max()) {
+    out = static_cast<long>(value);
+    return;
+  }
+  const auto bits = static_cast<unsigned __int128>(value < 0 ? -value : value);
+  const std::uint64_t words[2] = {static_cast<std::uint64_t>(bits),
+                                  static_cast<std::uint64_t>(bits >> 64)};
+  mpz_import(out.get_mpz_t(), 2, -1, sizeof words[0], 0, 0, words);
+  if (value < 0) mpz_neg(out.get_mpz_t(), out.get_mpz_t());
+}
+
+// |x| <= 2^63. Read from the limbs, as the inline accessors of gmp.h allow:
+// the calls that would do it cost as much as the arithmetic of a small
+// equation.
+bool fits(const mpz_class& x, Int128* out) {
+  const mpz_srcptr z = x.get_mpz_t();
+  if constexpr (GMP_NUMB_BITS == 64) {
+    constexpr mp_limb_t kLimit = mp_limb_t{1} << 63;
+    const std::size_t size = mpz_size(z);
+    if (size > 1) return false;
+    const mp_limb_t limb = size == 0 ? 0 : mpz_getlimbn(z, 0);
+    if (limb > kLimit) return false;
+    *out = mpz_sgn(z) < 0 ? -Int128{limb} : Int128{limb};
+  } else {
+    if (!mpz_fits_slong_p(z)) return false;
+    *out = mpz_get_si(z);
+  }
+  return true;
+}
+
+int sign(Int128 x) {
+  return (x > 0) - (x < 0);
+}
+
+// The dialogue's answer (see solve_two_unknowns() on the GMP path, which
+// reads the same from mpz_gcdext()); here the sequence itself is run.
+// The cofactors and c/gcd are at most 2^63, so their products fit 128 bits.
+void solve_two_unknowns(Int128 a, Int128 b, Int128 c, LinearSolution* out) {
+  const Cofactors e = cofactors(magnitude(a), magnitude(b));
+  out->gcd = static_cast<unsigned long>(e.gcd);
+  const std::uint64_t c_magnitude = magnitude(c);
+  if (c_magnitude % e.gcd != 0) return shape_unsolvable(out);
+  const Int128 multiple = sign(c) * Int128{c_magnitude / e.gcd};
+  // The dialogue's gcd runs the sequence of (larger, smaller); the two
+  // differ only for b = -a > 0, where it is a.
+  int g_sign = e.even ? sign(a) : sign(b);
+  if (b > 0 && a == -b) g_sign = -1;
+  shape(2, 1, out);
+  assign(out->particular[0], sign(a) * e.s * multiple);
+  assign(out->particular[1], sign(b) * e.t * multiple);
+  assign(out->basis[0][0], Int128{sign(b)} * g_sign * e.b_over_gcd);
+  assign(out->basis[0][1], -Int128{sign(a)} * g_sign * e.a_over_gcd);
+  out->solvable = true;
+}
+
+}  // namespace
+
+// For g > 0: the sequence of (g, |a|) gives s*g + t*|a|.
+Bezout<Int128> bezout(Int128 g, Int128 a) {
+  const Cofactors e = cofactors(magnitude(g), magnitude(a));
+  return {e.gcd, e.s, a < 0 ? -e.t : e.t};
+}
+
+bool solve_linear_machine(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                          LinearSolution* out) {
+  Int128 rhs = 0;
+  if (!fits(c, &rhs)) return false;
+  const std::size_t n = coefficients.size();
+  if (n == 2) {
+    Int128 a = 0;
+    Int128 b = 0;
+    if (!fits(coefficients[0], &a) || !fits(coefficients[1], &b)) return false;
+    if (a != 0 || b != 0) {
+      solve_two_unknowns(a, b, rhs, out);
+      return true;
+    }
+  }
+  std::vector<Int128> a(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!fits(coefficients[i], &a[i])) return false;
+  }
+  if (solve_degenerate(coefficients, c, out)) return true;
+
+  const EchelonSolution<Int128> echelon = solve_echelon(a, rhs);
+  assign(out->gcd, echelon.gcd);
+  if (!echelon.solvable) {
+    shape_unsolvable(out);
+    return true;
+  }
+  shape(n, n - 1, out);
+  for (std::size_t i = 0; i < n; ++i) {
+    assign(out->particular[i], echelon.particular[i]);
+    for (std::size_t r = 0; r + 1 < n; ++r)
+      assign(out->basis[r][i], echelon.basis[r][i]);
+  }
+  out->solvable = true;
+  return true;
+}
+
+}  // namespace solver::general_internal

@@ -1,0 +1,29 @@
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "linear/equation.h"
+#include "solver/solver.h"
+#include "valueio/valueio.h"
+
+int main() {
+  std::int64_t x0 = 0;
+  std::int64_t y0 = 0;
+  if (solver::dsolve(172, 20, 1000, &x0, &y0) != 1) return 1;
+  const auto x = static_cast<std::int32_t>(x0);
+  const auto y = static_cast<std::int32_t>(y0);
+  valueio::vpr("x0", &x, "ld\n");
+  valueio::vpr("y0", &y, "ld\n");
+  const double d = 12345.678;
+  valueio::vpr("d", &d, "le m\n");
+  // 6x + 10y + 15z = 1, with integers of any size.
+  const solver::LinearSolution s = solver::solve_linear({6, 10, 15}, 1);
+  if (!s.solvable || s.basis.size() != 2) return 1;
+  std::printf("x = (%s, %s, %s) + k*(%s, %s, %s) + l*(%s, %s, %s)\n",
+              s.particular[0].get_str().c_str(), s.particular[1].get_str().c_str(),
+              s.particular[2].get_str().c_str(), s.basis[0][0].get_str().c_str(),
+              s.basis[0][1].get_str().c_str(), s.basis[0][2].get_str().c_str(),
+              s.basis[1][0].get_str().c_str(), s.basis[1][1].get_str().c_str(),
+              s.basis[1][2].get_str().c_str());
+  return 0;
+}

@@ -1,0 +1,307 @@
+// Tests of solve_linear(): known answers, agreement with solver::solve(),
+// exact checks on random equations of any size, the documented bound, and
+// the machine path against the GMP path.
+#include "linear/equation.h"
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "linear/equation_internal.h"
+#include "solver/solver.h"
+#include "tests/support/capture.h"
+#include "tests/support/general_check.h"
+
+namespace {
+
+using general_check::Basis;
+using general_check::text;
+using general_check::Vector;
+using solver::LinearSolution;
+
+void expect_exact(const Vector& a, const mpz_class& c, const LinearSolution& s) {
+  EXPECT_EQ(general_check::check_exact(a, c, s), "")
+      << "coefficients " << text(a) << ", c = " << c.get_str() << ": " << text(s);
+}
+
+void expect_reduced(const Vector& a, const mpz_class& c, const LinearSolution& s) {
+  EXPECT_EQ(general_check::check_reduced(a, c, s), "")
+      << "coefficients " << text(a) << ", c = " << c.get_str() << ": " << text(s);
+}
+
+void expect_same(const LinearSolution& x, const LinearSolution& y) {
+  EXPECT_EQ(general_check::check_same(x, y), "");
+}
+
+Vector vec(std::initializer_list<long> values) {
+  Vector v;
+  for (long x : values)
+    v.emplace_back(x);
+  return v;
+}
+
+TEST(SolveLinear, KnownAnswers) {
+  struct Case {
+    int line;
+    Vector a;
+    long c;
+    bool solvable;
+    long gcd;
+    Vector particular;
+    Basis basis;
+  };
+  const Case cases[] = {
+      {__LINE__, {}, 0, true, 0, {}, {}},
+      {__LINE__, {}, 1, false, 0, {}, {}},
+      {__LINE__, vec({7}), 21, true, 7, vec({3}), {}},
+      {__LINE__, vec({-7}), 21, true, 7, vec({-3}), {}},
+      {__LINE__, vec({7}), 5, false, 7, {}, {}},
+      {__LINE__, vec({0}), 0, true, 0, vec({0}), {vec({1})}},
+      {__LINE__, vec({0}), 4, false, 0, {}, {}},
+      // Two unknowns: the dialogue's answer, basis (b/g, -a/g).
+      {__LINE__, vec({172, 20}), 1000, true, 4, vec({500, -4250}), {vec({5, -43})}},
+      {__LINE__, vec({2, 3}), 40, true, 1, vec({-40, 40}), {vec({3, -2})}},
+      {__LINE__, vec({-6, 4}), 10, true, 2, vec({-5, -5}), {vec({-2, -3})}},
+      {__LINE__, vec({-5, 5}), 10, true, 5, vec({0, 2}), {vec({-1, -1})}},
+      {__LINE__, vec({5, -5}), 10, true, 5, vec({0, -2}), {vec({1, 1})}},
+      {__LINE__, vec({5, 0}), 15, true, 5, vec({3, 0}), {vec({0, -1})}},
+      {__LINE__, vec({-5, 0}), 15, true, 5, vec({-3, 0}), {vec({0, -1})}},
+      {__LINE__, vec({0, -3}), 6, true, 3, vec({0, -2}), {vec({1, 0})}},
+      {__LINE__, vec({INT32_MIN, -1}), 7, true, 1, vec({0, -7}), {vec({1, INT32_MIN})}},
+      {__LINE__, vec({4, 6}), 5, false, 2, {}, {}},
+      {__LINE__, vec({0, 0}), 0, true, 0, vec({0, 0}), {vec({1, 0}), vec({0, 1})}},
+      {__LINE__, vec({0, 0}), 3, false, 0, {}, {}},
+      // Three or more: size-reduced echelon form, smallest coefficient last.
+      {__LINE__, vec({6, 10, 15}), 1, true, 1, vec({-4, 1, 1}), {vec({-5, 3, 0}), vec({-5, 0, 2})}},
+      {__LINE__, vec({10, 15, 6}), 1, true, 1, vec({1, 1, -4}), {vec({3, 0, -5}), vec({0, 2, -5})}},
+      {__LINE__,
+       vec({0, 4, 0, 6}),
+       2,
+       true,
+       2,
+       vec({0, -1, 0, 1}),
+       {vec({1, 0, 0, 0}), vec({0, 0, 1, 0}), vec({0, -3, 0, 2})}},
+      {__LINE__, vec({2, 4, 6}), 3, false, 2, {}, {}},
+      {__LINE__,
+       vec({0, 0, 0}),
+       0,
+       true,
+       0,
+       vec({0, 0, 0}),
+       {vec({1, 0, 0}), vec({0, 1, 0}), vec({0, 0, 1})}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE("line " + std::to_string(k.line));
+    for (const LinearSolution& s :
+         {solver::solve_linear(k.a, k.c), solver::general_internal::solve_linear_gmp(k.a, k.c)}) {
+      EXPECT_EQ(s.solvable, k.solvable);
+      EXPECT_EQ(s.gcd, k.gcd);
+      EXPECT_EQ(s.particular, k.particular) << text(s.particular);
+      EXPECT_EQ(s.basis, k.basis) << text(s.basis);
+      expect_exact(k.a, k.c, s);
+    }
+  }
+}
+
+// The answer for two 32-bit unknowns is solver::solve()'s, on both paths.
+void expect_dialogue_answer(std::int32_t a, std::int32_t b, std::int32_t c) {
+  SCOPED_TRACE(std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c));
+  const solver::Solution d = solver::solve(a, b, c);
+  const Vector coefficients{mpz_class(a), mpz_class(b)};
+  const mpz_class rhs(c);
+  LinearSolution expected;
+  expected.solvable = d.solvable;
+  expected.gcd = d.g < 0 ? -std::int64_t{d.g} : std::int64_t{d.g};
+  if (d.solvable) {
+    expected.particular = vec({static_cast<long>(d.x0), static_cast<long>(d.y0)});
+    if (d.g == 0) {
+      expected.basis = {vec({1, 0}), vec({0, 1})};
+    } else {
+      expected.basis = {vec(
+          {static_cast<long>(b / std::int64_t{d.g}), static_cast<long>(-(a / std::int64_t{d.g}))})};
+    }
+  }
+  expect_same(solver::solve_linear(coefficients, rhs), expected);
+  expect_same(solver::general_internal::solve_linear_gmp(coefficients, rhs), expected);
+}
+
+TEST(SolveLinear, TwoUnknownsGiveTheDialoguesAnswerOnEverySmallEquation) {
+  for (std::int32_t a = -13; a <= 13; ++a) {
+    for (std::int32_t b = -13; b <= 13; ++b) {
+      for (std::int32_t c = -13; c <= 13; ++c)
+        expect_dialogue_answer(a, b, c);
+    }
+  }
+}
+
+TEST(SolveLinear, TwoUnknownsGiveTheDialoguesAnswerOn32BitEquations) {
+  const std::int32_t special[] = {INT32_MIN, INT32_MIN + 1, -1,         0,
+                                  1,         INT32_MAX,     1134903170, 1836311903};
+  std::mt19937 random(10);
+  std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(special) - 1);
+  // A quarter of the values are special ones; c is often a multiple of the
+  // gcd, so that both outcomes are common.
+  auto value = [&] { return random() % 4 == 0 ? special[pick(random)] : any(random); };
+  for (int i = 0; i < 4000; ++i) {
+    const std::int32_t a = value();
+    const std::int32_t b = value();
+    std::int32_t c = value();
+    const std::int32_t g = solver::gcd(a, b);
+    if (random() % 2 == 0 && g != 0) c = static_cast<std::int32_t>(std::int64_t{c} / g * g);
+    expect_dialogue_answer(a, b, c);
+  }
+  for (const std::int32_t a : special) {
+    for (const std::int32_t b : special) {
+      for (const std::int32_t c : special)
+        expect_dialogue_answer(a, b, c);
+    }
+  }
+}
+
+class Random {
+ public:
+  explicit Random(unsigned long seed) : state_(gmp_randinit_default) { state_.seed(seed); }
+
+  unsigned long below(unsigned long n) { return mpz_class(state_.get_z_range(n)).get_ui(); }
+
+  // A value with up to `bits` bits (a quarter with exactly that many), of
+  // either sign.
+  mpz_class value(unsigned long bits) {
+    mpz_class x = state_.get_z_bits(bits);
+    if (below(4) == 0) mpz_setbit(x.get_mpz_t(), bits - 1);
+    if (below(2) == 0) x = -x;
+    return x;
+  }
+
+  // n coefficients, some zero, often with a common factor, and a c that is
+  // often a multiple of it.
+  void equation(std::size_t n, unsigned long bits, Vector* a, mpz_class* c) {
+    const mpz_class factor = below(2) == 0 ? mpz_class(1) : mpz_class(state_.get_z_bits(8) + 1);
+    a->clear();
+    for (std::size_t i = 0; i < n; ++i)
+      a->push_back(below(6) == 0 ? mpz_class(0) : value(bits));
+    for (mpz_class& x : *a)
+      x *= factor;
+    *c = value(bits + 1);
+    if (below(2) == 0) *c *= factor;
+  }
+
+ private:
+  gmp_randclass state_;
+};
+
+TEST(SolveLinear, ExactForAnyNumberOfUnknownsAndAnySize) {
+  Random random(300);
+  Vector a;
+  mpz_class c;
+  for (int i = 0; i < 1500; ++i) {
+    const std::size_t n = 1 + random.below(6);
+    const unsigned long bits = 1 + random.below(300);
+    random.equation(n, bits, &a, &c);
+    const LinearSolution s = solver::solve_linear(a, c);
+    expect_exact(a, c, s);
+    expect_reduced(a, c, s);
+    if (HasFailure()) return;
+  }
+}
+
+// Inputs up to 2^63 in magnitude take the machine path; the GMP path must give
+// the very same answer, down to every entry.
+TEST(SolveLinear, MachinePathMatchesTheGmpPath) {
+  const mpz_class two_63 = mpz_class(1) << 63;
+  const mpz_class special[] = {-two_63, -two_63 + 1, -1,
+                               0,       1,           two_63 - 1,
+                               two_63,  two_63 / 2,  mpz_class("7540113804746346429")};  // F(92)
+  Random random(64);
+  Vector a;
+  mpz_class c;
+  for (int i = 0; i < 4000; ++i) {
+    const std::size_t n = 2 + random.below(5);
+    const unsigned long bits = 1 + random.below(63);
+    random.equation(n, bits, &a, &c);
+    for (mpz_class& x : a) {
+      if (random.below(5) == 0) x = special[random.below(std::size(special))];
+    }
+    if (random.below(5) == 0) c = special[random.below(std::size(special))];
+    const auto shrink = [](mpz_class& x) {
+      while (!mpz_fits_slong_p(x.get_mpz_t()))
+        x /= 2;
+    };
+    shrink(c);
+    for (mpz_class& x : a)
+      shrink(x);
+    SCOPED_TRACE("coefficients " + text(a) + ", c = " + c.get_str());
+    LinearSolution machine;
+    ASSERT_TRUE(solver::general_internal::solve_linear_machine(a, c, &machine));
+    expect_same(machine, solver::general_internal::solve_linear_gmp(a, c));
+    expect_exact(a, c, machine);
+    expect_reduced(a, c, machine);
+    if (HasFailure()) return;
+  }
+}
+
+TEST(SolveLinear, MachinePathMatchesTheGmpPathOnEverySmallEquationInThreeUnknowns) {
+  for (long a = -4; a <= 4; ++a) {
+    for (long b = -4; b <= 4; ++b) {
+      for (long d = -4; d <= 4; ++d) {
+        for (long c = -3; c <= 3; ++c) {
+          const Vector coefficients = vec({a, b, d});
+          SCOPED_TRACE("coefficients " + text(coefficients) + ", c = " + std::to_string(c));
+          const LinearSolution s = solver::solve_linear(coefficients, c);
+          expect_same(s, solver::general_internal::solve_linear_gmp(coefficients, c));
+          expect_exact(coefficients, c, s);
+          expect_reduced(coefficients, c, s);
+        }
+      }
+    }
+  }
+}
+
+// One LinearSolution reused across equations of every kind ends up as a
+// fresh one would.
+TEST(SolveLinear, ReusedSolutionGivesTheSameAnswers) {
+  Random random(7);
+  Vector a;
+  mpz_class c;
+  LinearSolution reused;
+  for (int i = 0; i < 600; ++i) {
+    random.equation(random.below(7), 1 + random.below(i % 2 == 0 ? 60 : 200), &a, &c);
+    solver::solve_linear(a, c, &reused);
+    expect_same(reused, solver::solve_linear(a, c));
+    if (HasFailure()) return;
+  }
+}
+
+TEST(SolveLinear, MachinePathRefusesInputsBeyond2To63) {
+  const mpz_class big = (mpz_class(1) << 63) + 1;
+  LinearSolution s;
+  EXPECT_FALSE(solver::general_internal::solve_linear_machine({big, 3}, 1, &s));
+  EXPECT_FALSE(solver::general_internal::solve_linear_machine({3, 5}, big, &s));
+  EXPECT_FALSE(solver::general_internal::solve_linear_machine({3, 5, -big}, 1, &s));
+  EXPECT_FALSE(s.solvable);
+  EXPECT_TRUE(s.particular.empty());
+}
+
+TEST(SolveLinear, WritesNothing) {
+  const auto transcript = testing_support::capture("", [] {
+    dup2(STDOUT_FILENO, STDERR_FILENO);
+    Random random(1);
+    Vector a;
+    mpz_class c;
+    for (int i = 0; i < 50; ++i) {
+      random.equation(1 + random.below(6), 1 + random.below(200), &a, &c);
+      solver::solve_linear(a, c);
+    }
+  });
+  EXPECT_EQ(transcript.output, "");
+}
+
+}  // namespace

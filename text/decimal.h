@@ -1,0 +1,90 @@
+// Decimal text of machine integers up to 128 bits, written by hand: the
+// result texts of the dialogue and the command line are built without
+// printf. Not installed.
+#ifndef LDESOLVE_TEXT_DECIMAL_H
+#define LDESOLVE_TEXT_DECIMAL_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace solver {
+
+namespace decimal_internal {
+
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The digits of `magnitude` ending just before `end`, two at a time;
+// returns the position of the first.
+inline char* digits_before(std::uint64_t magnitude, char* end) {
+  while (magnitude >= 100) {
+    const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
+    magnitude /= 100;
+    *--end = kDigitPairs[pair + 1];
+    *--end = kDigitPairs[pair];
+  }
+  if (magnitude >= 10) {
+    const auto pair = static_cast<std::size_t>(magnitude) * 2;
+    *--end = kDigitPairs[pair + 1];
+    *--end = kDigitPairs[pair];
+  } else {
+    *--end = static_cast<char>('0' + magnitude);
+  }
+  return end;
+}
+
+}  // namespace decimal_internal
+
+// A sign and the 39 digits of the largest 128-bit magnitude.
+inline constexpr std::size_t kMaxDecimalSize = 40;
+
+// Writes `value` in decimal ending just before `end`, which has at least
+// kMaxDecimalSize characters before it; returns the position of its first
+// character.
+inline char* decimal_before(__int128 value, char* end) {
+  using decimal_internal::digits_before;
+  const bool negative = value < 0;
+  auto magnitude = static_cast<unsigned __int128>(value);
+  if (negative) magnitude = 0 - magnitude;
+  // 128-bit division is a library call: the low 19 digits come off with
+  // one, and the rest with 64-bit arithmetic.
+  constexpr std::uint64_t kNineteenDigits = 10000000000000000000ULL;
+  char* first = end;
+  while (magnitude > UINT64_MAX) {
+    const auto low = static_cast<std::uint64_t>(magnitude % kNineteenDigits);
+    magnitude /= kNineteenDigits;
+    char* const low_end = first;
+    first = digits_before(low, low_end);
+    while (low_end - first < 19)
+      *--first = '0';
+  }
+  first = digits_before(static_cast<std::uint64_t>(magnitude), first);
+  if (negative) *--first = '-';
+  return first;
+}
+
+// The decimal text of one integer, held by value.
+class Decimal {
+ public:
+  explicit Decimal(__int128 value)
+      : start_(static_cast<std::size_t>(decimal_before(value, text_.data() + kMaxDecimalSize) -
+                                        text_.data())) {}
+
+  std::string_view view() const { return {text_.data() + start_, kMaxDecimalSize - start_}; }
+
+ private:
+  std::array<char, kMaxDecimalSize> text_{};
+  std::size_t start_;
+};
+
+}  // namespace solver
+
+#endif  // LDESOLVE_TEXT_DECIMAL_H
