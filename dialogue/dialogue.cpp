@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "platform/screen.h"
+#include "solver/solver.h"
 #include "text/decimal.h"
 #include "text/result_text.h"
-#include "solver/solver.h"
 #include "text/text_block.h"
 #include "valueio/valueio.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "text/result_text.h"
 #include "solver/solver.h"
+#include "text/result_text.h"
 
 namespace dialogue {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dialogue/dialogue.h"
 #include "platform/companion.h"
 #include "platform/streams.h"
-#include "dialogue/dialogue.h"
 
 namespace {
 

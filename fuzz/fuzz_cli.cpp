@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/fuzz_input.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/equation.h"
@@ -24,6 +23,7 @@
 #include "cli/operand.h"
 #include "cli/output.h"
 #include "cli/range.h"
+#include "fuzz/fuzz_input.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "fuzz/fuzz_input.h"
 #include "dialogue/dialogue.h"
+#include "fuzz/fuzz_input.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fuzz/fuzz_input.h"
 #include "dialogue/dialogue.h"
+#include "fuzz/fuzz_input.h"
 #include "solver/solver.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "linear/equation.h"
 #include "linear/echelon.h"
+#include "linear/equation.h"
 #include "linear/equation_internal.h"
 
 namespace solver::general_internal {
