@@ -1,129 +1,265 @@
-// Writing out the extended Euclidean algorithm as it is done by hand.
+// Writing out the extended Euclidean algorithm as it is done by hand, each
+// line as soon as it is known. Between the way down and the way back up
+// only the quotients are kept: the remainders are rebuilt from them.
 #include "cli/explain.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace cli {
 namespace {
 
-// A number as a factor or a summand: negative ones in parentheses.
-std::string term(const mpz_class& v) {
-  return v < 0 ? "(" + v.get_str() + ")" : v.get_str();
-}
+// The quotients of the remainder sequence, last in first out. Most are
+// small, so each is packed into a byte or two (a header in base 128, read
+// from its end), and the stack holds about as many bytes as the operands
+// have digits. A quotient of more than kSmallBits bits is stored as its
+// magnitude's bytes, then a header giving their number.
+class QuotientStack {
+ public:
+  void push(const mpz_class& q) {
+    std::uint64_t header = q < 0 ? 2 : 0;
+    if (mpz_sizeinbase(q.get_mpz_t(), 2) <= kSmallBits) {
+      header |= std::uint64_t{mpz_get_ui(q.get_mpz_t())} << 2;
+    } else {
+      const std::size_t size = (mpz_sizeinbase(q.get_mpz_t(), 2) + 7) / 8;
+      const std::size_t at = bytes_.size();
+      bytes_.resize(at + size);
+      mpz_export(&bytes_[at], nullptr, -1, 1, 0, 0, q.get_mpz_t());
+      header |= (std::uint64_t{size} << 2) | 1;
+    }
+    // Base-128 digits, the most significant first: read from the end, the
+    // last byte is the lowest digit, and a clear top bit marks the highest.
+    int shift = 0;
+    while (shift + 7 < 64 && header >> (shift + 7) != 0)
+      shift += 7;
+    bytes_.push_back(static_cast<unsigned char>((header >> shift) & 0x7F));
+    for (shift -= 7; shift >= 0; shift -= 7)
+      bytes_.push_back(static_cast<unsigned char>(((header >> shift) & 0x7F) | 0x80));
+  }
 
-// "u*p + v*q", with a negative v written as a subtraction.
-std::string combination(const mpz_class& u, const std::string& p, const mpz_class& v,
-                        const std::string& q) {
-  const std::string sign = v < 0 ? " - " : " + ";
-  const mpz_class magnitude = abs(v);
-  return term(u) + "*" + p + sign + magnitude.get_str() + "*" + q;
-}
+  // The quotient pushed last, taken off the stack.
+  void pop(mpz_class* q) {
+    std::uint64_t header = 0;
+    for (int shift = 0;; shift += 7) {
+      const unsigned char byte = bytes_.back();
+      bytes_.pop_back();
+      header |= std::uint64_t{byte & 0x7Fu} << shift;
+      if ((byte & 0x80) == 0) break;
+    }
+    if ((header & 1) == 0) {
+      *q = static_cast<unsigned long>(header >> 2);
+    } else {
+      const auto size = static_cast<std::size_t>(header >> 2);
+      mpz_import(q->get_mpz_t(), size, -1, 1, 0, 0, &bytes_[bytes_.size() - size]);
+      bytes_.resize(bytes_.size() - size);
+    }
+    if ((header & 2) != 0) *q = -*q;
+  }
 
-struct Step {
-  mpz_class dividend;
-  mpz_class quotient;
-  mpz_class divisor;
-  mpz_class remainder;
+ private:
+  static constexpr std::size_t kSmallBits = 61;
+  std::vector<unsigned char> bytes_;
 };
 
-// The remainder sequence under truncating division, one line per step.
-std::vector<Step> remainder_sequence(const TwoUnknowns& s, std::vector<std::string>* lines) {
-  std::vector<Step> steps;
+// A number as a factor or a summand: a negative one in parentheses.
+struct Term {
+  const mpz_class& value;
+};
+
+// "u*p + v*q", a negative v written as a subtraction.
+struct Combination {
+  const mpz_class& u;
+  const mpz_class& p;
+  const mpz_class& v;
+  const mpz_class& q;
+};
+
+// Lines of pieces: text, integers, terms and combinations.
+class Lines {
+ public:
+  explicit Lines(StepSink& sink) : sink_(sink) {}
+
+  template <typename... Pieces>
+  void line(const Pieces&... pieces) {
+    sink_.begin_line();
+    (put(pieces), ...);
+    sink_.end_line();
+  }
+  bool failed() const { return sink_.failed(); }
+
+ private:
+  void put(const char* text) { sink_.text(text); }
+  void put(const mpz_class& value) { sink_.integer(value); }
+  void put(Term term) {
+    if (term.value < 0) {
+      sink_.text("(");
+      sink_.integer(term.value);
+      sink_.text(")");
+    } else {
+      sink_.integer(term.value);
+    }
+  }
+  void put(const Combination& c) {
+    put(Term{c.u});
+    sink_.text("*");
+    put(Term{c.p});
+    sink_.text(c.v < 0 ? " - " : " + ");
+    magnitude_ = abs(c.v);
+    sink_.integer(magnitude_);
+    sink_.text("*");
+    put(Term{c.q});
+  }
+
+  StepSink& sink_;
+  mpz_class magnitude_;
+};
+
+// The remainder sequence of (a, b) under truncating division, one line per
+// division: r[i-1] = q[i]*r[i] + r[i+1] from r[0] = a, r[1] = b down to
+// r[n+1] = 0. Returns the last non-zero remainder r[n] (a when b = 0), or
+// false when the sink failed on the way.
+bool remainder_sequence(const TwoUnknowns& s, Lines& lines, QuotientStack* quotients,
+                        std::size_t* n, mpz_class* last) {
   mpz_class r0 = s.a;
   mpz_class r1 = s.b;
+  mpz_class q;
+  mpz_class r2;
+  *n = 0;
   while (r1 != 0) {
-    Step step{r0, 0, r1, 0};
-    mpz_tdiv_qr(step.quotient.get_mpz_t(), step.remainder.get_mpz_t(), r0.get_mpz_t(),
-                r1.get_mpz_t());
-    lines->push_back(term(step.dividend) + " = " + term(step.quotient) + "*" + term(step.divisor) +
-                     " + " + term(step.remainder));
-    r0 = r1;
-    r1 = step.remainder;
-    steps.push_back(step);
+    mpz_tdiv_qr(q.get_mpz_t(), r2.get_mpz_t(), r0.get_mpz_t(), r1.get_mpz_t());
+    lines.line(Term{r0}, " = ", Term{q}, "*", Term{r1}, " + ", Term{r2});
+    if (lines.failed()) return false;
+    quotients->push(q);
+    ++*n;
+    r0.swap(r1);
+    r1.swap(r2);
   }
-  return steps;
+  last->swap(r0);
+  return true;
 }
 
-// s and t with a*s + b*t = g, the last non-zero remainder, written out
-// from the last division up. g = u*r[j-1] + v*r[j]; substituting
-// r[j] = r[j-2] - q[j-1]*r[j-1] moves the pair one step up, to
-// g = v*r[j-2] + (u - v*q[j-1])*r[j-1].
-void back_substitute(const std::vector<Step>& steps, const mpz_class& g, mpz_class* s_out,
-                     mpz_class* t_out, std::vector<std::string>* lines) {
-  if (steps.empty()) {
-    lines->push_back("g = a = 1*a + 0*b.");
-    *s_out = 1;
-    *t_out = 0;
-    return;
+// The back-substitution of n >= 2 divisions, from the last one up, as
+// r[n] = u*r[j] + v*r[j+1] for j = n-2 down to 0, each r[j] rebuilt as
+// q[j+1]*r[j+1] + r[j+2]. Substituting r[j+1] = r[j-1] - q[j]*r[j] moves the
+// pair one step up, to r[n] = v*r[j-1] + (u - v*q[j])*r[j]. Ends with
+// r[n] = u*a + v*b, or false when the sink failed on the way.
+bool back_substitute(const mpz_class& last, std::size_t n, Lines& lines, QuotientStack* quotients,
+                     mpz_class* u, mpz_class* v) {
+  lines.line("Back-substitution, from the last division with a remainder up:");
+  mpz_class q;
+  quotients->pop(&q);
+  mpz_class next = q * last;  // r[n-1]
+  quotients->pop(&q);
+  mpz_class here = q * next + last;  // r[n-2]
+  *u = 1;
+  *v = -q;
+  lines.line(last, " = ", Combination{*u, here, *v, next});
+  mpz_class above;
+  mpz_class new_v;
+  const mpz_class one = 1;
+  for (std::size_t j = n - 2; j > 0 && !lines.failed(); --j) {
+    quotients->pop(&q);
+    above = q * here + next;  // r[j-1]
+    const mpz_class minus_q = -q;
+    new_v = *u - *v * q;
+    lines.line(last, " = ", Term{*u}, "*", Term{here}, " + ", Term{*v}, "*(",
+               Combination{one, above, minus_q, here}, ") = ", Combination{*v, above, new_v, here});
+    u->swap(*v);
+    v->swap(new_v);
+    next.swap(here);
+    here.swap(above);
   }
-  if (steps.size() == 1) {
-    lines->push_back(steps[0].divisor.get_str() + " divides " + steps[0].dividend.get_str() +
-                     ", so g = b = 0*a + 1*b.");
-    *s_out = 0;
-    *t_out = 1;
-    return;
-  }
-  lines->push_back("Back-substitution, from the last division with a remainder up:");
-  std::size_t j = steps.size() - 2;  // g is the remainder of steps[j]
-  mpz_class u = 1;
-  mpz_class v = -steps[j].quotient;
-  lines->push_back(g.get_str() + " = " +
-                   combination(u, term(steps[j].dividend), v, term(steps[j].divisor)));
-  while (j > 0) {
-    const Step& up = steps[j - 1];  // steps[j].divisor = up.remainder
-    const std::string expanded = combination(1, term(up.dividend), -up.quotient, term(up.divisor));
-    const mpz_class new_u = v;
-    const mpz_class new_v = u - v * up.quotient;
-    lines->push_back(g.get_str() + " = " + term(u) + "*" + term(up.divisor) + " + " + term(v) +
-                     "*(" + expanded +
-                     ") = " + combination(new_u, term(up.dividend), new_v, term(up.divisor)));
-    u = new_u;
-    v = new_v;
-    --j;
-  }
-  *s_out = u;
-  *t_out = v;
+  return !lines.failed();
 }
 
-}  // namespace
-
-std::vector<std::string> explain(const TwoUnknowns& s) {
-  std::vector<std::string> lines;
-  if (s.a == 0 && s.b == 0) {
-    lines.push_back("Both coefficients are 0, so a*x + b*y is 0 for every x and y.");
-    lines.push_back(s.c == 0 ? "c = 0: every pair (x, y) is a solution."
-                             : "c = " + s.c.get_str() + " is not 0: there is no solution.");
-    return lines;
+// s and t with a*s + b*t = g, the last non-zero remainder or, for the
+// dialogue's sign, its negative. False when the sink failed on the way.
+bool bezout(const TwoUnknowns& s, const mpz_class& last, const mpz_class& g, std::size_t n,
+            Lines& lines, QuotientStack* quotients, mpz_class* u, mpz_class* v) {
+  const bool negated = g != last;
+  if (n == 0) {
+    lines.line(negated ? "g = -a = (-1)*a + 0*b." : "g = a = 1*a + 0*b.");
+    *u = negated ? -1 : 1;
+    *v = 0;
+    return !lines.failed();
   }
-  lines.push_back("Euclid's algorithm on " + s.a.get_str() + " and " + s.b.get_str() +
-                  ", dividing with truncation:");
-  const std::vector<Step> steps = remainder_sequence(s, &lines);
-  const mpz_class g = steps.empty() ? s.a : steps.back().divisor;  // the last non-zero remainder
-  if (steps.empty()) lines.push_back("b = 0, so there is no division to do.");
-  lines.push_back("The last non-zero remainder is the gcd: g = " + g.get_str() + ".");
-  mpz_class u;
-  mpz_class v;
-  back_substitute(steps, g, &u, &v, &lines);
-  lines.push_back("So a*s + b*t = g with s = " + u.get_str() + ", t = " + v.get_str() + ": " +
-                  term(s.a) + "*" + term(u) + " + " + term(s.b) + "*" + term(v) + " = " + term(g));
+  if (n == 1) {
+    lines.line(s.b, " divides ", s.a,
+               negated ? ", so g = -b = 0*a + (-1)*b." : ", so g = b = 0*a + 1*b.");
+    *u = 0;
+    *v = negated ? -1 : 1;
+    return !lines.failed();
+  }
+  if (!back_substitute(last, n, lines, quotients, u, v)) return false;
+  if (negated) {
+    *u = -*u;
+    *v = -*v;
+    lines.line(g, " = ", Combination{*u, s.a, *v, s.b});
+  }
+  return !lines.failed();
+}
+
+// From a*s + b*t = g on: c/g, x0 and y0, the general solution and the check.
+void scale(const TwoUnknowns& s, const mpz_class& g, const mpz_class& u, const mpz_class& v,
+           Lines& lines) {
   mpz_class c_over_g;
   mpz_class rest;
   mpz_tdiv_qr(c_over_g.get_mpz_t(), rest.get_mpz_t(), s.c.get_mpz_t(), g.get_mpz_t());
   if (rest != 0) {
-    lines.push_back("c = " + s.c.get_str() + " is not a multiple of g = " + g.get_str() +
-                    ": there is no solution.");
-    return lines;
+    lines.line("c = ", s.c, " is not a multiple of g = ", g, ": there is no solution.");
+    return;
   }
   const mpz_class x0 = u * c_over_g;
   const mpz_class y0 = v * c_over_g;
-  lines.push_back("c/g = " + s.c.get_str() + "/" + term(g) + " = " + c_over_g.get_str() +
-                  ", so x0 = s*(c/g) = " + x0.get_str() + " and y0 = t*(c/g) = " + y0.get_str() +
-                  ".");
-  lines.push_back("x = " + x0.get_str() + " + k*(" + s.b_over_g.get_str() +
-                  "), y = " + y0.get_str() + " - k*(" + s.a_over_g.get_str() + ")  (k integer)");
+  lines.line("c/g = ", s.c, "/", Term{g}, " = ", c_over_g, ", so x0 = s*(c/g) = ", x0,
+             " and y0 = t*(c/g) = ", y0, ".");
+  mpz_class b_over_g;
+  mpz_class a_over_g;
+  mpz_divexact(b_over_g.get_mpz_t(), s.b.get_mpz_t(), g.get_mpz_t());
+  mpz_divexact(a_over_g.get_mpz_t(), s.a.get_mpz_t(), g.get_mpz_t());
+  lines.line("x = ", x0, " + k*(", b_over_g, "), y = ", y0, " - k*(", a_over_g,
+             ")  (k integer)");
   const mpz_class ax = s.a * x0;
   const mpz_class by = s.b * y0;
-  lines.push_back("Check: " + term(s.a) + "*" + term(x0) + " + " + term(s.b) + "*" + term(y0) +
-                  " = " + ax.get_str() + " + " + term(by) + " = " + mpz_class(ax + by).get_str());
-  return lines;
+  const mpz_class sum = ax + by;
+  lines.line("Check: ", Term{s.a}, "*", Term{x0}, " + ", Term{s.b}, "*", Term{y0}, " = ", ax,
+             " + ", Term{by}, " = ", sum);
+}
+
+}  // namespace
+
+void explain(const TwoUnknowns& s, StepSink& sink) {
+  Lines lines(sink);
+  if (s.a == 0 && s.b == 0) {
+    lines.line("Both coefficients are 0, so a*x + b*y is 0 for every x and y.");
+    if (s.c == 0) {
+      lines.line("c = 0: every pair (x, y) is a solution.");
+    } else {
+      lines.line("c = ", s.c, " is not 0: there is no solution.");
+    }
+    return;
+  }
+  lines.line("Euclid's algorithm on ", s.a, " and ", s.b, ", dividing with truncation:");
+  QuotientStack quotients;
+  std::size_t n = 0;
+  mpz_class last;
+  if (!remainder_sequence(s, lines, &quotients, &n, &last)) return;
+  if (n == 0) lines.line("b = 0, so there is no division to do.");
+  // The dialogue's g is the last remainder of the sequence of (larger,
+  // smaller), which for b = -a > 0 is a where this sequence leaves b.
+  const mpz_class& g = s.g;
+  if (g == last) {
+    lines.line("The last non-zero remainder is the gcd: g = ", g, ".");
+  } else {
+    lines.line("The last non-zero remainder is ", last,
+               "; with b = -a > 0 the gcd is taken as a: g = ", g, ".");
+  }
+  mpz_class u;
+  mpz_class v;
+  if (!bezout(s, last, g, n, lines, &quotients, &u, &v)) return;
+  lines.line("So a*s + b*t = g with s = ", u, ", t = ", v, ": ", Term{s.a}, "*", Term{u}, " + ",
+             Term{s.b}, "*", Term{v}, " = ", Term{g});
+  scale(s, g, u, v, lines);
 }
 
 }  // namespace cli

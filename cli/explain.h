@@ -4,16 +4,75 @@
 #ifndef LDESOLVE_CLI_EXPLAIN_H
 #define LDESOLVE_CLI_EXPLAIN_H
 
-#include <string>
-#include <vector>
+#include <gmpxx.h>
+
+#include <string_view>
 
 #include "cli/equation.h"
+#include "cli/output.h"
 
 namespace cli {
 
-// The explanation's lines, without line ends. It derives x0 and y0 itself,
-// from the same truncating remainder sequence as the dialogue's solver.
-std::vector<std::string> explain(const TwoUnknowns& s);
+// Where the explanation goes, one line at a time: begin_line(), its pieces
+// in order, end_line(). The pieces are printable ASCII without quotes or
+// backslashes.
+class StepSink {
+ public:
+  virtual void begin_line() = 0;
+  virtual void text(std::string_view piece) = 0;
+  virtual void integer(const mpz_class& value) = 0;
+  virtual void end_line() = 0;
+  // True once what is written is lost (a failed write): the explanation
+  // stops early.
+  virtual bool failed() const = 0;
+
+ protected:
+  StepSink() = default;
+  StepSink(const StepSink&) = default;
+  StepSink& operator=(const StepSink&) = default;
+  ~StepSink() = default;
+};
+
+// The lines on `out`, each ended by a newline.
+class TextSteps final : public StepSink {
+ public:
+  explicit TextSteps(Output& out) : out_(out) {}
+  void begin_line() override {}
+  void text(std::string_view piece) override { out_.append(piece); }
+  void integer(const mpz_class& value) override { out_.append_integer(value); }
+  void end_line() override { out_.put('\n'); }
+  bool failed() const override { return out_.error() != 0; }
+
+ private:
+  Output& out_;
+};
+
+// The lines on `out` as the strings of a JSON array, separated by commas;
+// the brackets are the caller's. The pieces need no escaping.
+class JsonSteps final : public StepSink {
+ public:
+  explicit JsonSteps(Output& out) : out_(out) {}
+  void begin_line() override {
+    if (!first_) out_.put(',');
+    first_ = false;
+    out_.put('"');
+  }
+  void text(std::string_view piece) override { out_.append(piece); }
+  void integer(const mpz_class& value) override { out_.append_integer(value); }
+  void end_line() override { out_.put('"'); }
+  bool failed() const override { return out_.error() != 0; }
+
+ private:
+  Output& out_;
+  bool first_ = true;
+};
+
+// Writes the explanation of `s` line by line as it is worked out, in memory
+// of the order of the operands' size whatever the length of the text. Its
+// gcd is the dialogue's signed g (s.g); its x0, y0 and general solution are
+// the dialogue's, derived from g and the truncating remainder sequence of
+// (a, b).
+void explain(const TwoUnknowns& s, StepSink& sink);
 
 }  // namespace cli
 

@@ -129,12 +129,11 @@ void json_solutions_end(Output& out) {
   out.put(']');
 }
 
-void json_steps(Output& out, const std::vector<std::string>& steps) {
+void json_steps_begin(Output& out) {
   out.append(",\"steps\":[");
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    if (i > 0) out.put(',');
-    json_string(out, steps[i]);
-  }
+}
+
+void json_steps_end(Output& out) {
   out.put(']');
 }
 

@@ -30,8 +30,10 @@ void json_solutions_begin(Output& out);
 void json_solution(Output& out, const mpz_class& x, const mpz_class& y, bool first);
 void json_solutions_end(Output& out);
 
-// "steps": the lines of the explanation.
-void json_steps(Output& out, const std::vector<std::string>& steps);
+// "steps": json_steps_begin(), the lines of the explanation as strings
+// separated by commas (JsonSteps), then json_steps_end().
+void json_steps_begin(Output& out);
+void json_steps_end(Output& out);
 
 void json_close(Output& out);
 

@@ -72,6 +72,12 @@ InRange every_pair_in(const Interval& x, const Interval& y) {
   return r;
 }
 
+// Whether ascending k lists the solutions in the order of InRange: by x,
+// or by y where b = 0 fixes x.
+bool x_rises_with_k(const TwoUnknowns& s) {
+  return s.b_over_g > 0 || (s.b_over_g == 0 && s.a_over_g < 0);
+}
+
 }  // namespace
 
 void solution_at(const TwoUnknowns& s, const mpz_class& k, mpz_class* x, mpz_class* y) {
@@ -93,31 +99,32 @@ InRange solutions_in_range(const TwoUnknowns& s, const Interval& x, const Interv
     return r;
   }
   r.count = r.k.hi.value - r.k.lo.value + 1;
-  solution_at(s, r.k.lo.value, &r.first_x, &r.first_y);
-  solution_at(s, r.k.hi.value, &r.last_x, &r.last_y);
+  const bool up = x_rises_with_k(s);
+  r.first_k = up ? r.k.lo.value : r.k.hi.value;
+  r.last_k = up ? r.k.hi.value : r.k.lo.value;
+  solution_at(s, r.first_k, &r.first_x, &r.first_y);
+  solution_at(s, r.last_k, &r.last_x, &r.last_y);
   return r;
 }
 
 SolutionWalk::SolutionWalk(const TwoUnknowns& s, const InRange& range, const Interval& x,
                            const Interval& y)
-    : s_(s), every_pair_(range.every_pair) {
+    : every_pair_(range.every_pair), x_(range.first_x), y_(range.first_y) {
   if (every_pair_) {
-    x_lo_ = x.lo.value;
     x_hi_ = x.hi.value;
     y_lo_ = y.lo.value;
     y_hi_ = y.hi.value;
-    x_ = x_lo_;
-    y_ = y_lo_;
     return;
   }
-  step_ = range.k.lo.value;
-  end_ = range.k.hi.value;
-  solution_at(s, step_, &x_, &y_);
+  left_ = range.count - 1;
+  const bool up = x_rises_with_k(s);
+  dx_ = up ? s.b_over_g : mpz_class(-s.b_over_g);
+  dy_ = up ? mpz_class(-s.a_over_g) : s.a_over_g;
 }
 
 bool SolutionWalk::next(mpz_class* x, mpz_class* y) {
-  if (every_pair_) {
-    if (started_) {
+  if (started_) {
+    if (every_pair_) {
       if (y_ < y_hi_) {
         ++y_;
       } else {
@@ -125,17 +132,12 @@ bool SolutionWalk::next(mpz_class* x, mpz_class* y) {
         ++x_;
         y_ = y_lo_;
       }
+    } else {
+      if (left_ == 0) return false;
+      --left_;
+      x_ += dx_;
+      y_ += dy_;
     }
-    started_ = true;
-    *x = x_;
-    *y = y_;
-    return true;
-  }
-  if (started_) {
-    if (step_ >= end_) return false;
-    ++step_;
-    x_ += s_.b_over_g;
-    y_ -= s_.a_over_g;
   }
   started_ = true;
   *x = x_;

@@ -55,15 +55,18 @@ int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, s
     json_open(out, {s.a, s.b}, s.c, as_linear(s));
     if (wants_range(o)) json_range(out, range);
     if (o.listing == Listing::kList) write_list_json(out, s, range, o);
-    if (o.explain) json_steps(out, explain(s));
+    if (o.explain) {
+      json_steps_begin(out);
+      JsonSteps steps(out);
+      explain(s, steps);
+      json_steps_end(out);
+    }
     json_close(out);
     return status;
   }
   if (o.explain) {
-    for (const std::string& line : explain(s)) {
-      out.append(line);
-      out.put('\n');
-    }
+    TextSteps steps(out);
+    explain(s, steps);
     if (!wants_range(o)) return status;
     out.put('\n');
   }

@@ -186,10 +186,10 @@ void write_range_summary(Output& out, const TwoUnknowns& s, const InRange& range
     out.append_integer(range.k.hi.value);
     out.append(", first and last:\n");
   }
-  write_k_label(out, range.k.lo.value);
+  write_k_label(out, range.first_k);
   write_pair_row(out, s, range.first_x, range.first_y);
   if (range.count == 1) return;
-  write_k_label(out, range.k.hi.value);
+  write_k_label(out, range.last_k);
   write_pair_row(out, s, range.last_x, range.last_y);
 }
 

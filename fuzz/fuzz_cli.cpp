@@ -37,6 +37,16 @@ void require(bool condition, const char* what) {
   }
 }
 
+// The explanation's lines, counted and dropped.
+struct LineCount final : cli::StepSink {
+  void begin_line() override {}
+  void text(std::string_view /*piece*/) override {}
+  void integer(const mpz_class& /*value*/) override {}
+  void end_line() override { ++lines; }
+  bool failed() const override { return false; }
+  long lines = 0;
+};
+
 bool in(const cli::Interval& range, const mpz_class& v) {
   return (!range.lo.set || range.lo.value <= v) && (!range.hi.set || v <= range.hi.value);
 }
@@ -105,8 +115,9 @@ void check_equation(const cli::Options& o) {
   }
   require(s.a * s.x0 + s.b * s.y0 == s.c, "particular solution");
   require(s.a * s.b_over_g == s.b * s.a_over_g, "the general solution's step");
-  const std::vector<std::string> steps = cli::explain(s);
-  require(!steps.empty(), "no explanation");
+  LineCount steps;
+  cli::explain(s, steps);
+  require(steps.lines > 0, "no explanation");
   check_range(s, o);
 }
 

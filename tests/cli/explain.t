@@ -102,15 +102,63 @@ Both coefficients are 0, so a*x + b*y is 0 for every x and y.
 c = 1 is not 0: there is no solution.
 [exit 1]
 
+# b = -a > 0: the remainder sequence of (a, b) ends in b, but the dialogue's
+# gcd is a, and every line from there on follows from g = a.
 $ ldesolve --explain -5 5 10
 Euclid's algorithm on -5 and 5, dividing with truncation:
 (-5) = (-1)*5 + 0
-The last non-zero remainder is the gcd: g = 5.
-5 divides -5, so g = b = 0*a + 1*b.
-So a*s + b*t = g with s = 0, t = 1: (-5)*0 + 5*1 = 5
-c/g = 10/5 = 2, so x0 = s*(c/g) = 0 and y0 = t*(c/g) = 2.
+The last non-zero remainder is 5; with b = -a > 0 the gcd is taken as a: g = -5.
+5 divides -5, so g = -b = 0*a + (-1)*b.
+So a*s + b*t = g with s = 0, t = -1: (-5)*0 + 5*(-1) = (-5)
+c/g = 10/(-5) = -2, so x0 = s*(c/g) = 0 and y0 = t*(c/g) = 2.
 x = 0 + k*(-1), y = 2 - k*(1)  (k integer)
 Check: (-5)*0 + 5*2 = 0 + 10 = 10
+[exit 0]
+
+$ ldesolve --explain -6 6 12
+Euclid's algorithm on -6 and 6, dividing with truncation:
+(-6) = (-1)*6 + 0
+The last non-zero remainder is 6; with b = -a > 0 the gcd is taken as a: g = -6.
+6 divides -6, so g = -b = 0*a + (-1)*b.
+So a*s + b*t = g with s = 0, t = -1: (-6)*0 + 6*(-1) = (-6)
+c/g = 12/(-6) = -2, so x0 = s*(c/g) = 0 and y0 = t*(c/g) = 2.
+x = 0 + k*(-1), y = 2 - k*(1)  (k integer)
+Check: (-6)*0 + 6*2 = 0 + 12 = 12
+[exit 0]
+
+$ ldesolve --explain -5 5 3
+Euclid's algorithm on -5 and 5, dividing with truncation:
+(-5) = (-1)*5 + 0
+The last non-zero remainder is 5; with b = -a > 0 the gcd is taken as a: g = -5.
+5 divides -5, so g = -b = 0*a + (-1)*b.
+So a*s + b*t = g with s = 0, t = -1: (-5)*0 + 5*(-1) = (-5)
+c = 3 is not a multiple of g = -5: there is no solution.
+[exit 1]
+
+$ ldesolve --explain 5 -5 10
+Euclid's algorithm on 5 and -5, dividing with truncation:
+5 = (-1)*(-5) + 0
+The last non-zero remainder is the gcd: g = -5.
+-5 divides 5, so g = b = 0*a + 1*b.
+So a*s + b*t = g with s = 0, t = 1: 5*0 + (-5)*1 = (-5)
+c/g = 10/(-5) = -2, so x0 = s*(c/g) = 0 and y0 = t*(c/g) = -2.
+x = 0 + k*(1), y = -2 - k*(-1)  (k integer)
+Check: 5*0 + (-5)*(-2) = 0 + 10 = 10
+[exit 0]
+
+$ ldesolve --explain -30000000000 30000000000 60000000000
+Euclid's algorithm on -30000000000 and 30000000000, dividing with truncation:
+(-30000000000) = (-1)*30000000000 + 0
+The last non-zero remainder is 30000000000; with b = -a > 0 the gcd is taken as a: g = -30000000000.
+30000000000 divides -30000000000, so g = -b = 0*a + (-1)*b.
+So a*s + b*t = g with s = 0, t = -1: (-30000000000)*0 + 30000000000*(-1) = (-30000000000)
+c/g = 60000000000/(-30000000000) = -2, so x0 = s*(c/g) = 0 and y0 = t*(c/g) = 2.
+x = 0 + k*(-1), y = 2 - k*(1)  (k integer)
+Check: (-30000000000)*0 + 30000000000*2 = 0 + 60000000000 = 60000000000
+[exit 0]
+
+$ ldesolve --json --explain -7 7 14
+{"coefficients":["-7","7"],"c":"14","solvable":true,"gcd":"7","particular":["0","2"],"basis":[["-1","-1"]],"steps":["Euclid's algorithm on -7 and 7, dividing with truncation:","(-7) = (-1)*7 + 0","The last non-zero remainder is 7; with b = -a > 0 the gcd is taken as a: g = -7.","7 divides -7, so g = -b = 0*a + (-1)*b.","So a*s + b*t = g with s = 0, t = -1: (-7)*0 + 7*(-1) = (-7)","c/g = 14/(-7) = -2, so x0 = s*(c/g) = 0 and y0 = t*(c/g) = 2.","x = 0 + k*(-1), y = 2 - k*(1)  (k integer)","Check: (-7)*0 + 7*2 = 0 + 14 = 14"]}
 [exit 0]
 
 $ ldesolve --explain 1134903170 1836311903 7
@@ -237,4 +285,24 @@ k=-99: (172)*(5) + (20)*(7) = 1000
 
 $ ldesolve --explain --json 2 3 40
 {"coefficients":["2","3"],"c":"40","solvable":true,"gcd":"1","particular":["-40","40"],"basis":[["3","-2"]],"steps":["Euclid's algorithm on 2 and 3, dividing with truncation:","2 = 0*3 + 2","3 = 1*2 + 1","2 = 2*1 + 0","The last non-zero remainder is the gcd: g = 1.","Back-substitution, from the last division with a remainder up:","1 = 1*3 - 1*2","1 = 1*3 + (-1)*(1*2 + 0*3) = (-1)*2 + 1*3","So a*s + b*t = g with s = -1, t = 1: 2*(-1) + 3*1 = 1","c/g = 40/1 = 40, so x0 = s*(c/g) = -40 and y0 = t*(c/g) = 40.","x = -40 + k*(3), y = 40 - k*(2)  (k integer)","Check: 2*(-40) + 3*40 = -80 + 120 = 40"]}
+[exit 0]
+
+# Each line is written as soon as it is worked out, in memory of the order
+# of the operands' size: two 3,001-digit operands give about 100 MB of text,
+# which the explanation never holds. The limit (KiB of address space) is
+# left off under AddressSanitizer, which reserves terabytes.
+$ digits() { local x=$1 i; for ((i = 0; i < $2; i++)); do x=$(((x * 1103515245 + 12345) % 2147483648)); printf %d $((x / 65536 % 10)); done; }; a=1$(digits 1 3000) b=1$(digits 2 3000); (grep -q __asan_init "$program" || ulimit -v 50000; ldesolve --explain "$a" "$b" 1) | head -2 | cut -c 1-60
+Euclid's algorithm on 18835170926974053937668517415264542174
+188351709269740539376685174152645421743168853765324304328277
+[exit 0]
+
+$ digits() { local x=$1 i; for ((i = 0; i < $2; i++)); do x=$(((x * 1103515245 + 12345) % 2147483648)); printf %d $((x / 65536 % 10)); done; }; a=1$(digits 1 3000) b=1$(digits 2 3000); (grep -q __asan_init "$program" || ulimit -v 50000; ldesolve --json --explain "$a" "$b" 1) | head -c 100000 | grep -c '"steps":\["Euclid'"'"'s algorithm on 1883517092'
+1
+[exit 0]
+
+# With SIGPIPE ignored, the reader's going away is a write error, and the
+# explanation stops there.
+$ digits() { local x=$1 i; for ((i = 0; i < $2; i++)); do x=$(((x * 1103515245 + 12345) % 2147483648)); printf %d $((x / 65536 % 10)); done; }; a=1$(digits 1 3000) b=1$(digits 2 3000); (trap '' PIPE; ldesolve --explain "$a" "$b" 1) | head -1 | cut -c 1-30
+Euclid's algorithm on 18835170
+2> ldesolve: write error: Broken pipe
 [exit 0]

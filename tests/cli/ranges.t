@@ -169,3 +169,52 @@ $ ldesolve --json --nonnegative 4 6 5
 $ ldesolve --json --x 0:1 --y 0:1 0 0 0
 {"coefficients":["0","0"],"c":"0","solvable":true,"gcd":"0","particular":["0","0"],"basis":[["1","0"],["0","1"]],"count":"4","first":["0","0"],"last":["1","1"]}
 [exit 0]
+
+# Whatever the signs, solutions are listed by ascending x, then ascending y
+# where x is fixed, and "first" and "last" are the ends of that order: for
+# -172 20 1000 that is descending k.
+$ ldesolve --list --x 0:10 -172 20 1000
+0 50
+5 93
+10 136
+[exit 0]
+
+$ ldesolve --list --x 0:10 172 20 1000
+0 50
+5 7
+10 -36
+[exit 0]
+
+$ ldesolve --json --list --x 0:10 -172 20 1000
+{"coefficients":["-172","20"],"c":"1000","solvable":true,"gcd":"4","particular":["-500","-4250"],"basis":[["-5","-43"]],"count":"3","first":["0","50"],"last":["10","136"],"solutions":[["0","50"],["5","93"],["10","136"]]}
+[exit 0]
+
+$ ldesolve --x 0:10 -172 20 1000
+x = -500 + k*(-5), y = -4250 - k*(43)  (k integer)
+
+3 solutions in the range, for -102 <= k <= -100, first and last:
+k=-100: (-172)*(0) + (20)*(50) = 1000
+k=-102: (-172)*(10) + (20)*(136) = 1000
+[exit 0]
+
+$ printf '%s\n' '-172 20 1000' '172 20 1000' '3 0 6' | ldesolve --batch --x 0:10 --y -2:200
+3 | 0 50 | 10 136
+2 | 0 50 | 5 7
+203 | 2 -2 | 2 200
+[exit 0]
+
+$ printf '%s\n' '-172 20 1000' | ldesolve --batch --json --list --x 0:10
+{"coefficients":["-172","20"],"c":"1000","solvable":true,"gcd":"4","particular":["-500","-4250"],"basis":[["-5","-43"]],"count":"3","first":["0","50"],"last":["10","136"],"solutions":[["0","50"],["5","93"],["10","136"]]}
+[exit 0]
+
+$ ldesolve --list --y -2:2 3 0 6
+2 -2
+2 -1
+2 0
+2 1
+2 2
+[exit 0]
+
+$ ldesolve --json --list --x 0:2 -5 5 10
+{"coefficients":["-5","5"],"c":"10","solvable":true,"gcd":"5","particular":["0","2"],"basis":[["-1","-1"]],"count":"3","first":["0","2"],"last":["2","4"],"solutions":[["0","2"],["1","3"],["2","4"]]}
+[exit 0]
