@@ -74,13 +74,15 @@ struct Combination {
   const mpz_class& q;
 };
 
-// Lines of pieces: text, integers, terms and combinations.
+// Lines of pieces: text, integers, terms and combinations. Once the sink
+// has failed, no line is written.
 class Lines {
  public:
   explicit Lines(StepSink& sink) : sink_(sink) {}
 
   template <typename... Pieces>
   void line(const Pieces&... pieces) {
+    if (sink_.failed()) return;
     sink_.begin_line();
     (put(pieces), ...);
     sink_.end_line();
@@ -116,8 +118,8 @@ class Lines {
 
 // The remainder sequence of (a, b) under truncating division, one line per
 // division: r[i-1] = q[i]*r[i] + r[i+1] from r[0] = a, r[1] = b down to
-// r[n+1] = 0. Returns the last non-zero remainder r[n] (a when b = 0), or
-// false when the sink failed on the way.
+// r[n+1] = 0. Gives the last non-zero remainder r[n] (a when b = 0); false
+// when the sink failed on the way.
 bool remainder_sequence(const TwoUnknowns& s, Lines& lines, QuotientStack* quotients,
                         std::size_t* n, mpz_class* last) {
   mpz_class r0 = s.a;
@@ -142,8 +144,8 @@ bool remainder_sequence(const TwoUnknowns& s, Lines& lines, QuotientStack* quoti
 // r[n] = u*r[j] + v*r[j+1] for j = n-2 down to 0, each r[j] rebuilt as
 // q[j+1]*r[j+1] + r[j+2]. Substituting r[j+1] = r[j-1] - q[j]*r[j] moves the
 // pair one step up, to r[n] = v*r[j-1] + (u - v*q[j])*r[j]. Ends with
-// r[n] = u*a + v*b, or false when the sink failed on the way.
-bool back_substitute(const mpz_class& last, std::size_t n, Lines& lines, QuotientStack* quotients,
+// r[n] = u*a + v*b; stops early when the sink has failed.
+void back_substitute(const mpz_class& last, std::size_t n, Lines& lines, QuotientStack* quotients,
                      mpz_class* u, mpz_class* v) {
   lines.line("Back-substitution, from the last division with a remainder up:");
   mpz_class q;
@@ -169,34 +171,32 @@ bool back_substitute(const mpz_class& last, std::size_t n, Lines& lines, Quotien
     next.swap(here);
     here.swap(above);
   }
-  return !lines.failed();
 }
 
 // s and t with a*s + b*t = g, the last non-zero remainder or, for the
-// dialogue's sign, its negative. False when the sink failed on the way.
-bool bezout(const TwoUnknowns& s, const mpz_class& last, const mpz_class& g, std::size_t n,
+// dialogue's sign, its negative.
+void bezout(const TwoUnknowns& s, const mpz_class& last, const mpz_class& g, std::size_t n,
             Lines& lines, QuotientStack* quotients, mpz_class* u, mpz_class* v) {
   const bool negated = g != last;
   if (n == 0) {
     lines.line(negated ? "g = -a = (-1)*a + 0*b." : "g = a = 1*a + 0*b.");
     *u = negated ? -1 : 1;
     *v = 0;
-    return !lines.failed();
+    return;
   }
   if (n == 1) {
     lines.line(s.b, " divides ", s.a,
                negated ? ", so g = -b = 0*a + (-1)*b." : ", so g = b = 0*a + 1*b.");
     *u = 0;
     *v = negated ? -1 : 1;
-    return !lines.failed();
+    return;
   }
-  if (!back_substitute(last, n, lines, quotients, u, v)) return false;
+  back_substitute(last, n, lines, quotients, u, v);
   if (negated) {
     *u = -*u;
     *v = -*v;
     lines.line(g, " = ", Combination{*u, s.a, *v, s.b});
   }
-  return !lines.failed();
 }
 
 // From a*s + b*t = g on: c/g, x0 and y0, the general solution and the check.
@@ -256,7 +256,7 @@ void explain(const TwoUnknowns& s, StepSink& sink) {
   }
   mpz_class u;
   mpz_class v;
-  if (!bezout(s, last, g, n, lines, &quotients, &u, &v)) return;
+  bezout(s, last, g, n, lines, &quotients, &u, &v);
   lines.line("So a*s + b*t = g with s = ", u, ", t = ", v, ": ", Term{s.a}, "*", Term{u}, " + ",
              Term{s.b}, "*", Term{v}, " = ", Term{g});
   scale(s, g, u, v, lines);
