@@ -217,13 +217,12 @@ void scale(const TwoUnknowns& s, const mpz_class& g, const mpz_class& u, const m
   mpz_class a_over_g;
   mpz_divexact(b_over_g.get_mpz_t(), s.b.get_mpz_t(), g.get_mpz_t());
   mpz_divexact(a_over_g.get_mpz_t(), s.a.get_mpz_t(), g.get_mpz_t());
-  lines.line("x = ", x0, " + k*(", b_over_g, "), y = ", y0, " - k*(", a_over_g,
-             ")  (k integer)");
+  lines.line("x = ", x0, " + k*(", b_over_g, "), y = ", y0, " - k*(", a_over_g, ")  (k integer)");
   const mpz_class ax = s.a * x0;
   const mpz_class by = s.b * y0;
   const mpz_class sum = ax + by;
-  lines.line("Check: ", Term{s.a}, "*", Term{x0}, " + ", Term{s.b}, "*", Term{y0}, " = ", ax,
-             " + ", Term{by}, " = ", sum);
+  lines.line("Check: ", Term{s.a}, "*", Term{x0}, " + ", Term{s.b}, "*", Term{y0}, " = ", ax, " + ",
+             Term{by}, " = ", sum);
 }
 
 }  // namespace

@@ -197,8 +197,9 @@ class Reader {
   std::string both_zero() {
     if (take() != "Both coefficients are 0, so a*x + b*y is 0 for every x and y.")
       return fault("the heading");
-    const std::string last = s_.c == 0 ? "c = 0: every pair (x, y) is a solution."
-                                       : "c = " + s_.c.get_str() + " is not 0: there is no solution.";
+    const std::string last = s_.c == 0
+                                 ? "c = 0: every pair (x, y) is a solution."
+                                 : "c = " + s_.c.get_str() + " is not 0: there is no solution.";
     if (take() != last) return fault("the outcome");
     return next_ == lines_.size() ? "" : fault("a line after the end");
   }
@@ -314,7 +315,7 @@ class Reader {
     if (rest != 0) {
       if (s_.solvable) return fault("unsolvable, but the solver solved it");
       return line == "c = " + s_.c.get_str() + " is not a multiple of g = " + g_.get_str() +
-                             ": there is no solution."
+                         ": there is no solution."
                  ? ""
                  : fault("not a multiple");
     }
@@ -322,8 +323,8 @@ class Reader {
     const mpz_class x0 = s_value_ * c_over_g;
     const mpz_class y0 = t_value_ * c_over_g;
     if (line != "c/g = " + s_.c.get_str() + "/" + factor(g_) + " = " + c_over_g.get_str() +
-                    ", so x0 = s*(c/g) = " + x0.get_str() + " and y0 = t*(c/g) = " +
-                    y0.get_str() + ".")
+                    ", so x0 = s*(c/g) = " + x0.get_str() + " and y0 = t*(c/g) = " + y0.get_str() +
+                    ".")
       return fault("c/g, x0 and y0");
     const mpz_class b_over_g = s_.b / g_;
     const mpz_class a_over_g = s_.a / g_;
@@ -462,21 +463,14 @@ TEST(Explain, RandomEquations) {
     mpz_class b = any(size);
     switch (random() % 10) {
       case 0:
-      case 1:
-        b = -a;
-        break;
-      case 2:
-        a = 0;
-        break;
-      case 3:
-        b = 0;
-        break;
+      case 1: b = -a; break;
+      case 2: a = 0; break;
+      case 3: b = 0; break;
       case 4:
         a = 0;
         b = 0;
         break;
-      default:
-        break;
+      default: break;
     }
     if (b > 0 && a == -b) ++b_minus_a;
     mpz_class g;
@@ -500,10 +494,11 @@ TEST(Explain, DialogueSolution) {
     const solver::Solution d = solver::solve(a, b, c);
     if (!d.solvable || (a == 0 && b == 0)) continue;
     const Lines lines = explained(cli::solve_two(mpz_class(a), mpz_class(b), mpz_class(c)));
-    const std::string general = "x = " + std::to_string(d.x0) + " + k*(" +
-                                std::to_string(b / d.g) + "), y = " + std::to_string(d.y0) +
-                                " - k*(" + std::to_string(a / d.g) + ")  (k integer)";
-    ASSERT_EQ(lines.size() >= 2 ? lines[lines.size() - 2] : "", general) << a << " " << b << " " << c;
+    const std::string general = "x = " + std::to_string(d.x0) + " + k*(" + std::to_string(b / d.g) +
+                                "), y = " + std::to_string(d.y0) + " - k*(" +
+                                std::to_string(a / d.g) + ")  (k integer)";
+    ASSERT_EQ(lines.size() >= 2 ? lines[lines.size() - 2] : "", general)
+        << a << " " << b << " " << c;
   }
 }
 
