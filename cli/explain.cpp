@@ -11,8 +11,8 @@ namespace {
 
 // The quotients of the remainder sequence, last in first out. Most are
 // small, so each is packed into a byte or two (a header in base 128, read
-// from its end), and the stack holds about as many bytes as the operands
-// have digits. A quotient of more than kSmallBits bits is stored as its
+// from its end), and the stack takes a few bytes per decimal digit of the
+// operands. A quotient of more than kSmallBits bits is stored as its
 // magnitude's bytes, then a header giving their number.
 class QuotientStack {
  public:
