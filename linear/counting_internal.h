@@ -1,0 +1,73 @@
+// Internals of the counting (not installed): each way of counting the
+// non-negative solutions of an equation with positive coefficients, so that
+// the tests can hold one against another, and the choice between them.
+#ifndef LDESOLVE_LINEAR_COUNTING_INTERNAL_H
+#define LDESOLVE_LINEAR_COUNTING_INTERNAL_H
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "linear/counting.h"
+
+namespace solver::counting_internal {
+
+// An equation of the domain, reduced to one over x >= 0 whose coefficients
+// share a sign: c shifted for the positive domain, and the equation negated
+// when every coefficient is negative.
+struct Prepared {
+  Infinitude infinitude;            // kOppositeSigns, when the signs alone decide it
+  bool empty = false;               // no solution, whatever the rest
+  std::vector<std::size_t> zero;    // the unknowns of coefficient 0
+  std::vector<std::size_t> others;  // the unknowns of the other coefficients, in order
+  std::vector<mpz_class> positive;  // their coefficients, made positive
+  mpz_class c;                      // the right-hand side to count for
+};
+Prepared prepare(const std::vector<mpz_class>& coefficients, const mpz_class& c, Domain domain);
+
+// The sum of floor((a*i + b) / m) over i = 0 .. n-1, for n >= 0, m > 0 and
+// any a and b, in O(log m + log a) steps.
+mpz_class floor_sum(const mpz_class& n, const mpz_class& m, const mpz_class& a, const mpz_class& b);
+
+// The ways of counting x >= 0 with a . x = c, for positive coefficients
+// and any c (none when c < 0). Each is exact wherever it is called; they
+// differ in cost only.
+
+// a*x + b*y = c, closed form.
+mpz_class count_two(const mpz_class& a, const mpz_class& b, const mpz_class& c);
+
+// a*x + b*y + e*z = c, by floor sums.
+mpz_class count_three(const mpz_class& a, const mpz_class& b, const mpz_class& e,
+                      const mpz_class& c);
+
+// By the dynamic program over 0..c. Throws std::length_error when c is
+// beyond 2^62 or the rings would hold more than kMaxRingEntries values.
+mpz_class count_by_dynamic_program(const std::vector<mpz_class>& a, const mpz_class& c,
+                                   const Progress& progress);
+
+// By the quasi-polynomial's constituent for c mod lcm(a), which must be at
+// most kMaxPeriod.
+mpz_class count_by_quasi_polynomial(const std::vector<mpz_class>& a, const mpz_class& c,
+                                    const Progress& progress);
+
+// By summing over the unknown of the largest coefficient the count of the
+// others (by count_reduced()).
+mpz_class count_by_splitting(const std::vector<mpz_class>& a, const mpz_class& c,
+                             const Progress& progress);
+
+// The cheapest of the above, after dividing by the gcd and dropping the
+// coefficients above c.
+mpz_class count_reduced(std::vector<mpz_class> a, mpz_class c, const Progress& progress);
+
+// How count_reduced() would count, for coefficients already reduced (gcd
+// 1, none above c, sorted increasingly).
+enum class Method { kClosedForm, kFloorSums, kQuasiPolynomial, kDynamicProgram, kSplitting };
+Method choose_method(const std::vector<mpz_class>& a, const mpz_class& c);
+
+// The most values the dynamic program keeps in its rings.
+constexpr unsigned long kMaxRingEntries = 1UL << 26;
+
+}  // namespace solver::counting_internal
+
+#endif  // LDESOLVE_LINEAR_COUNTING_INTERNAL_H
