@@ -35,58 +35,53 @@ double arithmetic_factor(double bits) {
   return 8 + bits / 32;
 }
 
-// log2 of count_bound() in counting_dynamic.cpp, for a run up to `last`.
-double bound_bits(const std::vector<mpz_class>& a, double last) {
-  double bits = 0;
-  for (std::size_t i = 1; i < a.size(); ++i)
-    bits += std::log2(last / approximate(a[i]) + 1);
-  return bits;
-}
+// The coefficients as the estimates see them: a[0..n) of the increasing
+// coefficients is the equation costed, so that splitting off the largest
+// leaves a prefix.
+struct Estimate {
+  std::vector<double> a;
+  std::vector<double> period;  // period[k]: lcm of a[0..k], kNever beyond kMaxPeriod
+  double c;
+};
 
-// The dynamic program's cost up to `last`, kNever when it refuses.
-double program_cost(const std::vector<mpz_class>& a, double last) {
+// The dynamic program's cost for a[0..n) up to `last`, kNever when it
+// refuses. log2 of the bound on its values (see count_bound() in
+// counting_dynamic.cpp) sets the width of its integers.
+double program_cost(const Estimate& e, std::size_t n, double last) {
   double entries = 0;
-  for (const mpz_class& x : a)
-    entries += approximate(x);
+  double bits = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    entries += std::min(e.a[i], last + 1);
+    if (i > 0) bits += std::log2(last / e.a[i] + 1);
+  }
   if (entries > static_cast<double>(kMaxRingEntries) || last > std::ldexp(1.0, 62)) return kNever;
-  return static_cast<double>(a.size()) * (last + 1) * kStepCost *
-         arithmetic_factor(bound_bits(a, last));
+  return static_cast<double>(n) * (last + 1) * kStepCost * arithmetic_factor(bits);
 }
 
-// The least estimated cost of counting a (increasing, all <= c) for c, and
-// the way that has it.
-double cheapest(const std::vector<mpz_class>& a, const mpz_class& c, Method* method) {
-  const std::size_t n = a.size();
-  if (n <= 2) {
-    *method = Method::kClosedForm;
-    return kClosedFormCost;
+// The least estimated cost of counting a[0..n) for c, and the way that has
+// it.
+double cheapest(const Estimate& e, std::size_t n, Method* method) {
+  // Splitting is always possible, if at no bounded cost.
+  *method = n <= 2 ? Method::kClosedForm : n == 3 ? Method::kFloorSums : Method::kSplitting;
+  double best = n <= 2 ? kClosedFormCost : n == 3 ? kFloorSumCost : kNever;
+  const double program = program_cost(e, n, e.c);
+  if (program < best) {
+    best = program;
+    *method = Method::kDynamicProgram;
   }
-  if (n == 3) {
-    *method = Method::kFloorSums;
-    return kFloorSumCost;
-  }
-  const double value = approximate(c);
-  *method = Method::kDynamicProgram;
-  double best = program_cost(a, value);
+  if (n <= 3) return best;
 
-  mpz_class period = 1;
-  for (const mpz_class& x : a) {
-    mpz_lcm(period.get_mpz_t(), period.get_mpz_t(), x.get_mpz_t());
-    if (period > kMaxPeriod) break;
-  }
-  if (period <= kMaxPeriod) {
-    const double l = period.get_d();
-    const double last = std::min(value, std::fmod(value, l) + static_cast<double>(n - 1) * l);
-    const double cost = program_cost(a, last) + static_cast<double>(n * n) * kClosedFormCost;
+  const double period = e.period[n - 1];
+  if (period != kNever) {
+    const double last = std::min(e.c, std::fmod(e.c, period) + static_cast<double>(n - 1) * period);
+    const double cost = program_cost(e, n, last) + static_cast<double>(n * n) * kClosedFormCost;
     if (cost < best) {
       best = cost;
       *method = Method::kQuasiPolynomial;
     }
   }
-
-  std::vector<mpz_class> rest(a.begin(), a.end() - 1);
   Method ignored = Method::kClosedForm;
-  const double split = (value / approximate(a.back()) + 1) * cheapest(rest, c, &ignored);
+  const double split = (e.c / e.a[n - 1] + 1) * cheapest(e, n - 1, &ignored);
   if (split < best) {
     best = split;
     *method = Method::kSplitting;
@@ -97,8 +92,16 @@ double cheapest(const std::vector<mpz_class>& a, const mpz_class& c, Method* met
 }  // namespace
 
 Method choose_method(const std::vector<mpz_class>& a, const mpz_class& c) {
+  Estimate e;
+  e.c = approximate(c);
+  mpz_class period = 1;
+  for (const mpz_class& x : a) {
+    e.a.push_back(approximate(x));
+    if (period <= kMaxPeriod) mpz_lcm(period.get_mpz_t(), period.get_mpz_t(), x.get_mpz_t());
+    e.period.push_back(period <= kMaxPeriod ? period.get_d() : kNever);
+  }
   Method method = Method::kClosedForm;
-  cheapest(a, c, &method);
+  if (!a.empty()) cheapest(e, a.size(), &method);
   return method;
 }
 
@@ -117,6 +120,7 @@ mpz_class count_reduced(std::vector<mpz_class> a, mpz_class c, const Progress& p
   }
   std::sort(a.begin(), a.end());
 
+  if (a.size() == 1) return 1;
   switch (choose_method(a, c)) {
     case Method::kClosedForm: return a.size() == 1 ? mpz_class(1) : count_two(a[0], a[1], c);
     case Method::kFloorSums: return count_three(a[0], a[1], a[2], c);

@@ -98,18 +98,27 @@ mpz_class count_bound(std::vector<std::uint64_t> a, std::uint64_t last) {
   return bound;
 }
 
-// values_at() on the narrowest integers that hold its values.
+// values_at() on the narrowest integers that hold its values, for the
+// coefficients up to points.back() (those above it only add empty rings).
 std::vector<mpz_class> dynamic_values(const std::vector<mpz_class>& coefficients,
                                       const std::vector<std::uint64_t>& points,
                                       const Progress& progress) {
   std::vector<std::uint64_t> a;
+  a.reserve(coefficients.size());
   unsigned long entries = 0;
   for (const mpz_class& x : coefficients) {
+    if (x > points.back()) continue;
     a.push_back(x.get_ui());
     entries += x.get_ui();
     if (entries > kMaxRingEntries) {
       throw std::length_error("the dynamic program's rings would hold more than 2^26 values");
     }
+  }
+  if (a.empty()) {
+    std::vector<mpz_class> values;
+    for (std::uint64_t v : points)
+      values.emplace_back(v == 0 ? 1 : 0);
+    return values;
   }
   const std::size_t bits = mpz_sizeinbase(count_bound(a, points.back()).get_mpz_t(), 2);
   if (bits <= 64) return values_at<std::uint64_t>(a, points, progress);
@@ -156,14 +165,8 @@ mpz_class count_by_dynamic_program(const std::vector<mpz_class>& a, const mpz_cl
                                    const Progress& progress) {
   if (sgn(c) < 0) return 0;
   if (c > kMaxValue) throw std::length_error("the dynamic program runs to 2^62 at most");
-  // The unknowns of coefficients above c are 0; their rings would be
-  // wasted.
-  std::vector<mpz_class> kept;
-  for (const mpz_class& x : a) {
-    if (x <= c) kept.push_back(x);
-  }
-  if (kept.empty()) return sgn(c) == 0 ? 1 : 0;
-  return dynamic_values(kept, {c.get_ui()}, progress)[0];
+  if (sgn(c) == 0) return 1;
+  return dynamic_values(a, {c.get_ui()}, progress)[0];
 }
 
 // For c = r + k*L with 0 <= r < L, the count is a polynomial P_r(k) of
