@@ -83,7 +83,9 @@ mpz_class count_two(const mpz_class& a_in, const mpz_class& b_in, const mpz_clas
   return left / (a * b) + 1;
 }
 
-// The solutions of p*x + q*y + r*z = c, after dividing by the common gcd.
+namespace {
+
+// The solutions of p*x + q*y + r*z = c for gcd(p, q, r) = 1 and c >= 0.
 // With d = gcd(p, q), which is prime to r, z runs through z0 + d*t for
 // t = 0 .. T-1 (z0 = c/r mod d), leaving m_t = A - r*t for
 // p'*x + q'*y with p' = p/d, q' = q/d coprime. That count is, by
@@ -94,16 +96,8 @@ mpz_class count_two(const mpz_class& a_in, const mpz_class& b_in, const mpz_clas
 // with k = (q'*b' + p'*a' - 1) / (p'*q'), an integer (0 or 1) since
 // q'*b' + p'*a' = 1 modulo both p' and q'; the two sums of floors are floor
 // sums of a line of slope -b'*r/p' and -a'*r/q'.
-mpz_class count_three(const mpz_class& p_in, const mpz_class& q_in, const mpz_class& r_in,
-                      const mpz_class& c_in) {
-  if (sgn(c_in) < 0) return 0;
-  const mpz_class g = gcd(gcd(p_in, q_in), r_in);
-  if (!mpz_divisible_p(c_in.get_mpz_t(), g.get_mpz_t())) return 0;
-  const mpz_class p = p_in / g;
-  const mpz_class q = q_in / g;
-  const mpz_class r = r_in / g;
-  const mpz_class c = c_in / g;
-
+mpz_class count_three_coprime(const mpz_class& p, const mpz_class& q, const mpz_class& r,
+                              const mpz_class& c) {
   const mpz_class d = gcd(p, q);
   const mpz_class z0 = (c % d) * inverse_mod(r % d, d) % d;
   const mpz_class left = c - r * z0;
@@ -121,6 +115,16 @@ mpz_class count_three(const mpz_class& p_in, const mpz_class& q_in, const mpz_cl
   const mpz_class sum_m = terms * start - r * pairs(terms);
   return -k * sum_m + floor_sum(terms, p1, -b1 * r, b1 * start) +
          floor_sum(terms, q1, -a1 * r, a1 * start) + terms;
+}
+
+}  // namespace
+
+mpz_class count_three(const mpz_class& p, const mpz_class& q, const mpz_class& r,
+                      const mpz_class& c) {
+  if (sgn(c) < 0) return 0;
+  const mpz_class g = gcd(gcd(p, q), r);
+  if (!mpz_divisible_p(c.get_mpz_t(), g.get_mpz_t())) return 0;
+  return count_three_coprime(p / g, q / g, r / g, c / g);
 }
 
 }  // namespace solver::counting_internal

@@ -116,6 +116,7 @@ std::vector<mpz_class> dynamic_values(const std::vector<mpz_class>& coefficients
   }
   if (a.empty()) {
     std::vector<mpz_class> values;
+    values.reserve(points.size());
     for (std::uint64_t v : points)
       values.emplace_back(v == 0 ? 1 : 0);
     return values;

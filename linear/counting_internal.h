@@ -37,8 +37,8 @@ mpz_class floor_sum(const mpz_class& n, const mpz_class& m, const mpz_class& a, 
 // a*x + b*y = c, closed form.
 mpz_class count_two(const mpz_class& a, const mpz_class& b, const mpz_class& c);
 
-// a*x + b*y + e*z = c, by floor sums.
-mpz_class count_three(const mpz_class& a, const mpz_class& b, const mpz_class& e,
+// p*x + q*y + r*z = c, by floor sums.
+mpz_class count_three(const mpz_class& p, const mpz_class& q, const mpz_class& r,
                       const mpz_class& c);
 
 // By the dynamic program over 0..c. Throws std::length_error when c is
