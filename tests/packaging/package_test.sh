@@ -57,6 +57,7 @@ expect_in program usr/bin/ldesolve usr/libexec/ldesolve/ldesolve-cli usr/share/m
   usr/share/doc/ldesolve/copyright usr/share/doc/ldesolve/changelog.gz
 expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
   usr/include/ldesolve/solver/general.h usr/include/ldesolve/linear/equation.h \
+  usr/include/ldesolve/linear/counting.h \
   'usr/lib/(.*/)?libldesolve_linear.a' 'usr/lib/(.*/)?pkgconfig/ldesolve-linear.pc' 'usr/lib/(.*/)?libldesolve_general.a' \
   'usr/lib/(.*/)?pkgconfig/ldesolve-general.pc' \
   usr/include/ldesolve/valueio/typed.h \

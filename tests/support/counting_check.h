@@ -17,27 +17,23 @@ using Vector = std::vector<mpz_class>;
 
 // Every x with low <= x_i <= high and a . x = c, in lexicographic order:
 // the last unknown, when its coefficient is not 0, is solved for rather
-// than searched.
-inline void solutions_in_box(const Vector& a, const mpz_class& c, long low, long high,
-                             std::size_t level, Vector* x, std::vector<Vector>* out) {
+// than searched. On machine integers: a and c are small, and so is the box.
+inline void solutions_in_box(const std::vector<long>& a, long c, long low, long high,
+                             std::size_t level, std::vector<long>* x, std::vector<Vector>* out) {
   const std::size_t n = a.size();
-  if (n == 0) {
-    if (c == 0) out->push_back({});
-    return;
-  }
   if (level + 1 == n && a[level] != 0) {
     if (c % a[level] != 0) return;
-    const mpz_class value = c / a[level];
+    const long value = c / a[level];
     if (value < low || value > high) return;
     (*x)[level] = value;
-    out->push_back(*x);
+    out->emplace_back(x->begin(), x->end());
     return;
   }
   for (long v = low; v <= high; ++v) {
     (*x)[level] = v;
-    const mpz_class rest = c - a[level] * v;
+    const long rest = c - a[level] * v;
     if (level + 1 == n) {
-      if (rest == 0) out->push_back(*x);
+      if (rest == 0) out->emplace_back(x->begin(), x->end());
     } else {
       solutions_in_box(a, rest, low, high, level + 1, x, out);
     }
@@ -47,8 +43,15 @@ inline void solutions_in_box(const Vector& a, const mpz_class& c, long low, long
 inline std::vector<Vector> solutions_in_box(const Vector& a, const mpz_class& c, long low,
                                             long high) {
   std::vector<Vector> out;
-  Vector x(a.size());
-  solutions_in_box(a, c, low, high, 0, &x, &out);
+  if (a.empty()) {
+    if (c == 0) out.emplace_back();
+    return out;
+  }
+  std::vector<long> small;
+  for (const mpz_class& x : a)
+    small.push_back(x.get_si());
+  std::vector<long> x(a.size());
+  solutions_in_box(small, c.get_si(), low, high, 0, &x, &out);
   return out;
 }
 
