@@ -65,6 +65,9 @@ struct SolutionCount {
   bool infinite() const { return infinitude.infinite(); }
 };
 
+// The largest period for which count_solutions() uses the quasi-polynomial.
+constexpr unsigned long kMaxPeriod = 1000000;
+
 // Counts the solutions of coefficients . x = c in the domain. Exact for
 // integers of any size; writes nothing anywhere.
 //
@@ -73,35 +76,32 @@ struct SolutionCount {
 // equation if they are all negative) the positive ones are counted, after
 // dividing by their gcd and dropping those above c, whose unknowns must be
 // 0; a zero coefficient then makes a non-zero count infinite. With n the
-// number of positive coefficients left and L their lcm:
-//   n <= 2: a closed form (for two, coprime a and b: the x = x0 + k*b in
-//     [0, c/a] with x0 = c/a mod b), O(M(log c)) for M(bits) the cost of a
-//     multiplication;
-//   n = 3: the lattice points of a triangle, as floor sums: the count of
+// number of positive coefficients left and L their lcm, whichever of these
+// applies and has the least cost estimated from n, c and L:
+//   - n <= 2, a closed form (for two, coprime a and b: the x = x0 + k*b in
+//     [0, c/a] with x0 = c/a mod b): one extended gcd;
+//   - n = 3, the lattice points of a triangle, as floor sums: the count of
 //     a*x + b*y = m is m/(a*b) - {m*b'/a} - {m*a'/b} + 1 (a', b' inverses
 //     mod b, a), summed over the arithmetic progression of z by
 //     Euclid-like floor sums: O(log c) steps on numbers of O(log c) bits,
 //     whatever the size of c;
-//   n >= 4, whichever of these costs least (estimated from n, c and L):
-//     - the quasi-polynomial (L <= kMaxPeriod): the count is, for each
-//       residue r of c mod L, a polynomial in c of degree n - 1; its
-//       values at r, r + L, ..., r + (n-1)*L come from the dynamic program
-//       below and the polynomial is evaluated at c by exact Lagrange
-//       interpolation: O(n^2 * L) time, O(n * max coefficient) memory,
-//       independent of the size of c;
-//     - a dynamic program over 0..c (f_i(v) = f_{i-1}(v) + f_i(v - a_i),
-//       with a ring of a_i values per unknown): O(n * c) time,
-//       O(n * max coefficient) memory, on machine integers while a bound
-//       of the count allows, else on GMP's;
-//     - summing over the unknown of the largest coefficient the count of
-//       the others, recursively: (c/a_max + 1) times their cost.
-// `progress`, if given, is called during the last two.
+//   - the quasi-polynomial (L <= kMaxPeriod): the count is, for each
+//     residue r of c mod L, a polynomial in c of degree n - 1; its values
+//     at r, r + L, ..., r + (n-1)*L come from the dynamic program below
+//     and the polynomial is evaluated at c by exact Lagrange
+//     interpolation: O(n^2 * L) time, O(n * max coefficient) memory,
+//     independent of the size of c;
+//   - the dynamic program over 0..c (f_i(v) = f_{i-1}(v) + f_i(v - a_i),
+//     with a ring of a_i values per unknown): O(n * c) time,
+//     O(n * max coefficient) memory, on machine integers while a bound
+//     of the count allows, else on GMP's; for c up to 2^62 and rings of
+//     2^26 values in all;
+//   - summing over the unknown of the largest coefficient the count of
+//     the others, recursively: (c/a_max + 1) times their cost.
+// `progress`, if given, is called during the last three.
 SolutionCount count_solutions(const std::vector<mpz_class>& coefficients, const mpz_class& c,
                               Domain domain = Domain::kNonnegative,
                               const Progress& progress = nullptr);
-
-// The largest period for which count_solutions() uses the quasi-polynomial.
-constexpr unsigned long kMaxPeriod = 1000000;
 
 // The number of solutions with every xi >= 0 (count_solutions() for that
 // domain); throws InfinitelyMany when there are infinitely many.
