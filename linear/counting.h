@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace solver {
