@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/mode.h"
+
 namespace cli {
 
 // One end of an interval; unset means unbounded.
@@ -23,24 +25,19 @@ struct Interval {
   Bound hi;
 };
 
-enum class Listing { kSummary, kCount, kList };
-
 struct Options {
-  bool batch = false;
-  bool json = false;
-  bool explain = false;
+  Mode mode;  // decided once the options are parsed
   bool help = false;
   bool version = false;
-  bool ranged = false;  // a range option was given
-  Listing listing = Listing::kSummary;
   Interval x;
   Interval y;
   // Numbers, or with --batch the files to read.
   std::vector<std::string_view> operands;
 };
 
-// Parses argv[1..argc-1]. Returns an empty string, or the usage error's
-// message (without the program name).
+// Parses argv[1..argc-1] with the option table and decides the mode.
+// Returns an empty string, or the usage error's message (without the
+// program name).
 std::string parse_arguments(int argc, char** argv, Options* options);
 
 // Parses LO:HI, either end optional; false when it is not of that form.

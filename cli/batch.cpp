@@ -7,17 +7,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "cli/diagnostics.h"
 #include "cli/input.h"
 #include "cli/json.h"
 #include "cli/operand.h"
 #include "cli/progress.h"
 #include "cli/solve.h"
+#include "cli/status.h"
 #include "solver/solver.h"
 
 namespace cli {
@@ -31,6 +30,7 @@ struct Scratch {
   mpz_class c;
   std::string text;
   std::string error;
+  Message problem;
 };
 
 std::int64_t magnitude(std::int64_t v) {
@@ -92,8 +92,7 @@ int write_fast(bool json, std::int32_t a, std::int32_t b, std::int32_t c, Output
 }
 
 bool plain_two_unknowns(const Options& o, const std::vector<Number>& numbers) {
-  return numbers.size() == 3 && !o.ranged && !o.explain && o.listing == Listing::kSummary &&
-         fits_int32(numbers[0]) && fits_int32(numbers[1]) && fits_int32(numbers[2]);
+  return numbers.size() == 3 && o.mode.plain() && fits_int32(numbers[0]) && fits_int32(numbers[1]) && fits_int32(numbers[2]);
 }
 
 class Batch {
@@ -108,7 +107,7 @@ class Batch {
 
  private:
   void solve_line(std::string_view line);
-  void line_error(const std::string& message);
+  void line_error(const Message& message);
 
   const Options& o_;
   Output& out_;
@@ -118,11 +117,10 @@ class Batch {
   Scratch scratch_;
 };
 
-void Batch::line_error(const std::string& message) {
-  std::fprintf(stderr, "ldesolve: %s:%llu: %s\n", name_,
-               static_cast<unsigned long long>(line_number_), message.c_str());
-  if (o_.json) {
-    json_line_error(out_, line_number_, message);
+void Batch::line_error(const Message& message) {
+  report_line(name_, line_number_, message);
+  if (o_.mode.json) {
+    json_line_error(out_, line_number_, message.plain());
   } else {
     out_.append("error\n");
   }
@@ -131,14 +129,14 @@ void Batch::line_error(const std::string& message) {
 
 void Batch::solve_line(std::string_view line) {
   std::vector<Number>& numbers = scratch_.numbers;
-  const LineKind kind = split_line(line, &numbers, &scratch_.error);
+  const LineKind kind = split_line(line, &numbers, &scratch_.problem);
   if (kind == LineKind::kBlank) return;
   if (kind == LineKind::kInvalid) {
-    line_error(scratch_.error);
+    line_error(scratch_.problem);
     return;
   }
   if (plain_two_unknowns(o_, numbers)) {
-    note(write_fast(o_.json, static_cast<std::int32_t>(numbers[0].value),
+    note(write_fast(o_.mode.json, static_cast<std::int32_t>(numbers[0].value),
                     static_cast<std::int32_t>(numbers[1].value),
                     static_cast<std::int32_t>(numbers[2].value), out_));
     return;
@@ -150,7 +148,7 @@ void Batch::solve_line(std::string_view line) {
   number_value(numbers.back(), &scratch_.c, &scratch_.text);
   const int status = solve_and_write(o_, true, coefficients, scratch_.c, out_, &scratch_.error);
   if (status == kTrouble) {
-    line_error(scratch_.error);
+    line_error(Message(scratch_.error));
     return;
   }
   note(status);
@@ -160,13 +158,13 @@ void Batch::run_file(const char* name, int fd, std::uint64_t size) {
   static LineReader reader;
   name_ = name;
   line_number_ = 0;
-  reader.reset(fd);
+  reader.reset(fd, &out_);
   Progress progress(name, size);
   Line line{};
   while (reader.next(&line)) {
     ++line_number_;
     if (line.too_long) {
-      line_error("line too long");
+      line_error(line_out_of_memory());
     } else {
       solve_line(line.text);
     }
@@ -176,7 +174,7 @@ void Batch::run_file(const char* name, int fd, std::uint64_t size) {
   }
   progress.finish();
   if (reader.error() != 0) {
-    std::fprintf(stderr, "ldesolve: read error: %s: %s\n", name, std::strerror(reader.error()));
+    read_error(name, reader.error());
     note(kTrouble);
   }
 }
@@ -193,7 +191,7 @@ int run_batch(const Options& options, Output& out) {
     const bool standard_input = file == "-";
     const int fd = standard_input ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-      std::fprintf(stderr, "ldesolve: %s: %s\n", name.c_str(), std::strerror(errno));
+      read_error(name, errno);
       batch.note(kTrouble);
       continue;
     }

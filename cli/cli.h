@@ -3,12 +3,9 @@
 #ifndef LDESOLVE_CLI_CLI_H
 #define LDESOLVE_CLI_CLI_H
 
-namespace cli {
+#include "cli/status.h"
 
-// Exit statuses.
-inline constexpr int kSolved = 0;    // every equation solvable (in its range)
-inline constexpr int kUnsolved = 1;  // one was not
-inline constexpr int kTrouble = 2;   // usage, operand, batch line or I/O error
+namespace cli {
 
 // Runs the command line for argc > 1 and returns the exit status.
 int run(int argc, char** argv);

@@ -1,5 +1,6 @@
 // The batch reader: input read in large blocks with read(2) and cut into
-// lines in place, in constant memory.
+// lines in place; a line longer than the block buffer is gathered apart,
+// as long as memory allows.
 #ifndef LDESOLVE_CLI_INPUT_H
 #define LDESOLVE_CLI_INPUT_H
 
@@ -10,7 +11,9 @@
 
 namespace cli {
 
-// The longest line the reader holds; a longer one is reported and skipped.
+class Output;
+
+// The longest line that is cut out of the block buffer in place.
 inline constexpr std::size_t kInputCapacity = std::size_t{1} << 20;
 
 // Bytes asked of one read(2). Far below the capacity, so that only the
@@ -19,20 +22,26 @@ inline constexpr std::size_t kInputCapacity = std::size_t{1} << 20;
 inline constexpr std::size_t kReadBlock = std::size_t{1} << 14;
 
 struct Line {
-  std::string_view text;  // without the line end and a CR before it
-  bool too_long;          // the line exceeded kInputCapacity; text is empty
+  // Without the line end, a newline or a CR LF. A line longer than the
+  // buffer comes without what a batch line ignores: its comment, and all
+  // but one blank of each run of them.
+  std::string_view text;
+  bool too_long;  // the line did not fit in memory; text is empty
 };
 
 class LineReader {
  public:
   LineReader() = default;
+  ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  // Starts reading a new file descriptor from its beginning.
-  void reset(int fd);
-  // The next line (a last line without a newline included); false at the
-  // end of the input or after a read error.
+  // Starts reading a new file descriptor from its beginning. When it is not
+  // a regular file, `before_wait` (if any) is flushed before every read
+  // that would wait, so that what is solved so far is seen at once.
+  void reset(int fd, Output* before_wait = nullptr);
+  // The next line (a last line without a newline included), valid until
+  // the next call; false at the end of the input or after a read error.
   bool next(Line* line);
   // 0, or the errno of the failed read.
   int error() const { return error_; }
@@ -42,13 +51,28 @@ class LineReader {
  private:
   // Reads more bytes behind those not yet taken; false at the end or on error.
   bool refill();
+  // The rest of a line that has filled the buffer.
+  bool next_long(Line* line);
+  // Appends bytes of a long line, without its comment and with its blanks
+  // run together.
+  void keep(const char* first, std::size_t length);
+  bool reserve_long(std::size_t size);
+  void release_long();
 
   int fd_ = -1;
   int error_ = 0;
   bool at_end_ = true;
+  bool may_wait_ = false;
+  Output* before_wait_ = nullptr;
   std::size_t start_ = 0;
   std::size_t end_ = 0;
   std::uint64_t consumed_ = 0;
+  // The long line being gathered.
+  char* long_ = nullptr;
+  std::size_t long_size_ = 0;
+  std::size_t long_capacity_ = 0;
+  bool in_comment_ = false;
+  bool lost_ = false;  // it did not fit
   std::array<char, kInputCapacity> buffer_;
 };
 

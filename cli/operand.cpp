@@ -7,17 +7,6 @@ namespace {
 // 18 digits always fit 63 bits.
 constexpr std::size_t kSmallDigits = 18;
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string quoted(std::string_view text) {
-  std::string out = "'";
-  out.append(text);
-  out += '\'';
-  return out;
-}
-
 }  // namespace
 
 bool parse_number(std::string_view text, Number* number) {
@@ -49,7 +38,7 @@ void number_value(const Number& number, mpz_class* value, std::string* scratch) 
   mpz_set_str(value->get_mpz_t(), scratch->c_str(), 10);
 }
 
-LineKind split_line(std::string_view line, std::vector<Number>* numbers, std::string* error) {
+LineKind split_line(std::string_view line, std::vector<Number>* numbers, Message* error) {
   numbers->clear();
   std::size_t i = 0;
   while (i < line.size()) {
@@ -65,7 +54,7 @@ LineKind split_line(std::string_view line, std::vector<Number>* numbers, std::st
     const std::string_view word = line.substr(i, end - i);
     Number number{};
     if (!parse_number(word, &number)) {
-      *error = "invalid operand " + quoted(word) + ": expected an integer";
+      *error = invalid_operand(word);
       return LineKind::kInvalid;
     }
     numbers->push_back(number);
@@ -76,9 +65,9 @@ LineKind split_line(std::string_view line, std::vector<Number>* numbers, std::st
   return error->empty() ? LineKind::kEquation : LineKind::kInvalid;
 }
 
-std::string too_few_operands(const std::vector<Number>& numbers) {
-  if (numbers.empty()) return "missing operand";
-  if (numbers.size() == 1) return "missing operand after " + quoted(numbers[0].text);
+Message too_few_operands(const std::vector<Number>& numbers) {
+  if (numbers.empty()) return missing_operand();
+  if (numbers.size() == 1) return missing_operand_after(numbers[0].text);
   return {};
 }
 

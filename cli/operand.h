@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/diagnostics.h"
+
 namespace cli {
 
 struct Number {
@@ -29,16 +31,23 @@ inline bool fits_int32(const Number& n) {
   return n.small && n.value >= INT32_MIN && n.value <= INT32_MAX;
 }
 
+// The blanks between the numbers of a batch line.
+inline bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
 // What one batch line holds.
 enum class LineKind { kBlank, kEquation, kInvalid };
 
-// Splits a batch line into numbers: blanks separate them, '#' starts a
-// comment. For an invalid line *error says why.
-LineKind split_line(std::string_view line, std::vector<Number>* numbers, std::string* error);
+// Splits a batch line into numbers: blanks (space, tab, vertical tab, form
+// feed) separate them, '#' starts a comment. A carriage return is none of
+// them: a line that holds one is invalid. For an invalid line *error says
+// why.
+LineKind split_line(std::string_view line, std::vector<Number>* numbers, Message* error);
 
 // The message for a list of numbers that is too short to be an equation
 // (fewer than a coefficient and c); empty when it is long enough.
-std::string too_few_operands(const std::vector<Number>& numbers);
+Message too_few_operands(const std::vector<Number>& numbers);
 
 }  // namespace cli
 

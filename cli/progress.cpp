@@ -1,10 +1,16 @@
-// Showing and clearing the batch's progress line.
+// Showing and clearing the batch's progress line, through the status line
+// of the diagnostics, which clear it before any message.
 #include "cli/progress.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <ctime>
+#include <string>
+
+#include "cli/diagnostics.h"
 
 namespace cli {
 namespace {
@@ -18,10 +24,24 @@ double now() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Whether two descriptors are open on the same terminal device.
+bool same_terminal(int a, int b) {
+  struct stat first {};
+  struct stat second {};
+  return isatty(a) == 1 && ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 &&
+         S_ISCHR(first.st_mode) && S_ISCHR(second.st_mode) && first.st_rdev == second.st_rdev;
+}
+
 }  // namespace
 
+bool may_show_progress(int out, int err) {
+  return isatty(err) == 1 && !same_terminal(out, err);
+}
+
 Progress::Progress(const char* name, std::uint64_t size)
-    : name_(name), size_(size), enabled_(size > 0 && isatty(STDERR_FILENO) == 1) {
+    : name_(name),
+      size_(size),
+      enabled_(size > 0 && may_show_progress(STDOUT_FILENO, STDERR_FILENO)) {
   if (enabled_) start_ = now();
 }
 
@@ -33,13 +53,13 @@ void Progress::look(std::uint64_t lines, std::uint64_t bytes) {
   const double share =
       bytes >= size_ ? 100.0 : 100.0 * static_cast<double>(bytes) / static_cast<double>(size_);
   const double rate = static_cast<double>(lines) / elapsed;
-  std::fprintf(stderr, "\rldesolve: %s: %3.0f%% read, %.0f lines/s\033[K", name_, share, rate);
-  shown_ = true;
+  std::array<char, 64> figures{};
+  std::snprintf(figures.data(), figures.size(), ": %3.0f%% read, %.0f lines/s", share, rate);
+  show_status("ldesolve: " + quoted_name(name_) + figures.data());
 }
 
 void Progress::finish() {
-  if (shown_) std::fputs("\r\033[K", stderr);
-  shown_ = false;
+  clear_status();
 }
 
 }  // namespace cli

@@ -1,11 +1,16 @@
 // The batch's progress indicator: one line on standard error, shown only
-// on a terminal, for a regular file, after the first second.
+// on a terminal that standard output does not write to, for a regular
+// file, after the first second.
 #ifndef LDESOLVE_CLI_PROGRESS_H
 #define LDESOLVE_CLI_PROGRESS_H
 
 #include <cstdint>
 
 namespace cli {
+
+// Whether a progress line may go to `err`: a terminal, and not the one
+// that `out` writes to, where it would come between the answers.
+bool may_show_progress(int out, int err);
 
 class Progress {
  public:
@@ -18,7 +23,7 @@ class Progress {
   void tick(std::uint64_t lines, std::uint64_t bytes) {
     if (enabled_ && (lines & kLinesPerLook) == 0) look(lines, bytes);
   }
-  // Clears the line if one was shown.
+  // Clears the line if one is shown.
   void finish();
 
  private:
@@ -28,7 +33,6 @@ class Progress {
   const char* name_;
   std::uint64_t size_;
   bool enabled_;
-  bool shown_ = false;
   double start_ = 0;
   double last_ = 0;
 };

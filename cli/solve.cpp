@@ -1,20 +1,16 @@
 // Choosing what to compute and print for one equation.
 #include "cli/solve.h"
 
-#include "cli/cli.h"
 #include "cli/equation.h"
 #include "cli/explain.h"
 #include "cli/json.h"
 #include "cli/range.h"
+#include "cli/status.h"
 #include "cli/text.h"
 #include "linear/equation.h"
 
 namespace cli {
 namespace {
-
-bool wants_range(const Options& o) {
-  return o.ranged || o.listing != Listing::kSummary;
-}
 
 void write_list_text(Output& out, const TwoUnknowns& s, const InRange& range, const Options& o) {
   SolutionWalk walk(s, range, o.x, o.y);
@@ -46,16 +42,16 @@ void write_list_json(Output& out, const TwoUnknowns& s, const InRange& range, co
 int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, std::string* error) {
   InRange range;
   if (s.solvable) range = solutions_in_range(s, o.x, o.y);
-  if (o.listing == Listing::kList && range.infinite) {
+  if (o.mode.answer == Answer::kList && range.infinite) {
     *error = "--list: the range holds infinitely many solutions";
     return kTrouble;
   }
-  const int status = !s.solvable || (wants_range(o) && range.empty) ? kUnsolved : kSolved;
-  if (o.json) {
+  const int status = !s.solvable || (o.mode.in_range() && range.empty) ? kUnsolved : kSolved;
+  if (o.mode.json) {
     json_open(out, {s.a, s.b}, s.c, as_linear(s));
-    if (wants_range(o)) json_range(out, range);
-    if (o.listing == Listing::kList) write_list_json(out, s, range, o);
-    if (o.explain) {
+    if (o.mode.in_range()) json_range(out, range);
+    if (o.mode.answer == Answer::kList) write_list_json(out, s, range, o);
+    if (o.mode.explain) {
       json_steps_begin(out);
       JsonSteps steps(out);
       explain(s, steps);
@@ -64,23 +60,23 @@ int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, s
     json_close(out);
     return status;
   }
-  if (o.explain) {
+  if (o.mode.explain) {
     TextSteps steps(out);
     explain(s, steps);
-    if (!wants_range(o)) return status;
+    if (!o.mode.in_range()) return status;
     out.put('\n');
   }
-  if (o.listing == Listing::kCount) {
+  if (o.mode.answer == Answer::kCount) {
     write_count(out, range);
-  } else if (o.listing == Listing::kList) {
+  } else if (o.mode.answer == Answer::kList) {
     if (!range.empty) write_list_text(out, s, range, o);
   } else if (batch) {
-    if (wants_range(o)) {
+    if (o.mode.in_range()) {
       write_batch_range(out, range);
     } else {
       write_batch_line(out, as_linear(s));
     }
-  } else if (o.ranged && s.solvable) {
+  } else if (o.mode.answer == Answer::kRange && s.solvable) {
     write_range_summary(out, s, range);
   } else {
     write_dialogue_result(out, s);
@@ -90,22 +86,14 @@ int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, s
 
 }  // namespace
 
-std::string needs_two_unknowns(const Options& o) {
-  if (o.explain) return "--explain needs exactly two unknowns";
-  if (o.listing == Listing::kCount) return "--count needs exactly two unknowns";
-  if (o.listing == Listing::kList) return "--list needs exactly two unknowns";
-  if (o.ranged) return "a range (--x, --y, --nonnegative, --positive) needs exactly two unknowns";
-  return {};
-}
-
 int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
                     const mpz_class& c, Output& out, std::string* error) {
   if (coefficients.size() == 2)
     return write_two(o, batch, solve_two(coefficients[0], coefficients[1], c), out, error);
-  *error = needs_two_unknowns(o);
+  *error = o.mode.needs_two_unknowns();
   if (!error->empty()) return kTrouble;
   const solver::LinearSolution s = solver::solve_linear(coefficients, c);
-  if (o.json) {
+  if (o.mode.json) {
     json_open(out, coefficients, c, s);
     json_close(out);
   } else if (batch) {

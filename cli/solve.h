@@ -13,10 +13,6 @@
 
 namespace cli {
 
-// Whether the options ask for something only two unknowns have (a range,
-// a count, a list, the steps); the message names it, else it is empty.
-std::string needs_two_unknowns(const Options& options);
-
 // Solves coefficients . x = c and writes the result; `batch` selects the
 // one-line text form. Returns the exit status; for kTrouble nothing is
 // written and *error says why.

@@ -4,14 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/status.h"
 #include "dialogue/dialogue.h"
 #include "platform/companion.h"
 #include "platform/streams.h"
 
 namespace {
-
-// The command line's own status for an I/O or usage failure.
-constexpr int kCannotRun = 2;
 
 void put_error_text(const char* text) {
   std::fwrite(text, 1, std::strlen(text), stderr);
@@ -27,5 +25,6 @@ int main(int argc, char** argv) {
   put_error_text("ldesolve: cannot run ldesolve-cli: ");
   put_error_text(std::strerror(error));
   put_error_text("\n");
-  return kCannotRun;
+  // In the command line's place, with its status for what stops it.
+  return cli::kTrouble;
 }

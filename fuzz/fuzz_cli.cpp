@@ -146,7 +146,7 @@ void check_batch(std::string_view text) {
   const int output = memfd_create("fuzz_cli_out", 0);
   const std::string name = "/proc/self/fd/" + std::to_string(input);
   cli::Options o;
-  o.batch = true;
+  o.mode.batch = true;
   o.operands.push_back(name);
   {
     // The Output is too large to build per input; it always writes to one
@@ -170,7 +170,7 @@ void check_batch(std::string_view text) {
   }
   std::size_t next = 0;
   std::vector<cli::Number> numbers;
-  std::string error;
+  cli::Message error;
   std::string scratch;
   for (std::size_t start = 0; start <= text.size();) {
     std::size_t end = text.find('\n', start);

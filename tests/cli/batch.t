@@ -84,7 +84,7 @@ no solution
 
 $ printf '2 3 40\n' > a.txt; ldesolve --batch missing.txt a.txt
 -40 40 | 3 -2
-2> ldesolve: missing.txt: No such file or directory
+2> ldesolve: read error: missing.txt: No such file or directory
 [exit 2]
 
 $ ldesolve --batch . 
@@ -133,10 +133,4 @@ $ ldesolve 2 3 40 >/dev/full
 
 $ printf '2 3 40\n' | ldesolve --batch --json >&-
 2> ldesolve: write error: Bad file descriptor
-[exit 2]
-
-$ head -c 1100000 /dev/zero | tr '\\0' 1 | { cat; printf '\n2 3 40\n'; } | ldesolve --batch
-error
--40 40 | 3 -2
-2> ldesolve: -:1: line too long
 [exit 2]

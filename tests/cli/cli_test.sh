@@ -2,13 +2,22 @@
 # Runs the command line's transcript tables (tests/cli/*.t). A case is a
 # "$ " line, run by bash with `ldesolve` standing for the program; then the
 # exact standard output, standard error lines marked "2> ", and "[exit N]".
+# `limited KIB` before a command bounds its memory.
 # Every line of a case whose command has --json or -j must be a JSON value
 # that jq writes back byte for byte.
 set -uo pipefail
 program=$(realpath "$1")
 shift
 ldesolve() { "$program" "$@"; }
-export -f ldesolve
+# `limited KIB COMMAND...` runs COMMAND with its address space limited to
+# KIB kibibytes, which bounds its memory. Under the sanitizers, whose
+# shadow memory takes terabytes of address space, it runs unlimited.
+limited() {
+  local kib=$1
+  shift
+  if [[ -n ${LDESOLVE_SANITIZED:-} ]]; then "$@"; else (ulimit -v "$kib" && "$@"); fi
+}
+export -f ldesolve limited
 export program
 
 failures=0

@@ -1,0 +1,52 @@
+// What the command line is asked to do, decided once from its options: the
+// form of the output and the answer for each equation.
+#ifndef LDESOLVE_CLI_MODE_H
+#define LDESOLVE_CLI_MODE_H
+
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+enum class Answer {
+  kSolution,  // the general solution
+  kRange,     // the general solution and the solutions in a range
+  kCount,     // the number of solutions in the range
+  kList,      // every solution in the range
+};
+
+struct Mode {
+  bool batch = false;
+  bool json = false;
+  bool explain = false;
+  Answer answer = Answer::kSolution;
+
+  // Whether the answer is about the solutions in a range (for --count and
+  // --list without one, all of them).
+  bool in_range() const { return answer != Answer::kSolution; }
+  // Why the equations must have exactly two unknowns; empty when any
+  // number will do.
+  std::string_view needs_two_unknowns() const;
+  // Whether a batch answer is the general solution alone, which 32-bit
+  // numbers may take from the dialogue's solver.
+  bool plain() const { return !explain && answer == Answer::kSolution; }
+};
+
+enum class Listing { kSummary, kCount, kList };
+
+// The options as given, from which the mode is decided.
+struct Choices {
+  bool batch = false;
+  bool json = false;
+  bool explain = false;
+  bool ranged = false;  // a range option was given
+  Listing listing = Listing::kSummary;
+};
+
+// Decides the mode; returns the usage error's message when the choices do
+// not go together, else an empty string.
+std::string decide_mode(const Choices& choices, Mode* mode);
+
+}  // namespace cli
+
+#endif  // LDESOLVE_CLI_MODE_H

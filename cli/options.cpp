@@ -1,0 +1,97 @@
+// The text of --help, from the option table.
+#include "cli/options.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: ldesolve [OPTION]... A1 [A2 ...] C\n"
+    "  or:  ldesolve --batch [OPTION]... [FILE]...\n"
+    "Solve the linear Diophantine equation A1*x1 + ... + An*xn = C in integers.\n"
+    "Without arguments, ask for a, b and c of a*x + b*y = c interactively.\n"
+    "\n"
+    "Operands are integers of any size: an optional sign, then decimal digits.\n"
+    "A negative number is an operand, not an option; so is every argument after\n"
+    "'--'.\n";
+
+constexpr std::string_view kAfterOptions =
+    "\n"
+    "Long options may be abbreviated to any unique prefix, as --nonneg.\n"
+    "\n"
+    "Exit status: 0 if every equation is solvable (in the range, if one is\n"
+    "given), 1 if one is not, 2 for a usage error, an invalid operand or batch\n"
+    "line, or an I/O error.\n"
+    "\n"
+    "Examples:\n"
+    "  ldesolve 172 20 1000            general solution and nine samples\n"
+    "  ldesolve --nonnegative 172 20 1000   the solutions with x, y >= 0\n"
+    "  ldesolve --explain 172 20 1000  the Euclidean algorithm, step by step\n"
+    "  ldesolve 6 10 15 7              three unknowns\n"
+    "  ldesolve --batch --json < equations.txt\n";
+
+std::string_view heading(Section section) {
+  return section == Section::kRanges ? "Ranges, for two unknowns x and y:\n" : "";
+}
+
+// The column where the descriptions start, and the indent of their later
+// lines beyond it.
+constexpr std::size_t kDescriptionColumn = 21;
+constexpr std::size_t kContinuationIndent = 2;
+
+void append_option(std::string& out, const OptionSpec& option) {
+  const std::size_t start = out.size();
+  out += "  ";
+  out += option_synopsis(option);
+  // Two blanks at least between the names and the description, or a line
+  // of its own for names too long.
+  if (out.size() - start + 2 > kDescriptionColumn) {
+    out += '\n';
+    out.append(kDescriptionColumn, ' ');
+  } else {
+    out.append(kDescriptionColumn - (out.size() - start), ' ');
+  }
+  std::string_view help = option.help;
+  for (;;) {
+    const std::size_t end = help.find('\n');
+    out.append(help.substr(0, end));
+    out += '\n';
+    if (end == std::string_view::npos) break;
+    help.remove_prefix(end + 1);
+    out.append(kDescriptionColumn + kContinuationIndent, ' ');
+  }
+}
+
+}  // namespace
+
+std::string option_synopsis(const OptionSpec& option) {
+  std::string text;
+  if (option.short_name != 0) {
+    text += '-';
+    text += option.short_name;
+    text += ", --";
+  } else {
+    text += "    --";
+  }
+  text.append(option.name);
+  if (!option.argument.empty()) {
+    text += '=';
+    text.append(option.argument);
+  }
+  return text;
+}
+
+std::string help_text() {
+  std::string out(kUsage);
+  for (std::size_t i = 0; i < kOptionTable.size(); ++i) {
+    const OptionSpec& option = kOptionTable[i];
+    if (i == 0 || option.section != kOptionTable[i - 1].section) {
+      out += '\n';
+      out.append(heading(option.section));
+    }
+    append_option(out, option);
+  }
+  out.append(kAfterOptions);
+  return out;
+}
+
+}  // namespace cli
