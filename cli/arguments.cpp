@@ -44,10 +44,8 @@ const OptionSpec* find_short(char letter) {
 
 // Given twice, or with --nonnegative: the ranges intersect.
 void intersect(const Interval& given, Interval* target) {
-  if (given.lo.set && (!target->lo.set || given.lo.value > target->lo.value))
-    target->lo = given.lo;
-  if (given.hi.set && (!target->hi.set || given.hi.value < target->hi.value))
-    target->hi = given.hi;
+  if (given.lo.set && (!target->lo.set || given.lo.value > target->lo.value)) target->lo = given.lo;
+  if (given.hi.set && (!target->hi.set || given.hi.value < target->hi.value)) target->hi = given.hi;
 }
 
 std::string apply(const OptionSpec& option, std::string_view argument, std::string_view spelled,
@@ -97,8 +95,7 @@ std::string parse_long(std::string_view body, int argc, char** argv, int* i, Cho
   const std::string spelled = long_name(option->name);
   std::string_view value;
   if (equals != std::string_view::npos) {
-    if (option->argument.empty())
-      return "option " + quoted(spelled) + " doesn't allow an argument";
+    if (option->argument.empty()) return "option " + quoted(spelled) + " doesn't allow an argument";
     value = body.substr(equals + 1);
   } else if (!option->argument.empty()) {
     if (*i + 1 == argc) return "option " + quoted(spelled) + " requires an argument";

@@ -92,7 +92,8 @@ int write_fast(bool json, std::int32_t a, std::int32_t b, std::int32_t c, Output
 }
 
 bool plain_two_unknowns(const Options& o, const std::vector<Number>& numbers) {
-  return numbers.size() == 3 && o.mode.plain() && fits_int32(numbers[0]) && fits_int32(numbers[1]) && fits_int32(numbers[2]);
+  return numbers.size() == 3 && o.mode.plain() && fits_int32(numbers[0]) &&
+         fits_int32(numbers[1]) && fits_int32(numbers[2]);
 }
 
 class Batch {

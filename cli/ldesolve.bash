@@ -1,27 +1,57 @@
 # bash completion for ldesolve: its options, and file names for --batch.
+# The option lists are the program's option table (cli/options.h), which a
+# test holds them to.
+_ldesolve_options_long='--batch --json --explain --x= --y= --nonnegative --positive --count --list --help --version'
+_ldesolve_options_short='-b -j -e -x -y -c -l -h -V'
+_ldesolve_options_with_range='x y'
+
+# Whether an argument is a bundle of short options (not a negative number)
+# whose last one takes the next argument.
+_ldesolve_takes_next() {
+  local word=$1 i letter
+  [[ $word == --x || $word == --y ]] && return 0
+  [[ $word == -[!-0-9]* ]] || return 1
+  for ((i = 1; i < ${#word}; i++)); do
+    letter=${word:i:1}
+    if [[ " $_ldesolve_options_with_range " == *" $letter "* ]]; then
+      ((i == ${#word} - 1))
+      return
+    fi
+  done
+  return 1
+}
+
+# Whether an argument turns on --batch: the option, a prefix of it, or a
+# bundle of short options with b before any that takes a range.
+_ldesolve_is_batch() {
+  local word=$1 i letter
+  [[ $word == --b* && --batch == "$word"* ]] && return 0
+  [[ $word == -[!-0-9]* ]] || return 1
+  for ((i = 1; i < ${#word}; i++)); do
+    letter=${word:i:1}
+    [[ $letter == b ]] && return 0
+    [[ " $_ldesolve_options_with_range " == *" $letter "* ]] && return 1
+  done
+  return 1
+}
+
 _ldesolve() {
-  local cur prev
+  local cur prev word
   cur=${COMP_WORDS[COMP_CWORD]}
   prev=${COMP_WORDS[COMP_CWORD-1]}
-  case $prev in
-    -x | -y | --x | --y)
-      return  # a range LO:HI
-      ;;
-  esac
+  _ldesolve_takes_next "$prev" && return  # a range LO:HI
   if [[ $cur == --* ]]; then
-    local options="--batch --json --explain --x= --y= --nonnegative --positive --count --list --help --version"
-    mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W "$_ldesolve_options_long" -- "$cur")
     [[ ${COMPREPLY[0]} == *= ]] && compopt -o nospace
     return
   fi
   if [[ $cur == -* && $cur != -[0-9]* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W "-b -j -e -x -y -c -l -h -V" -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W "$_ldesolve_options_short" -- "$cur")
     return
   fi
-  local word
   for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
     [[ $word == -- ]] && break
-    if [[ $word == --batch || $word == -b || ($word == -[a-zA-Z]* && $word == *b*) ]]; then
+    if _ldesolve_is_batch "$word"; then
       compopt -o filenames
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return

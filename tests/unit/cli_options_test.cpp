@@ -1,0 +1,385 @@
+// The command line's option table against everything that lists the
+// options: the parser (a table of command lines), --help, the bash
+// completion (run in bash) and the manual page (its OPTIONS section).
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/mode.h"
+
+namespace {
+
+using cli::Answer;
+
+std::string text_of(const cli::Interval& range) {
+  std::string text = range.lo.set ? range.lo.value.get_str() : "";
+  text += ':';
+  if (range.hi.set) text += range.hi.value.get_str();
+  return text;
+}
+
+struct Parsed {
+  std::string error;
+  cli::Options options;
+  std::vector<std::string> operands;  // the options' operands point into the words
+};
+
+Parsed parse(std::vector<std::string> words) {
+  words.insert(words.begin(), "ldesolve");
+  std::vector<char*> argv;
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  argv.push_back(nullptr);
+  Parsed parsed;
+  parsed.error = cli::parse_arguments(static_cast<int>(words.size()), argv.data(), &parsed.options);
+  parsed.operands.assign(parsed.options.operands.begin(), parsed.options.operands.end());
+  return parsed;
+}
+
+struct Expected {
+  bool batch = false;
+  bool json = false;
+  bool explain = false;
+  Answer answer = Answer::kSolution;
+  std::string x = ":";
+  std::string y = ":";
+  bool help = false;
+  bool version = false;
+};
+
+TEST(CliOptions, ParsesEachForm) {
+  const struct {
+    int line;
+    std::vector<std::string> words;
+    Expected expected;
+    std::vector<std::string> operands;
+  } cases[] = {
+      {__LINE__, {"172", "20", "1000"}, {}, {"172", "20", "1000"}},
+      {__LINE__, {"-6", "4", "-10"}, {}, {"-6", "4", "-10"}},
+      {__LINE__, {"-0", "-", "", "-5x"}, {}, {"-0", "-", "", "-5x"}},
+      {__LINE__, {"2", "--", "-x", "--json"}, {}, {"2", "-x", "--json"}},
+      {__LINE__, {"--", "--"}, {}, {"--"}},
+      {__LINE__, {"-b"}, {true}, {}},
+      {__LINE__, {"-bj", "a.txt"}, {true, true}, {"a.txt"}},
+      {__LINE__, {"--batch", "--json", "--explain"}, {true, true, true}, {}},
+      {__LINE__, {"-bje", "-"}, {true, true, true}, {"-"}},
+      {__LINE__, {"--b", "--j", "--ex"}, {true, true, true}, {}},
+      {__LINE__, {"--e", "1", "2", "3"}, {false, false, true}, {"1", "2", "3"}},
+      {__LINE__, {"--x=0:10"}, {false, false, false, Answer::kRange, "0:10"}, {}},
+      {__LINE__, {"--x", "-3:-1"}, {false, false, false, Answer::kRange, "-3:-1"}, {}},
+      {__LINE__, {"-x0:10"}, {false, false, false, Answer::kRange, "0:10"}, {}},
+      {__LINE__, {"-x", ":10", "-y", "5:"}, {false, false, false, Answer::kRange, ":10", "5:"}, {}},
+      {__LINE__, {"--y=:"}, {false, false, false, Answer::kRange}, {}},
+      {__LINE__,
+       {"--x=:5", "--x=2:", "--x=-9:9"},
+       {false, false, false, Answer::kRange, "2:5"},
+       {}},
+      {__LINE__, {"--x=5:1"}, {false, false, false, Answer::kRange, "5:1"}, {}},
+      {__LINE__, {"--x=+0012:", "--y=:+7"}, {false, false, false, Answer::kRange, "12:", ":7"}, {}},
+      {__LINE__,
+       {"--x=-99999999999999999999:99999999999999999999"},
+       {false, false, false, Answer::kRange, "-99999999999999999999:99999999999999999999"},
+       {}},
+      {__LINE__,
+       {"--nonnegative", "--x=-5:3"},
+       {false, false, false, Answer::kRange, "0:3", "0:"},
+       {}},
+      {__LINE__, {"--positive", "--n"}, {false, false, false, Answer::kRange, "1:", "1:"}, {}},
+      {__LINE__, {"--n", "--p"}, {false, false, false, Answer::kRange, "1:", "1:"}, {}},
+      {__LINE__, {"-c"}, {false, false, false, Answer::kCount}, {}},
+      {__LINE__, {"--count", "--x=1:2"}, {false, false, false, Answer::kCount, "1:2"}, {}},
+      {__LINE__, {"-cx", "1:2"}, {false, false, false, Answer::kCount, "1:2"}, {}},
+      {__LINE__, {"--count", "--list"}, {false, false, false, Answer::kList}, {}},
+      {__LINE__, {"--l", "--c"}, {false, false, false, Answer::kCount}, {}},
+      {__LINE__, {"-bjl", "--positive"}, {true, true, false, Answer::kList, "1:", "1:"}, {}},
+      {__LINE__, {"-bc"}, {true, false, false, Answer::kCount}, {}},
+      {__LINE__, {"--he"}, {false, false, false, Answer::kSolution, ":", ":", true}, {}},
+      {__LINE__,
+       {"-V", "1"},
+       {false, false, false, Answer::kSolution, ":", ":", false, true},
+       {"1"}},
+      {__LINE__, {"--v", "-h"}, {false, false, false, Answer::kSolution, ":", ":", true, true}, {}},
+  };
+  for (const auto& c : cases) {
+    const Parsed parsed = parse(c.words);
+    const cli::Options& o = parsed.options;
+    const Expected& e = c.expected;
+    EXPECT_EQ(parsed.error, "") << "line " << c.line;
+    EXPECT_EQ(o.mode.batch, e.batch) << "line " << c.line;
+    EXPECT_EQ(o.mode.json, e.json) << "line " << c.line;
+    EXPECT_EQ(o.mode.explain, e.explain) << "line " << c.line;
+    EXPECT_EQ(o.mode.answer, e.answer) << "line " << c.line;
+    EXPECT_EQ(text_of(o.x), e.x) << "line " << c.line;
+    EXPECT_EQ(text_of(o.y), e.y) << "line " << c.line;
+    EXPECT_EQ(o.help, e.help) << "line " << c.line;
+    EXPECT_EQ(o.version, e.version) << "line " << c.line;
+    EXPECT_EQ(parsed.operands, c.operands) << "line " << c.line;
+  }
+}
+
+TEST(CliOptions, RefusesWithGetoptsMessages) {
+  const struct {
+    int line;
+    std::vector<std::string> words;
+    std::string error;
+  } cases[] = {
+      {__LINE__, {"--bogus", "1", "2"}, "unrecognized option '--bogus'"},
+      {__LINE__, {"--5"}, "unrecognized option '--5'"},
+      {__LINE__,
+       {"--=x"},
+       "option '--' is ambiguous; possibilities: '--batch' '--json' "
+       "'--explain' '--x' '--y' '--nonnegative' '--positive' '--count' "
+       "'--list' '--help' '--version'"},
+      {__LINE__, {"--jsonx"}, "unrecognized option '--jsonx'"},
+      {__LINE__, {"-z"}, "invalid option -- 'z'"},
+      {__LINE__, {"-bz"}, "invalid option -- 'z'"},
+      {__LINE__, {"--json=yes"}, "option '--json' doesn't allow an argument"},
+      {__LINE__, {"--exp=1"}, "option '--explain' doesn't allow an argument"},
+      {__LINE__, {"1", "--x"}, "option '--x' requires an argument"},
+      {__LINE__, {"-x"}, "option requires an argument -- 'x'"},
+      {__LINE__, {"-bx"}, "option requires an argument -- 'x'"},
+      {__LINE__,
+       {"--x", "5"},
+       "invalid range '5' for --x: expected LO:HI with integers, either of them left out"},
+      {__LINE__,
+       {"-y", "a:b"},
+       "invalid range 'a:b' for -y: expected LO:HI with integers, either of them left out"},
+      {__LINE__,
+       {"-xc"},
+       "invalid range 'c' for -x: expected LO:HI with integers, either of them left out"},
+      {__LINE__,
+       {"--x=1:2:3"},
+       "invalid range '1:2:3' for --x: expected LO:HI with integers, either of them left out"},
+      {__LINE__,
+       {"--x="},
+       "invalid range '' for --x: expected LO:HI with integers, either of them left out"},
+      {__LINE__,
+       {"--x= 1:2"},
+       "invalid range ' 1:2' for --x: expected LO:HI with integers, either of them left out"},
+      {__LINE__, {"--batch", "--explain"}, "--explain with --batch needs --json"},
+      {__LINE__, {"-bl"}, "--list with --batch needs --json"},
+      {__LINE__, {"-be", "--help"}, "--explain with --batch needs --json"},
+      {__LINE__, {"--help", "--bogus"}, "unrecognized option '--bogus'"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(parse(c.words).error, c.error) << "line " << c.line;
+}
+
+TEST(CliOptions, NamesWhatNeedsTwoUnknowns) {
+  const std::string range =
+      "a range (--x, --y, --nonnegative, --positive) needs exactly two unknowns";
+  const struct {
+    int line;
+    bool explain;
+    Answer answer;
+    std::string message;
+    bool plain;
+  } cases[] = {
+      {__LINE__, false, Answer::kSolution, "", true},
+      {__LINE__, true, Answer::kSolution, "--explain needs exactly two unknowns", false},
+      {__LINE__, true, Answer::kCount, "--explain needs exactly two unknowns", false},
+      {__LINE__, false, Answer::kCount, "--count needs exactly two unknowns", false},
+      {__LINE__, false, Answer::kList, "--list needs exactly two unknowns", false},
+      {__LINE__, false, Answer::kRange, range, false},
+  };
+  for (const auto& c : cases) {
+    cli::Mode mode;
+    mode.explain = c.explain;
+    mode.answer = c.answer;
+    EXPECT_EQ(mode.needs_two_unknowns(), c.message) << "line " << c.line;
+    EXPECT_EQ(mode.plain(), c.plain) << "line " << c.line;
+    EXPECT_EQ(mode.in_range(), c.answer != Answer::kSolution) << "line " << c.line;
+  }
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+TEST(CliOptions, HelpListsEveryOptionInItsColumns) {
+  const std::vector<std::string> help = lines_of(cli::help_text());
+  for (const std::string& line : help)
+    EXPECT_LE(line.size(), 80u) << line;
+  for (const cli::OptionSpec& option : cli::kOptionTable) {
+    const std::string names = "  " + cli::option_synopsis(option);
+    std::size_t at = 0;
+    while (at < help.size() && help[at].rfind(names + " ", 0) != 0)
+      ++at;
+    ASSERT_LT(at, help.size()) << names;
+    // The description from column 21, its later lines two further in.
+    std::istringstream description{std::string(option.help)};
+    std::string expected;
+    for (std::size_t i = at; std::getline(description, expected); ++i) {
+      ASSERT_LT(i, help.size());
+      const std::size_t column = i == at ? 21 : 23;
+      EXPECT_EQ(help[i].substr(0, column).find_first_not_of(' ', names.size()), std::string::npos)
+          << help[i];
+      EXPECT_EQ(help[i].substr(column), expected) << names;
+    }
+  }
+}
+
+TEST(CliOptions, HelpSaysWhatTheOptionsCannotShow) {
+  const std::string help = cli::help_text();
+  EXPECT_NE(help.find("--explain      show the extended Euclidean algorithm step by step\n"
+                      "                       (two unknowns; with --batch it needs --json)\n"),
+            std::string::npos);
+  EXPECT_NE(help.find("--list         print every solution in the range, one per line\n"
+                      "                       (with --batch it needs --json)\n"),
+            std::string::npos);
+  EXPECT_NE(help.find("so is every argument after\n'--'."), std::string::npos);
+  EXPECT_NE(help.find("Long options may be abbreviated to any unique prefix"), std::string::npos);
+}
+
+// Runs bash with `arguments` after "bash -c SCRIPT bash" in `directory`;
+// returns its standard output.
+std::string run_bash(const std::string& script, const std::vector<std::string>& arguments,
+                     const std::string& directory) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return "pipe failed";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipe_ends[1], STDOUT_FILENO);
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+    if (chdir(directory.c_str()) != 0) _exit(126);
+    std::vector<std::string> words = {"bash", "--norc", "--noprofile", "-c", script, "bash"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+      argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execvp("bash", argv.data());
+    _exit(127);
+  }
+  close(pipe_ends[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<std::size_t>(n));
+  close(pipe_ends[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return output;
+}
+
+class Completion : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/ldesolve-completion-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+    std::ofstream(directory_ + "/equations.txt") << "2 3 40\n";
+  }
+  void TearDown() override {
+    std::remove((directory_ + "/equations.txt").c_str());
+    rmdir(directory_.c_str());
+  }
+
+  // What bash offers for the last of `words` (the first is "ldesolve").
+  std::set<std::string> offered(const std::vector<std::string>& words) const {
+    const std::string script =
+        "source \"$1\"; shift; compopt() { :; }; COMP_WORDS=(\"$@\"); "
+        "COMP_CWORD=$(($# - 1)); _ldesolve; printf '%s\\n' \"${COMPREPLY[@]}\"";
+    std::vector<std::string> arguments = {LDESOLVE_SOURCE_DIR "/cli/ldesolve.bash"};
+    arguments.insert(arguments.end(), words.begin(), words.end());
+    std::set<std::string> words_offered;
+    for (const std::string& line : lines_of(run_bash(script, arguments, directory_)))
+      if (!line.empty()) words_offered.insert(line);
+    return words_offered;
+  }
+
+  std::string directory_;
+};
+
+TEST_F(Completion, OffersExactlyTheTablesOptions) {
+  std::set<std::string> long_names;
+  std::set<std::string> short_names;
+  for (const cli::OptionSpec& option : cli::kOptionTable) {
+    long_names.insert("--" + std::string(option.name) + (option.argument.empty() ? "" : "="));
+    if (option.short_name != 0) short_names.insert(std::string("-") + option.short_name);
+  }
+  EXPECT_EQ(offered({"ldesolve", "--"}), long_names);
+  EXPECT_EQ(offered({"ldesolve", "-"}), short_names);
+  EXPECT_EQ(offered({"ldesolve", "--js"}), std::set<std::string>{"--json"});
+  EXPECT_EQ(offered({"ldesolve", "-6"}), std::set<std::string>{});
+}
+
+TEST_F(Completion, OffersNothingForAnOptionsArgument) {
+  for (const cli::OptionSpec& option : cli::kOptionTable) {
+    if (option.argument.empty()) continue;
+    const std::string long_name = "--" + std::string(option.name);
+    const std::string short_name = std::string("-") + option.short_name;
+    for (const std::string& spelled : {long_name, short_name, "-bc" + short_name.substr(1)})
+      EXPECT_EQ(offered({"ldesolve", spelled, ""}), std::set<std::string>{}) << spelled;
+  }
+  // Its argument is the rest of the word.
+  EXPECT_EQ(offered({"ldesolve", "-x0:", "--"}).count("--json"), 1u);
+}
+
+TEST_F(Completion, OffersFilesOnlyToTheBatch) {
+  const std::set<std::string> file = {"equations.txt"};
+  for (const char* batch : {"--batch", "--ba", "--b", "-b", "-jb", "-bj"})
+    EXPECT_EQ(offered({"ldesolve", batch, "equ"}), file) << batch;
+  EXPECT_EQ(offered({"ldesolve", "--json", "equ"}), std::set<std::string>{});
+  EXPECT_EQ(offered({"ldesolve", "-xb", "equ"}), std::set<std::string>{});
+  EXPECT_EQ(offered({"ldesolve", "-6", "equ"}), std::set<std::string>{});
+  EXPECT_EQ(offered({"ldesolve", "--", "--batch", "equ"}), std::set<std::string>{});
+}
+
+// The roff text of a .B or .BR line, as the manual shows it.
+std::string roff_text(const std::string& line) {
+  std::string text;
+  bool in_quotes = false;
+  for (std::size_t i = line.find(' ') + 1; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"') {
+      in_quotes = !in_quotes;
+    } else if (c == '\\' && i + 1 < line.size() && line[i + 1] == '-') {
+      text += '-';
+      ++i;
+    } else if (c == '\\' && i + 1 < line.size() && line[i + 1] == 'f') {
+      i += 2;  // a font change
+    } else if (c != ' ' || in_quotes) {
+      text += c;
+    }
+  }
+  return text;
+}
+
+TEST(ManPage, DescribesExactlyTheTablesOptions) {
+  std::ifstream page(LDESOLVE_SOURCE_DIR "/cli/ldesolve.1");
+  ASSERT_TRUE(page.good());
+  std::multiset<std::string> described;
+  bool in_options = false;
+  bool after_tp = false;
+  for (std::string line; std::getline(page, line);) {
+    if (line.rfind(".SH", 0) == 0) in_options = line == ".SH OPTIONS";
+    if (!in_options) continue;
+    if (after_tp) described.insert(roff_text(line));
+    after_tp = line == ".TP";
+  }
+  std::multiset<std::string> expected = {"--"};
+  for (const cli::OptionSpec& option : cli::kOptionTable) {
+    const std::string synopsis = cli::option_synopsis(option);
+    expected.insert(synopsis.substr(synopsis.find_first_not_of(' ')));
+  }
+  EXPECT_EQ(described, expected);
+}
+
+}  // namespace
