@@ -2,8 +2,12 @@
 // is the text of a batch. The arguments are parsed; a two-unknown equation
 // among them is solved and its range checked exactly (the count, the first
 // and last solution, every listed one, and that the neighbours outside the
-// range are outside it). The batch text is run through the batch reader in
-// text mode, and every line of the answer must solve its equation exactly.
+// range are outside it). The batch text is run through the batch twice, as
+// text and as JSON Lines, and both answers are held to this file's own
+// reading of the text: which lines are equations, blank or invalid, the
+// message for each invalid one (on standard error, read back from its
+// shell quoting, and in JSON), and that every answer solves its equation
+// exactly, with the gcd and the number of basis vectors it must have.
 #include <gmpxx.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/arguments.h"
@@ -121,6 +126,117 @@ void check_equation(const cli::Options& o) {
   check_range(s, o);
 }
 
+// ---- This file's own reading of a batch text.
+
+struct Expected {
+  std::size_t line = 0;  // its number, from 1
+  bool valid = false;
+  std::vector<mpz_class> numbers;  // the coefficients, then c
+  std::string message;             // for an invalid line, with the operand as read
+  std::string operand;             // the operand that the message quotes
+};
+
+bool is_separator(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+bool is_integer(const std::string& word) {
+  std::size_t digits = word[0] == '+' || word[0] == '-' ? 1 : 0;
+  if (digits == word.size()) return false;
+  for (; digits < word.size(); ++digits)
+    if (word[digits] < '0' || word[digits] > '9') return false;
+  return true;
+}
+
+// One entry per line that is not blank: lines end at a newline (a CR just
+// before it goes with it), '#' starts a comment, and the words between the
+// four separators must be integers, at least two of them.
+std::vector<Expected> read_batch(std::string_view text) {
+  std::vector<Expected> lines;
+  std::size_t start = 0;
+  std::size_t number = 0;
+  while (start < text.size()) {
+    ++number;
+    std::size_t end = text.find('\n', start);
+    const bool ended = end != std::string_view::npos;
+    if (!ended) end = text.size();
+    std::string line(text.substr(start, end - start));
+    start = end + 1;
+    if (ended && !line.empty() && line.back() == '\r') line.pop_back();
+    line = line.substr(0, line.find('#'));
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : line + ' ') {
+      if (!is_separator(c)) {
+        word += c;
+      } else if (!word.empty()) {
+        words.push_back(word);
+        word.clear();
+      }
+    }
+    if (words.empty()) continue;
+    Expected e;
+    e.line = number;
+    for (const std::string& w : words) {
+      if (!is_integer(w)) {
+        e.operand = w;
+        e.message = "invalid operand '" + w + "': expected an integer";
+        break;
+      }
+      e.numbers.emplace_back(w[0] == '+' ? w.substr(1) : w, 10);
+    }
+    if (e.message.empty() && words.size() == 1) {
+      e.operand = words[0];
+      e.message = "missing operand after '" + words[0] + "'";
+    }
+    e.valid = e.message.empty();
+    if (!e.valid) e.numbers.clear();
+    lines.push_back(std::move(e));
+  }
+  return lines;
+}
+
+// ---- The checks of an answer against the equation.
+
+mpz_class gcd_of(const std::vector<mpz_class>& a, std::size_t n) {
+  mpz_class g = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), a[i].get_mpz_t());
+  return g;
+}
+
+// The particular solution and the basis of `e` (coefficients then c).
+void check_solution(const Expected& e, const std::vector<std::vector<mpz_class>>& vectors) {
+  const std::size_t n = e.numbers.size() - 1;
+  const mpz_class g = gcd_of(e.numbers, n);
+  require(!vectors.empty(), "a solution without its values");
+  for (std::size_t v = 0; v < vectors.size(); ++v) {
+    require(vectors[v].size() == n, "a vector of the wrong length");
+    mpz_class sum = 0;
+    bool zero = true;
+    for (std::size_t i = 0; i < n; ++i) {
+      sum += e.numbers[i] * vectors[v][i];
+      zero = zero && vectors[v][i] == 0;
+    }
+    require(sum == (v == 0 ? e.numbers[n] : mpz_class(0)), "an answer that does not solve");
+    require(v == 0 || !zero, "a zero basis vector");
+  }
+  // All of Z^n when every coefficient is 0, else a lattice of rank n - 1.
+  require(vectors.size() - 1 == (g == 0 ? n : n - 1), "a basis of the wrong size");
+  if (n == 2 && g != 0) {
+    const mpz_class step = gcd(vectors[1][0], vectors[1][1]);
+    require(step == 1, "a two-unknown basis vector that misses solutions");
+  }
+}
+
+void check_refusal(const Expected& e) {
+  const std::size_t n = e.numbers.size() - 1;
+  const mpz_class g = gcd_of(e.numbers, n);
+  require(g == 0 ? e.numbers[n] != 0 : e.numbers[n] % g != 0, "refused a solvable equation");
+}
+
+// ---- Running the batch.
+
 // A temporary file in memory holding `bytes`, positioned at its start.
 int memory_file(std::string_view bytes) {
   const int fd = memfd_create("fuzz_cli", 0);
@@ -140,85 +256,455 @@ std::string contents(int fd) {
   return text;
 }
 
-// Each answer line must solve the equation of its input line exactly.
-void check_batch(std::string_view text) {
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    require(end != std::string::npos, "a line without its newline");
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+struct Run {
+  std::string name;  // the file name the batch was given
+  std::vector<std::string> out;
+  std::vector<std::string> err;
+};
+
+Run run_batch(const std::string& text, bool json) {
   const int input = memory_file(text);
   const int output = memfd_create("fuzz_cli_out", 0);
-  const std::string name = "/proc/self/fd/" + std::to_string(input);
+  const int errors = memfd_create("fuzz_cli_err", 0);
+  Run run;
+  run.name = "/proc/self/fd/" + std::to_string(input);
   cli::Options o;
   o.mode.batch = true;
-  o.operands.push_back(name);
+  o.mode.json = json;
+  o.operands.push_back(run.name);
   {
     // The Output is too large to build per input; it always writes to one
-    // descriptor number, which each input points at its own file.
+    // descriptor number, which each run points at its own file.
     constexpr int kOutputFd = 200;
     require(dup2(output, kOutputFd) == kOutputFd, "dup2");
     static cli::Output out(kOutputFd);
+    const int saved_stderr = dup(STDERR_FILENO);
+    dup2(errors, STDERR_FILENO);
     cli::run_batch(o, out);
     out.flush();
+    dup2(saved_stderr, STDERR_FILENO);
+    close(saved_stderr);
     close(kOutputFd);
   }
-  const std::string answer = contents(output);
-  close(input);
-  close(output);
-  std::vector<std::string_view> answers;
-  for (std::size_t start = 0; start < answer.size();) {
-    const std::size_t end = answer.find('\n', start);
-    require(end != std::string::npos, "an answer without its newline");
-    answers.push_back(std::string_view(answer).substr(start, end - start));
-    start = end + 1;
+  run.out = lines_of(contents(output));
+  run.err = lines_of(contents(errors));
+  for (const int fd : {input, output, errors})
+    close(fd);
+  return run;
+}
+
+// ---- UTF-8, JSON and the shell's quoting, read back independently.
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0.
+std::size_t well_formed(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = (lead >> 5) == 0x6    ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
+  if (length == 0 || text.size() - i < length) return 0;
+  std::uint32_t code = lead & (0x7Fu >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+    code = code << 6 | (byte(k) & 0x3F);
   }
-  std::size_t next = 0;
-  std::vector<cli::Number> numbers;
-  cli::Message error;
-  std::string scratch;
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (line.empty() && end == text.size()) break;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const cli::LineKind kind = cli::split_line(line, &numbers, &error);
-    if (kind == cli::LineKind::kBlank) continue;
-    require(next < answers.size(), "an equation without an answer");
-    const std::string_view got = answers[next++];
-    if (kind == cli::LineKind::kInvalid) {
-      require(got == "error", "an invalid line not reported");
+  const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
+  return length;
+}
+
+// `text` with each byte outside a well-formed sequence replaced by U+FFFD.
+std::string replaced(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = well_formed(text, i);
+    out += length == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(i, length);
+    i += length == 0 ? 1 : length;
+  }
+  return out;
+}
+
+void append_utf8(std::uint32_t code, std::string* out) {
+  if (code < 0x80) {
+    *out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    *out += static_cast<char>(0xC0 | code >> 6);
+    *out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    *out += static_cast<char>(0xE0 | code >> 12);
+    *out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    *out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    *out += static_cast<char>(0xF0 | code >> 18);
+    *out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+    *out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    *out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+struct Json {
+  enum class Type { kNull, kBool, kNumber, kString, kArray, kObject } type = Type::kNull;
+  bool truth = false;
+  std::string text;  // a number as written, or a string's value
+  std::vector<Json> items;
+  std::vector<std::pair<std::string, Json>> members;
+
+  const Json* member(std::string_view key) const {
+    for (const auto& m : members)
+      if (m.first == key) return &m.second;
+    return nullptr;
+  }
+};
+
+// A strict reader of one JSON text (RFC 8259) without white space, as the
+// command line writes it, whose strings must be UTF-8.
+class JsonReader {
+ public:
+  explicit JsonReader(std::string_view text) : text_(text) {}
+
+  Json whole() {
+    Json value = next();
+    require(at_ == text_.size(), "JSON: something after the value");
+    return value;
+  }
+
+ private:
+  char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+  void expect(char c) {
+    require(peek() == c, "JSON: unexpected character");
+    ++at_;
+  }
+  bool take(std::string_view word) {
+    if (text_.substr(at_, word.size()) != word) return false;
+    at_ += word.size();
+    return true;
+  }
+
+  Json next() {
+    Json value;
+    const char c = peek();
+    if (c == '{') {
+      value.type = Json::Type::kObject;
+      ++at_;
+      while (peek() != '}') {
+        if (!value.members.empty()) expect(',');
+        std::string key = string();
+        expect(':');
+        value.members.emplace_back(std::move(key), next());
+      }
+      ++at_;
+      return value;
+    }
+    if (c == '[') {
+      value.type = Json::Type::kArray;
+      ++at_;
+      while (peek() != ']') {
+        if (!value.items.empty()) expect(',');
+        value.items.push_back(next());
+      }
+      ++at_;
+      return value;
+    }
+    if (c == '"') {
+      value.type = Json::Type::kString;
+      value.text = string();
+      return value;
+    }
+    if (take("true") || take("false")) {
+      value.type = Json::Type::kBool;
+      value.truth = text_.substr(at_ - 4, 4) == "true";
+      return value;
+    }
+    if (take("null")) return value;
+    value.type = Json::Type::kNumber;
+    value.text = number();
+    return value;
+  }
+
+  std::string number() {
+    const std::size_t start = at_;
+    if (peek() == '-') ++at_;
+    require(peek() >= '0' && peek() <= '9', "JSON: not a value");
+    if (peek() == '0') {
+      ++at_;
+    } else {
+      while (peek() >= '0' && peek() <= '9')
+        ++at_;
+    }
+    require(peek() != '.' && peek() != 'e' && peek() != 'E', "JSON: a number that is no integer");
+    return std::string(text_.substr(start, at_ - start));
+  }
+
+  unsigned hex4() {
+    unsigned value = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char c = peek();
+      ++at_;
+      const unsigned digit = c >= '0' && c <= '9'   ? c - '0'
+                             : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                             : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                    : 16;
+      require(digit < 16, "JSON: a bad \\u escape");
+      value = value * 16 + digit;
+    }
+    return value;
+  }
+
+  std::string string() {
+    expect('"');
+    std::string value;
+    for (;;) {
+      require(at_ < text_.size(), "JSON: an unterminated string");
+      const auto c = static_cast<unsigned char>(text_[at_]);
+      if (c == '"') {
+        ++at_;
+        return value;
+      }
+      require(c >= 0x20, "JSON: a raw control character in a string");
+      if (c >= 0x80) {
+        const std::size_t length = well_formed(text_, at_);
+        require(length > 0, "JSON: a string that is not UTF-8");
+        value.append(text_.substr(at_, length));
+        at_ += length;
+        continue;
+      }
+      ++at_;
+      if (c != '\\') {
+        value += static_cast<char>(c);
+        continue;
+      }
+      const char escape = peek();
+      ++at_;
+      switch (escape) {
+        case '"': value += '"'; break;
+        case '\\': value += '\\'; break;
+        case '/': value += '/'; break;
+        case 'b': value += '\b'; break;
+        case 'f': value += '\f'; break;
+        case 'n': value += '\n'; break;
+        case 'r': value += '\r'; break;
+        case 't': value += '\t'; break;
+        case 'u': {
+          std::uint32_t code = hex4();
+          if (code >= 0xD800 && code <= 0xDBFF) {
+            require(take("\\u"), "JSON: a lone high surrogate");
+            const unsigned low = hex4();
+            require(low >= 0xDC00 && low <= 0xDFFF, "JSON: a bad low surrogate");
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+          } else {
+            require(code < 0xDC00 || code > 0xDFFF, "JSON: a lone low surrogate");
+          }
+          append_utf8(code, &value);
+          break;
+        }
+        default: require(false, "JSON: a bad escape");
+      }
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// What a word in the shell's quoting stands for: '...', "..." without
+// anything a shell would expand in it, $'...' with C escapes, and \c.
+bool unquote(std::string_view word, std::string* text) {
+  std::size_t i = 0;
+  while (i < word.size()) {
+    if (word[i] == '\'') {
+      const std::size_t close = word.find('\'', i + 1);
+      if (close == std::string_view::npos) return false;
+      text->append(word.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else if (word[i] == '"') {
+      const std::size_t close = word.find('"', i + 1);
+      if (close == std::string_view::npos) return false;
+      const std::string_view inside = word.substr(i + 1, close - i - 1);
+      if (inside.find_first_of("$`\\!") != std::string_view::npos) return false;
+      text->append(inside);
+      i = close + 1;
+    } else if (word[i] == '\\' && i + 1 < word.size()) {
+      *text += word[i + 1];
+      i += 2;
+    } else if (word.substr(i, 2) == "$'") {
+      for (i += 2; i < word.size() && word[i] != '\''; ++i) {
+        if (word[i] != '\\') {
+          *text += word[i];
+          continue;
+        }
+        if (++i == word.size()) return false;
+        const std::string_view named = "a\ab\bf\fn\nr\rt\tv\v\\\\''";
+        const std::size_t at = named.find(word[i]);
+        if (at != std::string_view::npos && at % 2 == 0) {
+          *text += named[at + 1];
+          continue;
+        }
+        if (word[i] < '0' || word[i] > '7') return false;
+        unsigned value = 0;
+        for (int k = 0; k < 3 && i < word.size() && word[i] >= '0' && word[i] <= '7'; ++k, ++i)
+          value = value * 8 + static_cast<unsigned>(word[i] - '0');
+        --i;
+        *text += static_cast<char>(value);
+      }
+      if (i == word.size()) return false;
+      ++i;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A line of standard error shows nothing raw: UTF-8 without control
+// characters.
+void check_shown(std::string_view line) {
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t length = well_formed(line, i);
+    require(length > 0, "standard error holds bytes that are not UTF-8");
+    const auto c = static_cast<unsigned char>(line[i]);
+    require(c >= 0x20 && c != 0x7F, "standard error holds a control character");
+    if (length == 2) require(c != 0xC2 || static_cast<unsigned char>(line[i + 1]) >= 0xA0, "C1");
+    i += length;
+  }
+}
+
+// "ldesolve: NAME:LINE: MESSAGE" for an invalid line, its operand quoted.
+void check_message(const std::string& line, const std::string& name, const Expected& e) {
+  check_shown(line);
+  const std::string head = "ldesolve: " + name + ":" + std::to_string(e.line) + ": ";
+  require(line.compare(0, head.size(), head) == 0, "a message without its file and line");
+  std::string_view message = std::string_view(line).substr(head.size());
+  const bool invalid = e.message.rfind("invalid operand '", 0) == 0;
+  const std::string_view before = invalid ? "invalid operand " : "missing operand after ";
+  const std::string_view after = invalid ? ": expected an integer" : "";
+  require(message.substr(0, before.size()) == before, "a message of the wrong kind");
+  require(message.size() >= before.size() + after.size() &&
+              message.substr(message.size() - after.size()) == after,
+          "a message of the wrong kind");
+  message = message.substr(before.size(), message.size() - before.size() - after.size());
+  std::string operand;
+  require(unquote(message, &operand), "an operand not quoted for the shell");
+  require(operand == e.operand, "a quoted operand that reads back as another");
+}
+
+std::string decimal(const mpz_class& v) {
+  return v.get_str();
+}
+
+std::vector<mpz_class> integers(const Json& array) {
+  require(array.type == Json::Type::kArray, "JSON: not an array");
+  std::vector<mpz_class> values;
+  for (const Json& item : array.items) {
+    require(item.type == Json::Type::kString, "JSON: an integer that is not a string");
+    mpz_class v;
+    require(mpz_set_str(v.get_mpz_t(), item.text.c_str(), 10) == 0 && decimal(v) == item.text,
+            "JSON: an integer not in plain decimal");
+    values.push_back(v);
+  }
+  return values;
+}
+
+void check_json_answer(const std::string& line, const Expected& e) {
+  const Json object = JsonReader(line).whole();
+  require(object.type == Json::Type::kObject, "JSON: an answer that is not an object");
+  if (!e.valid) {
+    const Json* at = object.member("line");
+    const Json* error = object.member("error");
+    require(at != nullptr && at->type == Json::Type::kNumber && at->text == std::to_string(e.line),
+            "JSON: an error without its line number");
+    require(error != nullptr && error->type == Json::Type::kString &&
+                error->text == replaced(e.message),
+            "JSON: the wrong error message");
+    return;
+  }
+  const std::size_t n = e.numbers.size() - 1;
+  const Json* coefficients = object.member("coefficients");
+  const Json* c = object.member("c");
+  const Json* solvable = object.member("solvable");
+  const Json* g = object.member("gcd");
+  const Json* particular = object.member("particular");
+  const Json* basis = object.member("basis");
+  require(coefficients && c && solvable && g && particular && basis, "JSON: a key missing");
+  require(integers(*coefficients) == std::vector<mpz_class>(e.numbers.begin(), e.numbers.end() - 1),
+          "JSON: other coefficients");
+  require(c->type == Json::Type::kString && c->text == decimal(e.numbers[n]), "JSON: another c");
+  require(g->type == Json::Type::kString && g->text == decimal(gcd_of(e.numbers, n)),
+          "JSON: the wrong gcd");
+  require(solvable->type == Json::Type::kBool, "JSON: solvable is no boolean");
+  require(basis->type == Json::Type::kArray, "JSON: basis is no array");
+  if (!solvable->truth) {
+    check_refusal(e);
+    require(integers(*particular).empty() && basis->items.empty(), "JSON: values when unsolvable");
+    return;
+  }
+  std::vector<std::vector<mpz_class>> vectors = {integers(*particular)};
+  for (const Json& vector : basis->items)
+    vectors.push_back(integers(vector));
+  check_solution(e, vectors);
+}
+
+void check_text_answer(const std::string& got, const Expected& e) {
+  if (!e.valid) {
+    require(got == "error", "an invalid line not reported");
+    return;
+  }
+  if (got == "no solution") {
+    check_refusal(e);
+    return;
+  }
+  // Groups of n numbers separated by " | ": the solution, then the basis.
+  const std::size_t n = e.numbers.size() - 1;
+  std::vector<std::vector<mpz_class>> vectors(1);
+  std::size_t position = 0;
+  while (position <= got.size()) {
+    std::size_t space = got.find(' ', position);
+    if (space == std::string::npos) space = got.size();
+    const std::string word = got.substr(position, space - position);
+    position = space + 1;
+    if (word == "|") {
+      require(vectors.back().size() == n, "a group of the wrong length");
+      vectors.emplace_back();
       continue;
     }
-    std::vector<mpz_class> a(numbers.size());
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-      cli::number_value(numbers[i], &a[i], &scratch);
-    const std::size_t n = a.size() - 1;
-    if (got == "no solution") {
-      mpz_class g = 0;
-      for (std::size_t i = 0; i < n; ++i)
-        mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), a[i].get_mpz_t());
-      require(g == 0 ? a[n] != 0 : a[n] % g != 0, "refused a solvable equation");
-      continue;
-    }
-    // Groups of n numbers separated by " | ": the solution, then the basis.
-    std::vector<mpz_class> values;
-    std::size_t position = 0;
-    const std::string got_text(got);
-    while (position < got_text.size()) {
-      std::size_t space = got_text.find(' ', position);
-      if (space == std::string::npos) space = got_text.size();
-      const std::string word = got_text.substr(position, space - position);
-      position = space + 1;
-      if (word == "|") continue;
-      values.emplace_back(word, 10);
-    }
-    require(values.size() % n == 0 && !values.empty(), "an answer of the wrong length");
-    for (std::size_t group = 0; group * n < values.size(); ++group) {
-      mpz_class sum = 0;
-      for (std::size_t i = 0; i < n; ++i)
-        sum += a[i] * values[group * n + i];
-      require(sum == (group == 0 ? a[n] : mpz_class(0)), "an answer that does not solve");
-    }
+    mpz_class v;
+    require(mpz_set_str(v.get_mpz_t(), word.c_str(), 10) == 0 && decimal(v) == word,
+            "an answer that is not numbers");
+    vectors.back().push_back(v);
   }
-  require(next == answers.size(), "more answers than equations");
+  check_solution(e, vectors);
+}
+
+void check_batch(const std::string& text) {
+  const std::vector<Expected> expected = read_batch(text);
+  for (const bool json : {false, true}) {
+    const Run run = run_batch(text, json);
+    require(run.out.size() == expected.size(), "not one answer per equation");
+    std::size_t message = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      if (json) {
+        check_json_answer(run.out[i], expected[i]);
+      } else {
+        check_text_answer(run.out[i], expected[i]);
+      }
+      if (expected[i].valid) continue;
+      require(message < run.err.size(), "an invalid line without a message");
+      check_message(run.err[message++], run.name, expected[i]);
+    }
+    require(message == run.err.size(), "a message for a valid line");
+  }
 }
 
 }  // namespace
