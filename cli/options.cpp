@@ -11,8 +11,7 @@ constexpr std::string_view kUsage =
     "Without arguments, ask for a, b and c of a*x + b*y = c interactively.\n"
     "\n"
     "Operands are integers of any size: an optional sign, then decimal digits.\n"
-    "A negative number is an operand, not an option; so is every argument after\n"
-    "'--'.\n";
+    "A negative number is an operand, not an option; '--' ends the options.\n";
 
 constexpr std::string_view kAfterOptions =
     "\n"

@@ -1,5 +1,5 @@
 # Usage errors: the message, the pointer to --help, exit status 2 and
-# nothing on standard output. --help and --version.
+# nothing on standard output. --help, whole, and --version.
 
 $ ldesolve --bogus 1 2 3
 2> ldesolve: unrecognized option '--bogus'
@@ -152,6 +152,48 @@ Copyright (C) 2026 The ldesolve developers.
 License MIT: <https://opensource.org/licenses/MIT>.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
+[exit 0]
+
+$ ldesolve --help
+Usage: ldesolve [OPTION]... A1 [A2 ...] C
+  or:  ldesolve --batch [OPTION]... [FILE]...
+Solve the linear Diophantine equation A1*x1 + ... + An*xn = C in integers.
+Without arguments, ask for a, b and c of a*x + b*y = c interactively.
+
+Operands are integers of any size: an optional sign, then decimal digits.
+A negative number is an operand, not an option; '--' ends the options.
+
+  -b, --batch        solve one equation per line of each FILE (standard input
+                       when there is none or FILE is -); '#' starts a comment
+  -j, --json         write one JSON object per equation, integers as strings
+  -e, --explain      show the extended Euclidean algorithm step by step
+                       (two unknowns; with --batch it needs --json)
+
+Ranges, for two unknowns x and y:
+  -x, --x=LO:HI      only solutions with LO <= x <= HI (either end may be
+                       left out)
+  -y, --y=LO:HI      only solutions with LO <= y <= HI
+      --nonnegative  only solutions with x >= 0 and y >= 0
+      --positive     only solutions with x >= 1 and y >= 1
+  -c, --count        print only the number of solutions in the range
+  -l, --list         print every solution in the range, one per line
+                       (with --batch it needs --json)
+
+  -h, --help         display this help and exit
+  -V, --version      output version information and exit
+
+Long options may be abbreviated to any unique prefix, as --nonneg.
+
+Exit status: 0 if every equation is solvable (in the range, if one is
+given), 1 if one is not, 2 for a usage error, an invalid operand or batch
+line, or an I/O error.
+
+Examples:
+  ldesolve 172 20 1000            general solution and nine samples
+  ldesolve --nonnegative 172 20 1000   the solutions with x, y >= 0
+  ldesolve --explain 172 20 1000  the Euclidean algorithm, step by step
+  ldesolve 6 10 15 7              three unknowns
+  ldesolve --batch --json < equations.txt
 [exit 0]
 
 $ ldesolve --help | head -3

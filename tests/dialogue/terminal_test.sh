@@ -5,17 +5,21 @@
 # when Ctrl-C or Ctrl-\ ends the program and while Ctrl-Z has stopped it
 # (after fg the rest of the dialogue is yellow on green again). Then checks
 # the bytes the program writes: no escape sequence with TERM=dumb, no colour
-# with NO_COLOR set.
+# with NO_COLOR set. Then the command line's batch at the terminal: each
+# answer as soon as its line is typed, and the progress line, cleared before
+# every message and never shown where the answers go.
 set -euo pipefail
 
 program=$1
 socket="ldesolve-test-$$"
 session=main
 raw=$(mktemp)
+work=$(mktemp -d)
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() {
   tmux_ kill-server 2>/dev/null || true
   rm -f "$raw"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -171,8 +175,84 @@ check_plain_text() {
   echo "TERM=dumb and NO_COLOR=1: ok"
 }
 
+check_interactive_batch() {
+  tmux_ send-keys -t "$session" "clear; '$program' --batch" Enter
+  wait_until shell_waits_not
+  tmux_ send-keys -t "$session" '172 20 1000' Enter
+  wait_for '500 -4250 | 5 -43'
+  tmux_ send-keys -t "$session" 'x 1 2' Enter
+  wait_for "ldesolve: -:2: invalid operand 'x': expected an integer"
+  wait_for $'\nerror'
+  tmux_ send-keys -t "$session" '4 6 5' Enter
+  wait_for 'no solution'
+  tmux_ send-keys -t "$session" C-d
+  expect_status 2
+  echo "batch answering each line as it is typed: ok"
+}
+# The shell's prompt is not the last line: a program runs.
+shell_waits_not() { ! shell_waits; }
+
+# The bytes that the shell command $1 writes to the terminal, as tmux
+# passes them on, between two markers.
+terminal_bytes() {
+  : >"$raw"
+  tmux_ pipe-pane -t "$session" "cat >>'$raw'"
+  tmux_ send-keys -t "$session" "clear; printf '<%s>\\n' begin; $1; printf '<%s>\\n' end" Enter
+  for _ in $(seq 1 300); do
+    grep -q '<end>' "$raw" && break
+    sleep 0.1
+  done
+  tmux_ pipe-pane -t "$session"
+  local bytes
+  bytes=$(<"$raw")
+  [[ $bytes == *'<begin>'*'<end>'* ]] || fail "no output captured for $1"
+  bytes=${bytes#*'<begin>'}
+  printf '%s' "${bytes%%'<end>'*}"
+}
+
+# A batch that is held up long enough for its progress line: 60,000
+# equations with two bad lines, whose answers wait for a reader that starts
+# after two seconds, or for the terminal while its output is suspended
+# (tcflow) for two seconds.
+progress_file=$work/big.txt
+awk 'BEGIN { for (i = 1; i <= 60000; i++) print (i == 20000 || i == 50000) ? "bad" : "172 20 1000" }' \
+  >"$progress_file"
+# The batch runs beside the one that resumes the output, in a subshell,
+# which writes nothing of its own to the held terminal.
+terminal_held() {  # $1: the batch's command line
+  local flow="python3 -c 'import termios; termios.tcflow(1, termios.TCO"
+  printf '%s' "(${flow}OFF)'; $1 & sleep 2; ${flow}ON)'; wait)"
+}
+progress_shown() { [[ $1 =~ $'\r'"ldesolve: $progress_file: "\ +[0-9]+%\ read,\ [0-9]+\ lines/s$'\e'\[K ]]; }
+message() { printf 'ldesolve: %s:%s: invalid operand %s: expected an integer' "$progress_file" "$1" "'bad'"; }
+
+check_progress_line() {
+  local bytes
+  bytes=$(terminal_bytes "'$program' --batch '$progress_file' | { sleep 2; cat >/dev/null; }")
+  progress_shown "$bytes" || fail "no progress line: $(printf '%s' "$bytes" | cat -v)"
+  # Nothing after it on its line: the next progress line, or the clearing.
+  [[ $bytes != *$'lines/s\e[K'[!$'\r']* ]] ||
+    fail "something written after the progress line: $(printf '%s' "$bytes" | cat -v)"
+  [[ $bytes == *$'\r\e[K'"$(message 20000)"$'\r\n'*"$(message 50000)"$'\r'* ]] ||
+    fail "the messages are not on lines of their own: $(printf '%s' "$bytes" | cat -v)"
+  echo "progress line cleared before each message: ok"
+
+  # The same hold-up at the terminal itself: through a pipe the progress
+  # line shows; with the answers on the terminal it never does.
+  bytes=$(terminal_bytes "$(terminal_held "'$program' --batch '$progress_file' | cat")")
+  progress_shown "$bytes" || fail "no progress line while the terminal was held"
+  [[ $bytes == *'500 -4250 | 5 -43'* ]] || fail "no answers"
+  bytes=$(terminal_bytes "$(terminal_held "'$program' --batch '$progress_file'")")
+  [[ $bytes == *'500 -4250 | 5 -43'* ]] || fail "no answers"
+  [[ $bytes != *'lines/s'* ]] || fail "a progress line among the answers on the terminal"
+  [[ $bytes == *"$(message 50000)"* ]] || fail "no message"
+  echo "no progress line on the terminal of the answers: ok"
+}
+
 check_answered
 check_ended_by C-c 130
 check_ended_by 'C-\' 131
 check_stopped_and_continued
 check_plain_text
+check_interactive_batch
+check_progress_line

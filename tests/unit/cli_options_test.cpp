@@ -242,7 +242,7 @@ TEST(CliOptions, HelpSaysWhatTheOptionsCannotShow) {
   EXPECT_NE(help.find("--list         print every solution in the range, one per line\n"
                       "                       (with --batch it needs --json)\n"),
             std::string::npos);
-  EXPECT_NE(help.find("so is every argument after\n'--'."), std::string::npos);
+  EXPECT_NE(help.find("'--' ends the options."), std::string::npos);
   EXPECT_NE(help.find("Long options may be abbreviated to any unique prefix"), std::string::npos);
 }
 
