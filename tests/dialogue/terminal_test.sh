@@ -207,7 +207,8 @@ terminal_bytes() {
   bytes=$(<"$raw")
   [[ $bytes == *'<begin>'*'<end>'* ]] || fail "no output captured for $1"
   bytes=${bytes#*'<begin>'}
-  printf '%s' "${bytes%%'<end>'*}"
+  # The shortest suffix: bash takes time quadratic in the text for %%.
+  printf '%s' "${bytes%'<end>'*}"
 }
 
 # A batch that is held up long enough for its progress line: 60,000
