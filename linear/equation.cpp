@@ -52,22 +52,43 @@ bool aliases(const LinearSolution& s, const std::vector<mpz_class>& coefficients
   return false;
 }
 
-// Two unknowns, not both 0, straight into *out: the entries that the
-// answer holds are the slots of the pair.
-void solve_pair_into(const std::vector<mpz_class>& coefficients, const mpz_class& c,
-                     LinearSolution* out) {
+// Two unknowns, not both 0, into *out. When *out holds a two-unknown
+// answer already, straight into its entries; otherwise in storage of its
+// own, which then trades places with the new entries, so that solving
+// unsolvable equations again and again keeps its integers' storage too.
+bool solve_pair(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                const PairSlots& slots) {
   Int128 a = 0;
   Int128 b = 0;
   Int128 rhs = 0;
-  const bool small = fits(coefficients[0], &a) && fits(coefficients[1], &b) && fits(c, &rhs);
-  shape(2, 1, out);
-  std::vector<mpz_class>& v = out->basis[0];
-  const PairSlots slots{&out->gcd, &out->particular[0], &out->particular[1], &v[0], &v[1]};
-  const bool solvable = small ? solve_pair_machine(a, b, rhs, slots)
-                              : solve_pair_gmp(coefficients[0], coefficients[1], c, slots);
+  if (fits(coefficients[0], &a) && fits(coefficients[1], &b) && fits(c, &rhs))
+    return solve_pair_machine(a, b, rhs, slots);
+  return solve_pair_gmp(coefficients[0], coefficients[1], c, slots);
+}
+
+void solve_pair_into(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                     LinearSolution* out) {
+  bool solvable = false;
+  if (out->particular.size() == 2 && out->basis.size() == 1 && out->basis[0].size() == 2) {
+    std::vector<mpz_class>& v = out->basis[0];
+    solvable = solve_pair(coefficients, c,
+                          {&out->gcd, &out->particular[0], &out->particular[1], &v[0], &v[1]});
+  } else {
+    thread_local TwoUnknownSolution pair;
+    solvable = solve_pair(coefficients, c,
+                          {&out->gcd, &pair.x0, &pair.y0, &pair.b_over_g, &pair.a_over_g});
+    if (solvable) {
+      shape(2, 1, out);
+      out->particular[0].swap(pair.x0);
+      out->particular[1].swap(pair.y0);
+      out->basis[0][0].swap(pair.b_over_g);
+      out->basis[0][1].swap(pair.a_over_g);
+    }
+  }
   mpz_abs(out->gcd.get_mpz_t(), out->gcd.get_mpz_t());
   if (!solvable) return shape_unsolvable(out);
-  mpz_neg(v[1].get_mpz_t(), v[1].get_mpz_t());
+  mpz_class& minus_a_over_g = out->basis[0][1];
+  mpz_neg(minus_a_over_g.get_mpz_t(), minus_a_over_g.get_mpz_t());
   out->solvable = true;
 }
 

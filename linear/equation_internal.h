@@ -4,9 +4,12 @@
 #ifndef LDESOLVE_LINEAR_EQUATION_INTERNAL_H
 #define LDESOLVE_LINEAR_EQUATION_INTERNAL_H
 
+#include <gmp.h>
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "linear/echelon.h"
@@ -14,9 +17,36 @@
 
 namespace solver::general_internal {
 
-// |x| <= 2^63: x into *out; else false.
-bool fits(const mpz_class& x, Int128* out);
-void assign(mpz_class& out, Int128 value);
+// |x| <= 2^63: x into *out; else false. Read from the limbs, as the inline
+// accessors of gmp.h allow: the calls that would do it cost as much as the
+// arithmetic of a small equation.
+inline bool fits(const mpz_class& x, Int128* out) {
+  const mpz_srcptr z = x.get_mpz_t();
+  if constexpr (GMP_NUMB_BITS == 64) {
+    constexpr mp_limb_t kLimit = mp_limb_t{1} << 63;
+    const std::size_t size = mpz_size(z);
+    if (size > 1) return false;
+    const mp_limb_t limb = size == 0 ? 0 : mpz_getlimbn(z, 0);
+    if (limb > kLimit) return false;
+    *out = mpz_sgn(z) < 0 ? -Int128{limb} : Int128{limb};
+  } else {
+    if (!mpz_fits_slong_p(z)) return false;
+    *out = mpz_get_si(z);
+  }
+  return true;
+}
+
+// A value beyond 64 bits into out.
+void assign_wide(mpz_class& out, Int128 value);
+
+inline void assign(mpz_class& out, Int128 value) {
+  if (value >= std::numeric_limits<std::int64_t>::min() &&
+      value <= std::numeric_limits<std::int64_t>::max()) {
+    out = static_cast<long>(value);
+  } else {
+    assign_wide(out, value);
+  }
+}
 
 // Where the dialogue's answer to a*x + b*y = c is written: the signed g,
 // x0, y0, b/g and a/g.

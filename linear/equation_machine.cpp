@@ -95,35 +95,12 @@ int sign(Int128 x) {
 
 }  // namespace
 
-void assign(mpz_class& out, Int128 value) {
-  if (value >= std::numeric_limits<std::int64_t>::min() &&
-      value <= std::numeric_limits<std::int64_t>::max()) {
-    out = static_cast<long>(value);
-    return;
-  }
+void assign_wide(mpz_class& out, Int128 value) {
   const auto bits = static_cast<unsigned __int128>(value < 0 ? -value : value);
   const std::uint64_t words[2] = {static_cast<std::uint64_t>(bits),
                                   static_cast<std::uint64_t>(bits >> 64)};
   mpz_import(out.get_mpz_t(), 2, -1, sizeof words[0], 0, 0, words);
   if (value < 0) mpz_neg(out.get_mpz_t(), out.get_mpz_t());
-}
-
-// Read from the limbs, as the inline accessors of gmp.h allow: the calls
-// that would do it cost as much as the arithmetic of a small equation.
-bool fits(const mpz_class& x, Int128* out) {
-  const mpz_srcptr z = x.get_mpz_t();
-  if constexpr (GMP_NUMB_BITS == 64) {
-    constexpr mp_limb_t kLimit = mp_limb_t{1} << 63;
-    const std::size_t size = mpz_size(z);
-    if (size > 1) return false;
-    const mp_limb_t limb = size == 0 ? 0 : mpz_getlimbn(z, 0);
-    if (limb > kLimit) return false;
-    *out = mpz_sgn(z) < 0 ? -Int128{limb} : Int128{limb};
-  } else {
-    if (!mpz_fits_slong_p(z)) return false;
-    *out = mpz_get_si(z);
-  }
-  return true;
 }
 
 // The dialogue's answer (see solve_pair_gmp(), which reads the same from
