@@ -9,9 +9,18 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/equation.h"
 #include "cli/output.h"
+#include "linear/equation.h"
 
 namespace cli {
+
+// The storage that equations are solved in, reused from one to the next so
+// that a batch allocates nothing per line once it has grown.
+struct Workspace {
+  TwoUnknowns two;
+  solver::LinearSolver general;
+};
 
 // Whether the options ask for something only two unknowns have (a range,
 // a count, a list, the steps); the message names it, else it is empty.
@@ -20,6 +29,10 @@ std::string needs_two_unknowns(const Options& options);
 // Solves coefficients . x = c and writes the result; `batch` selects the
 // one-line text form. Returns the exit status; for kTrouble nothing is
 // written and *error says why.
+int solve_and_write(const Options& options, bool batch, const std::vector<mpz_class>& coefficients,
+                    const mpz_class& c, Output& out, std::string* error, Workspace* work);
+
+// The same in a workspace of its own, for one equation.
 int solve_and_write(const Options& options, bool batch, const std::vector<mpz_class>& coefficients,
                     const mpz_class& c, Output& out, std::string* error);
 

@@ -1,12 +1,12 @@
 // The 32-bit solver: the signed gcd and the particular solution of a*x + b*y = c.
 #include "solver/solver.h"
 
+#include <array>
 #include <cstdio>
 
 #include "solver/signed_gcd.h"
-#include "text/decimal.h"
+#include "text/bounded_text.h"
 #include "text/result_text.h"
-#include "text/text_block.h"
 
 namespace solver {
 namespace {
@@ -15,9 +15,8 @@ namespace {
 constexpr std::size_t kReportSize = 128;
 
 void report_unsolvable(std::int32_t a, std::int32_t b, std::int32_t g, std::int32_t c) {
-  TextBlock<kReportSize> report;
-  result_text::unsolvable_report(report, Decimal(a).view(), Decimal(b).view(), Decimal(g).view(),
-                                 Decimal(c).view());
+  text::BoundedText<kReportSize> report;
+  text::unsolvable_report(report, std::array<std::int32_t, 2>{a, b}, g, c);
   report.write_to(stdout);
 }
 

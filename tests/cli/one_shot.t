@@ -38,20 +38,25 @@ k=+3: (-6)*(-11) + (4)*(-14) = 10
 k=+4: (-6)*(-13) + (4)*(-17) = 10
 [exit 0]
 
+# Every pair solves 0*x + 0*y = 0: the dialogue's steps of 0 would say one.
 $ ldesolve 0 0 0
-x = 0 + k*(0), y = 0 - k*(0)  (k integer)
-
-Some sample solutions:
-k=-4: (0)*(0) + (0)*(0) = 0
-k=-3: (0)*(0) + (0)*(0) = 0
-k=-2: (0)*(0) + (0)*(0) = 0
-k=-1: (0)*(0) + (0)*(0) = 0
-k=+0: (0)*(0) + (0)*(0) = 0
-k=+1: (0)*(0) + (0)*(0) = 0
-k=+2: (0)*(0) + (0)*(0) = 0
-k=+3: (0)*(0) + (0)*(0) = 0
-k=+4: (0)*(0) + (0)*(0) = 0
+Every pair (x, y) is a solution: 0*x + 0*y = 0 for all integers x and y.
 [exit 0]
+
+$ ldesolve -0 +0 -0
+Every pair (x, y) is a solution: 0*x + 0*y = 0 for all integers x and y.
+[exit 0]
+
+$ ldesolve --json 0 0 0
+{"coefficients":["0","0"],"c":"0","solvable":true,"gcd":"0","particular":["0","0"],"basis":[["1","0"],["0","1"]]}
+[exit 0]
+
+$ ldesolve 0 0 18446744073709551616
+gcd(0,0) = 0
+c = 18446744073709551616 not evenly divisible by gcd
+EQUATION NOT SOLVABLE IN INTEGERS
+NO SOLUTION WAS FOUND
+[exit 1]
 
 $ ldesolve 0 0 7
 gcd(0,0) = 0
