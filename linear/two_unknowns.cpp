@@ -117,10 +117,11 @@ void solve_two_unknowns(const mpz_class& a, const mpz_class& b, const mpz_class&
   // The GMP path writes its answer as it reads the inputs.
   if (general_internal::inside(*solution, a) || general_internal::inside(*solution, b) ||
       general_internal::inside(*solution, c)) {
-    const mpz_class a_copy = a;
-    const mpz_class b_copy = b;
-    const mpz_class c_copy = c;
-    return solve_two_unknowns(a_copy, b_copy, c_copy, solution);
+    thread_local mpz_class copies[3];
+    copies[0] = a;
+    copies[1] = b;
+    copies[2] = c;
+    return solve_two_unknowns(copies[0], copies[1], copies[2], solution);
   }
   if (sgn(a) == 0 && sgn(b) == 0) return general_internal::solve_both_zero(sgn(c) == 0, solution);
   solution->solvable =
