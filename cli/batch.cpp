@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "cli/progress.h"
 #include "cli/solve.h"
 #include "cli/status.h"
+#include "cli/text.h"
 #include "solver/solver.h"
 
 namespace cli {
@@ -31,64 +33,29 @@ struct Scratch {
   std::string text;
   std::string error;
   Message problem;
+  Workspace work;
 };
 
-std::int64_t magnitude(std::int64_t v) {
-  return v < 0 ? -v : v;
-}
-
-// The answer for 32-bit a, b, c straight from solver::solve, in the very
-// bytes that the general path writes for it.
+// The answer for 32-bit a, b, c straight from solver::solve, written by the
+// writers of every other answer over 64-bit integers.
 int write_fast(bool json, std::int32_t a, std::int32_t b, std::int32_t c, Output& out) {
   const solver::Solution s = solver::solve(a, b, c);
-  const bool both_zero = a == 0 && b == 0;
-  const std::int64_t b_over_g = both_zero ? 0 : std::int64_t{b} / s.g;
-  const std::int64_t minus_a_over_g = both_zero ? 0 : -(std::int64_t{a} / s.g);
-  if (!json) {
-    if (!s.solvable) {
-      out.append("no solution\n");
-      return kUnsolved;
-    }
-    out.append_integer(s.x0);
-    out.put(' ');
-    out.append_integer(s.y0);
-    if (both_zero) {
-      out.append(" | 1 0 | 0 1\n");
-      return kSolved;
-    }
-    out.append(" | ");
-    out.append_integer(b_over_g);
-    out.put(' ');
-    out.append_integer(minus_a_over_g);
-    out.put('\n');
-    return kSolved;
+  const std::int64_t a64 = a;
+  const std::int64_t b64 = b;
+  const std::int64_t c64 = c;
+  const std::int64_t g = s.g;
+  const bool steps = s.solvable && g != 0;
+  const std::int64_t b_over_g = steps ? b64 / g : 0;
+  const std::int64_t a_over_g = steps ? a64 / g : 0;
+  const PairAnswer<std::int64_t> answer(a64, b64, c64, s.solvable, g, s.x0, s.y0, b_over_g,
+                                        a_over_g);
+  if (json) {
+    json_open(out, answer);
+    json_close(out);
+  } else {
+    write_batch_line(out, answer);
   }
-  out.append("{\"coefficients\":[\"");
-  out.append_integer(std::int64_t{a});
-  out.append("\",\"");
-  out.append_integer(std::int64_t{b});
-  out.append("\"],\"c\":\"");
-  out.append_integer(std::int64_t{c});
-  out.append(s.solvable ? "\",\"solvable\":true,\"gcd\":\"" : "\",\"solvable\":false,\"gcd\":\"");
-  out.append_integer(magnitude(s.g));
-  if (!s.solvable) {
-    out.append("\",\"particular\":[],\"basis\":[]}\n");
-    return kUnsolved;
-  }
-  out.append("\",\"particular\":[\"");
-  out.append_integer(s.x0);
-  out.append("\",\"");
-  out.append_integer(s.y0);
-  if (both_zero) {
-    out.append("\"],\"basis\":[[\"1\",\"0\"],[\"0\",\"1\"]]}\n");
-    return kSolved;
-  }
-  out.append("\"],\"basis\":[[\"");
-  out.append_integer(b_over_g);
-  out.append("\",\"");
-  out.append_integer(minus_a_over_g);
-  out.append("\"]]}\n");
-  return kSolved;
+  return s.solvable ? kSolved : kUnsolved;
 }
 
 bool plain_two_unknowns(const Options& o, const std::vector<Number>& numbers) {
@@ -102,6 +69,8 @@ class Batch {
 
   void run_file(const char* name, int fd, std::uint64_t size);
   int status() const { return status_; }
+  // Whether memory ran out; the batch stops then.
+  bool out_of_memory() const { return out_of_memory_; }
   void note(int status) {
     if (status > status_) status_ = status;
   }
@@ -113,6 +82,7 @@ class Batch {
   const Options& o_;
   Output& out_;
   int status_ = kSolved;
+  bool out_of_memory_ = false;
   const char* name_ = "-";
   std::uint64_t line_number_ = 0;
   Scratch scratch_;
@@ -121,7 +91,7 @@ class Batch {
 void Batch::line_error(const Message& message) {
   report_line(name_, line_number_, message);
   if (o_.mode.json) {
-    json_line_error(out_, line_number_, message.plain());
+    json_line_error(out_, name_, line_number_, message.plain());
   } else {
     out_.append("error\n");
   }
@@ -147,7 +117,8 @@ void Batch::solve_line(std::string_view line) {
   for (std::size_t i = 0; i + 1 < numbers.size(); ++i)
     number_value(numbers[i], &coefficients[i], &scratch_.text);
   number_value(numbers.back(), &scratch_.c, &scratch_.text);
-  const int status = solve_and_write(o_, true, coefficients, scratch_.c, out_, &scratch_.error);
+  const int status =
+      solve_and_write(o_, true, coefficients, scratch_.c, out_, &scratch_.error, &scratch_.work);
   if (status == kTrouble) {
     line_error(Message(scratch_.error));
     return;
@@ -164,10 +135,20 @@ void Batch::run_file(const char* name, int fd, std::uint64_t size) {
   Line line{};
   while (reader.next(&line)) {
     ++line_number_;
-    if (line.too_long) {
-      line_error(line_out_of_memory());
-    } else {
-      solve_line(line.text);
+    out_.begin_line();
+    // Out of memory, the lines before this one are written and the batch
+    // ends: what this line had written is taken back.
+    try {
+      if (line.too_long) {
+        line_error(line_out_of_memory());
+      } else {
+        solve_line(line.text);
+      }
+    } catch (const std::bad_alloc&) {
+      out_.drop_line();
+      out_of_memory_ = true;
+      note(kTrouble);
+      break;
     }
     progress.tick(line_number_, reader.consumed());
     // A full disk or a closed pipe ends the batch: nothing more can be said.
@@ -200,6 +181,10 @@ int run_batch(const Options& options, Output& out) {
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     batch.run_file(name.c_str(), fd, regular ? static_cast<std::uint64_t>(info.st_size) : 0);
     if (!standard_input) ::close(fd);
+    if (batch.out_of_memory()) {
+      report("out of memory");
+      break;
+    }
     if (out.error() != 0) break;
   }
   return batch.status();

@@ -1,44 +1,142 @@
 // The equations of the command line: a*x + b*y = c in the dialogue's own
-// terms, and the general equation through ldesolve::general.
+// terms, and the answer of any equation as the batch line and the JSON
+// object are written from it.
 #ifndef LDESOLVE_CLI_EQUATION_H
 #define LDESOLVE_CLI_EQUATION_H
 
 #include <gmpxx.h>
 
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 #include "linear/equation.h"
 
 namespace cli {
 
-// a*x + b*y = c solved as the dialogue states it: x = x0 + k*(b/g),
-// y = y0 - k*(a/g) with the signed gcd g of the dialogue.
-struct TwoUnknowns {
+// a*x + b*y = c and its answer as the dialogue states it: x = x0 + k*(b/g),
+// y = y0 - k*(a/g) with the signed gcd g of the dialogue (0 for a = b = 0).
+struct TwoUnknowns : solver::TwoUnknownSolution {
   mpz_class a;
   mpz_class b;
   mpz_class c;
-  bool solvable = false;
-  mpz_class g;  // as the failure report shows it; 0 for a = b = 0
-  mpz_class x0;
-  mpz_class y0;
-  mpz_class b_over_g;  // both 0 for a = b = 0, where every pair solves 0 = 0
-  mpz_class a_over_g;
 };
 
-// The dialogue's solver for 32-bit coefficients, the general solver beyond.
+// Solves a*x + b*y = c with the library's two-unknown answer, into *out,
+// reusing its storage.
+void solve_two(const mpz_class& a, const mpz_class& b, const mpz_class& c, TwoUnknowns* out);
 TwoUnknowns solve_two(const mpz_class& a, const mpz_class& b, const mpz_class& c);
 
-// The same from the dialogue's 32-bit solver.
-TwoUnknowns solve_two(std::int32_t a, std::int32_t b, std::int32_t c);
+// An equation and its answer as a particular solution plus the integer
+// combinations of basis vectors, which is how the batch line and the JSON
+// object show every equation. Each kind writes its own integers into an
+// Output (Out): the coefficients, c, the gcd (never negative), the
+// particular solution and the basis entries.
 
-// The dialogue's signed gcd: that of the remainder sequence of (larger,
-// smaller) under truncating division; 0 for a = b = 0.
-mpz_class dialogue_gcd(const mpz_class& a, const mpz_class& b);
+// Two unknowns from the dialogue's answer, over any integer type: the
+// batch's 32-bit path holds machine integers, every other path GMP's. The
+// basis is the step (b/g, -a/g), or the two unit vectors for a = b = 0.
+template <typename Int>
+class PairAnswer {
+ public:
+  PairAnswer(const Int& a, const Int& b, const Int& c, bool solvable, const Int& g, const Int& x0,
+             const Int& y0, const Int& b_over_g, const Int& a_over_g)
+      : a_(a),
+        b_(b),
+        c_(c),
+        solvable_(solvable),
+        g_(g),
+        x0_(x0),
+        y0_(y0),
+        b_over_g_(b_over_g),
+        a_over_g_(a_over_g) {}
 
-// The two-unknown solution in the general solver's terms: a non-negative
-// gcd, the basis (b/g, -a/g), or both unit vectors for a = b = 0.
-solver::LinearSolution as_linear(const TwoUnknowns& s);
+  std::size_t unknowns() const { return 2; }
+  bool solvable() const { return solvable_; }
+  std::size_t vectors() const { return !solvable_ ? 0 : every_pair() ? 2 : 1; }
+
+  template <typename Out>
+  void write_coefficient(Out& out, std::size_t i) const {
+    out.append_integer(i == 0 ? a_ : b_);
+  }
+  template <typename Out>
+  void write_c(Out& out) const {
+    out.append_integer(c_);
+  }
+  template <typename Out>
+  void write_gcd(Out& out) const {
+    out.append_magnitude(g_);
+  }
+  template <typename Out>
+  void write_particular(Out& out, std::size_t i) const {
+    out.append_integer(i == 0 ? x0_ : y0_);
+  }
+  template <typename Out>
+  void write_basis_entry(Out& out, std::size_t j, std::size_t i) const {
+    if (every_pair()) {
+      out.put(i == j ? '1' : '0');
+    } else if (i == 0) {
+      out.append_integer(b_over_g_);
+    } else {
+      out.append_negated(a_over_g_);
+    }
+  }
+
+ private:
+  bool every_pair() const { return a_ == 0 && b_ == 0; }
+
+  const Int& a_;
+  const Int& b_;
+  const Int& c_;
+  bool solvable_;
+  const Int& g_;
+  const Int& x0_;
+  const Int& y0_;
+  const Int& b_over_g_;
+  const Int& a_over_g_;
+};
+
+inline PairAnswer<mpz_class> answer_of(const TwoUnknowns& s) {
+  return {s.a, s.b, s.c, s.solvable, s.g, s.x0, s.y0, s.b_over_g, s.a_over_g};
+}
+
+// Any number of unknowns from a LinearSolver, whose basis vectors are
+// worked out as they are written.
+class GeneralAnswer {
+ public:
+  GeneralAnswer(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                solver::LinearSolver& solver)
+      : coefficients_(coefficients), c_(c), solver_(solver) {}
+
+  std::size_t unknowns() const { return coefficients_.size(); }
+  bool solvable() const { return solver_.solvable(); }
+  std::size_t vectors() const { return solver_.basis_size(); }
+
+  template <typename Out>
+  void write_coefficient(Out& out, std::size_t i) const {
+    out.append_integer(coefficients_[i]);
+  }
+  template <typename Out>
+  void write_c(Out& out) const {
+    out.append_integer(c_);
+  }
+  template <typename Out>
+  void write_gcd(Out& out) const {
+    out.append_integer(solver_.gcd());
+  }
+  template <typename Out>
+  void write_particular(Out& out, std::size_t i) const {
+    out.append_integer(solver_.particular()[i]);
+  }
+  template <typename Out>
+  void write_basis_entry(Out& out, std::size_t j, std::size_t i) const {
+    out.append_integer(solver_.basis_entry(j, i));
+  }
+
+ private:
+  const std::vector<mpz_class>& coefficients_;
+  const mpz_class& c_;
+  solver::LinearSolver& solver_;
+};
 
 }  // namespace cli
 

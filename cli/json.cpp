@@ -10,15 +10,6 @@ void number(Output& out, const mpz_class& v) {
   out.put('"');
 }
 
-void number_array(Output& out, const std::vector<mpz_class>& values) {
-  out.put('[');
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) out.put(',');
-    number(out, values[i]);
-  }
-  out.put(']');
-}
-
 void pair(Output& out, const mpz_class& x, const mpz_class& y) {
   out.put('[');
   number(out, x);
@@ -84,24 +75,6 @@ void json_string(Output& out, std::string_view text) {
   out.put('"');
 }
 
-void json_open(Output& out, const std::vector<mpz_class>& coefficients, const mpz_class& c,
-               const solver::LinearSolution& s) {
-  out.append("{\"coefficients\":");
-  number_array(out, coefficients);
-  out.append(",\"c\":");
-  number(out, c);
-  out.append(s.solvable ? ",\"solvable\":true,\"gcd\":" : ",\"solvable\":false,\"gcd\":");
-  number(out, s.gcd);
-  out.append(",\"particular\":");
-  number_array(out, s.particular);
-  out.append(",\"basis\":[");
-  for (std::size_t i = 0; i < s.basis.size(); ++i) {
-    if (i > 0) out.put(',');
-    number_array(out, s.basis[i]);
-  }
-  out.put(']');
-}
-
 void json_range(Output& out, const InRange& range) {
   out.append(",\"count\":");
   if (range.infinite) {
@@ -141,9 +114,12 @@ void json_close(Output& out) {
   out.append("}\n");
 }
 
-void json_line_error(Output& out, std::uint64_t line, std::string_view message) {
-  out.append("{\"line\":");
-  out.append_integer(static_cast<std::int64_t>(line));
+void json_line_error(Output& out, std::string_view file, std::uint64_t line,
+                     std::string_view message) {
+  out.append("{\"file\":");
+  json_string(out, file);
+  out.append(",\"line\":");
+  out.append_integer(line);
   out.append(",\"error\":");
   json_string(out, message);
   out.append("}\n");

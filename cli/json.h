@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,10 +17,41 @@
 
 namespace cli {
 
-// Opens the object and writes "coefficients", "c", "solvable", "gcd",
-// "particular" and "basis"; json_close() ends it.
-void json_open(Output& out, const std::vector<mpz_class>& coefficients, const mpz_class& c,
-               const solver::LinearSolution& s);
+// Opens the object of any answer (PairAnswer or GeneralAnswer) and writes
+// "coefficients", "c", "solvable", "gcd", "particular" and "basis";
+// json_close() ends it.
+template <typename Answer>
+void json_open(Output& out, const Answer& answer) {
+  const std::size_t n = answer.unknowns();
+  out.append("{\"coefficients\":[");
+  for (std::size_t i = 0; i < n; ++i) {
+    out.append(i == 0 ? "\"" : ",\"");
+    answer.write_coefficient(out, i);
+    out.put('"');
+  }
+  out.append("],\"c\":\"");
+  answer.write_c(out);
+  out.append(answer.solvable() ? "\",\"solvable\":true,\"gcd\":\""
+                               : "\",\"solvable\":false,\"gcd\":\"");
+  answer.write_gcd(out);
+  out.append("\",\"particular\":[");
+  for (std::size_t i = 0; answer.solvable() && i < n; ++i) {
+    out.append(i == 0 ? "\"" : ",\"");
+    answer.write_particular(out, i);
+    out.put('"');
+  }
+  out.append("],\"basis\":[");
+  for (std::size_t j = 0; j < answer.vectors(); ++j) {
+    out.append(j == 0 ? "[" : ",[");
+    for (std::size_t i = 0; i < n; ++i) {
+      out.append(i == 0 ? "\"" : ",\"");
+      answer.write_basis_entry(out, j, i);
+      out.put('"');
+    }
+    out.put(']');
+  }
+  out.put(']');
+}
 
 // "count", and "first" and "last" when the count is finite and not 0.
 void json_range(Output& out, const InRange& range);
@@ -37,8 +69,10 @@ void json_steps_end(Output& out);
 
 void json_close(Output& out);
 
-// {"line": N, "error": "..."} for a batch line that is not an equation.
-void json_line_error(Output& out, std::uint64_t line, std::string_view message);
+// {"file": "...", "line": N, "error": "..."} for a batch line that is not
+// an equation; the file is "-" for standard input.
+void json_line_error(Output& out, std::string_view file, std::uint64_t line,
+                     std::string_view message);
 
 // A JSON string literal of any bytes: quotes, backslashes and control
 // characters escaped, bytes that are not UTF-8 replaced by U+FFFD.

@@ -1,7 +1,20 @@
 // The entry of ldesolve-cli, which ldesolve runs in its place when it is
 // given arguments.
+#include <new>
+
 #include "cli/cli.h"
+#include "cli/diagnostics.h"
+#include "cli/memory.h"
+#include "cli/status.h"
 
 int main(int argc, char** argv) {
-  return cli::run(argc, argv);
+  cli::throw_when_memory_runs_out();
+  // The batch and the one-shot mode write what they have solved first;
+  // this is for an allocation anywhere else.
+  try {
+    return cli::run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    cli::report("out of memory");
+    return cli::kTrouble;
+  }
 }

@@ -1,14 +1,19 @@
 // The command line's output: a large fixed buffer written to a file
-// descriptor in blocks, with decimal formatting of machine and GMP integers.
+// descriptor in blocks, and the sink that every result text is written
+// into, with machine and GMP integers in decimal.
 #ifndef LDESOLVE_CLI_OUTPUT_H
 #define LDESOLVE_CLI_OUTPUT_H
 
+#include <gmp.h>
 #include <gmpxx.h>
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
+
+#include "text/decimal.h"
 
 namespace cli {
 
@@ -26,14 +31,41 @@ class Output {
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  void append(std::string_view text);
+  void append(std::string_view text) {
+    if (text.size() > buffer_.size() - used_) return append_in_blocks(text);
+    std::memcpy(buffer_.data() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
   void put(char c) {
     if (used_ == buffer_.size()) flush();
     buffer_[used_++] = c;
   }
-  void append_integer(std::int64_t value);
-  void append_integer(__int128 value);
-  void append_integer(const mpz_class& value);
+
+  // Integers in decimal; -value and |value| without computing them.
+  template <typename Int, typename = std::enable_if_t<text::kIsMachineInteger<Int>>>
+  void append_integer(Int value) {
+    used_ += text::write_decimal(value, reserve(text::kMaxDecimalSize));
+  }
+  void append_integer(const mpz_class& value) { append_integer(value.get_mpz_t()); }
+  template <typename Int, typename = std::enable_if_t<text::kIsMachineInteger<Int>>>
+  void append_negated(Int value) {
+    append_integer(-static_cast<__int128>(value));
+  }
+  void append_negated(const mpz_class& value);
+  template <typename Int>
+  void append_magnitude(const Int& value) {
+    if (value < 0) {
+      append_negated(value);
+    } else {
+      append_integer(value);
+    }
+  }
+
+  // Marks the start of a line of the answer; drop_line() then takes back
+  // what of it is still in the buffer (a failure part-way through a batch
+  // line leaves the lines before it whole).
+  void begin_line() { line_start_ = used_; }
+  void drop_line() { used_ = line_start_; }
 
   // Writes out what is buffered; returns the error state (below).
   int flush();
@@ -41,18 +73,20 @@ class Output {
   int error() const { return error_; }
 
  private:
+  void append_integer(mpz_srcptr value);
+  void append_in_blocks(std::string_view text);
   // Room for n more bytes (n at most the capacity), flushing if needed.
-  char* reserve(std::size_t n);
+  char* reserve(std::size_t n) {
+    if (buffer_.size() - used_ < n) flush();
+    return buffer_.data() + used_;
+  }
 
   int fd_;
   int error_ = 0;
   std::size_t used_ = 0;
+  std::size_t line_start_ = 0;
   std::array<char, kOutputCapacity> buffer_;
 };
-
-// Decimal text of a machine integer into `out` (room for 40 bytes); returns
-// the number of bytes written.
-std::size_t format_decimal(__int128 value, char* out);
 
 }  // namespace cli
 

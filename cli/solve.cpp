@@ -1,6 +1,8 @@
 // Choosing what to compute and print for one equation.
 #include "cli/solve.h"
 
+#include <new>
+
 #include "cli/equation.h"
 #include "cli/explain.h"
 #include "cli/json.h"
@@ -48,7 +50,7 @@ int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, s
   }
   const int status = !s.solvable || (o.mode.in_range() && range.empty) ? kUnsolved : kSolved;
   if (o.mode.json) {
-    json_open(out, {s.a, s.b}, s.c, as_linear(s));
+    json_open(out, answer_of(s));
     if (o.mode.in_range()) json_range(out, range);
     if (o.mode.answer == Answer::kList) write_list_json(out, s, range, o);
     if (o.mode.explain) {
@@ -74,7 +76,7 @@ int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, s
     if (o.mode.in_range()) {
       write_batch_range(out, range);
     } else {
-      write_batch_line(out, as_linear(s));
+      write_batch_line(out, answer_of(s));
     }
   } else if (o.mode.answer == Answer::kRange && s.solvable) {
     write_range_summary(out, s, range);
@@ -87,21 +89,39 @@ int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, s
 }  // namespace
 
 int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
-                    const mpz_class& c, Output& out, std::string* error) {
-  if (coefficients.size() == 2)
-    return write_two(o, batch, solve_two(coefficients[0], coefficients[1], c), out, error);
+                    const mpz_class& c, Output& out, std::string* error, Workspace* work) {
+  if (coefficients.size() == 2) {
+    solve_two(coefficients[0], coefficients[1], c, &work->two);
+    return write_two(o, batch, work->two, out, error);
+  }
   *error = o.mode.needs_two_unknowns();
   if (!error->empty()) return kTrouble;
-  const solver::LinearSolution s = solver::solve_linear(coefficients, c);
+  solver::LinearSolver& solver = work->general;
+  solver.solve(coefficients, c);
+  const GeneralAnswer answer(coefficients, c, solver);
   if (o.mode.json) {
-    json_open(out, coefficients, c, s);
+    json_open(out, answer);
     json_close(out);
   } else if (batch) {
-    write_batch_line(out, s);
+    write_batch_line(out, answer);
   } else {
-    write_general_result(out, coefficients, c, s);
+    write_general_result(out, coefficients, c, solver);
   }
-  return s.solvable ? kSolved : kUnsolved;
+  return solver.solvable() ? kSolved : kUnsolved;
+}
+
+// Out of memory, what the answer had written is taken back.
+int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
+                    const mpz_class& c, Output& out, std::string* error) {
+  out.begin_line();
+  try {
+    Workspace work;
+    return solve_and_write(o, batch, coefficients, c, out, error, &work);
+  } catch (const std::bad_alloc&) {
+    out.drop_line();
+    *error = "out of memory";
+    return kTrouble;
+  }
 }
 
 }  // namespace cli

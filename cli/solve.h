@@ -9,13 +9,26 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/equation.h"
 #include "cli/output.h"
+#include "linear/equation.h"
 
 namespace cli {
+
+// The storage that equations are solved in, reused from one to the next so
+// that a batch allocates nothing per line once it has grown.
+struct Workspace {
+  TwoUnknowns two;
+  solver::LinearSolver general;
+};
 
 // Solves coefficients . x = c and writes the result; `batch` selects the
 // one-line text form. Returns the exit status; for kTrouble nothing is
 // written and *error says why.
+int solve_and_write(const Options& options, bool batch, const std::vector<mpz_class>& coefficients,
+                    const mpz_class& c, Output& out, std::string* error, Workspace* work);
+
+// The same in a workspace of its own, for one equation.
 int solve_and_write(const Options& options, bool batch, const std::vector<mpz_class>& coefficients,
                     const mpz_class& c, Output& out, std::string* error);
 

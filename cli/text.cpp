@@ -1,51 +1,34 @@
-// Text output of the command line; the two-unknown texts are the
-// dialogue's own (solver/result_text.h).
+// Text output of the command line; the two-unknown texts and the failure
+// report are the dialogue's own (text/result_text.h).
 #include "cli/text.h"
 
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "text/result_text.h"
 
 namespace cli {
 namespace {
 
-namespace text = solver::result_text;
+using Pair = std::array<const mpz_class*, 2>;
 
-std::string decimal(const mpz_class& v) {
-  return v.get_str();
+// For a = b = 0 and c = 0, in place of steps of 0 that would describe one
+// solution.
+constexpr std::string_view kEveryPair =
+    "Every pair (x, y) is a solution: 0*x + 0*y = 0 for all integers x and y.\n";
+
+// The line that states all the solutions.
+void write_solution_line(Output& out, const TwoUnknowns& s) {
+  if (s.a == 0 && s.b == 0) {
+    out.append(kEveryPair);
+    return;
+  }
+  text::general_solution(out, s.x0, s.b_over_g, s.y0, s.a_over_g);
 }
 
-void write_row_terms(Output& out, const std::vector<mpz_class>& coefficients,
-                     const std::vector<mpz_class>& x) {
-  for (std::size_t i = 0; i < coefficients.size(); ++i) {
-    if (i > 0) out.append(" + ");
-    out.put('(');
-    out.append_integer(coefficients[i]);
-    out.append(")*(");
-    out.append_integer(x[i]);
-    out.put(')');
-  }
-  mpz_class sum = 0;
-  for (std::size_t i = 0; i < coefficients.size(); ++i)
-    sum += coefficients[i] * x[i];
-  out.append(" = ");
-  out.append_integer(sum);
-  out.put('\n');
-}
-
-void write_unsolvable_general(Output& out, const std::vector<mpz_class>& coefficients,
-                              const mpz_class& c, const mpz_class& g) {
-  out.append("gcd(");
-  for (std::size_t i = 0; i < coefficients.size(); ++i) {
-    if (i > 0) out.put(',');
-    out.append_integer(coefficients[i]);
-  }
-  out.append(") = ");
-  out.append_integer(g);
-  out.append("\nc = ");
-  out.append_integer(c);
-  out.append(" not evenly divisible by gcd\nEQUATION NOT SOLVABLE IN INTEGERS\n");
-  out.append(text::kNoSolution);
+void write_pair_row(Output& out, const TwoUnknowns& s, const mpz_class& x, const mpz_class& y) {
+  const mpz_class sum = s.a * x + s.b * y;
+  text::check_row(out, Pair{&s.a, &s.b}, Pair{&x, &y}, sum);
 }
 
 // "k=+1: " for a k of any size; k always shows its sign.
@@ -55,58 +38,74 @@ void write_k_label(Output& out, const mpz_class& k) {
   out.append(": ");
 }
 
-void write_pair_row(Output& out, const TwoUnknowns& s, const mpz_class& x, const mpz_class& y) {
-  write_row_terms(out, {s.a, s.b}, {x, y});
+// "k=(+0,-1,+0): ": the step taken along each basis vector.
+void write_steps_label(Output& out, std::size_t vectors, std::size_t along, int step) {
+  if (vectors == 0) return;
+  out.append("k=(");
+  for (std::size_t j = 0; j < vectors; ++j) {
+    if (j > 0) out.put(',');
+    out.append(j != along || step == 0 ? "+0" : step < 0 ? "-1" : "+1");
+  }
+  out.append("): ");
+}
+
+void write_unsolvable(Output& out, const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                      const mpz_class& g) {
+  text::unsolvable_report(out, coefficients, g, c);
+  out.append(text::kNoSolution);
 }
 
 }  // namespace
 
 void write_dialogue_result(Output& out, const TwoUnknowns& s) {
   if (!s.solvable) {
-    text::unsolvable_report(out, decimal(s.a), decimal(s.b), decimal(s.g), decimal(s.c));
+    text::unsolvable_report(out, Pair{&s.a, &s.b}, s.g, s.c);
     out.append(text::kNoSolution);
     return;
   }
-  text::general_solution(out, decimal(s.x0), decimal(s.b_over_g), decimal(s.y0),
-                         decimal(s.a_over_g));
+  write_solution_line(out, s);
+  if (s.a == 0 && s.b == 0) return;
   text::sample_heading(out);
-  const std::string a = decimal(s.a);
-  const std::string b = decimal(s.b);
   mpz_class x;
   mpz_class y;
+  mpz_class sum;
   for (int k = text::kFirstSample; k <= text::kLastSample; ++k) {
     solution_at(s, k, &x, &y);
-    const mpz_class sum = s.a * x + s.b * y;
-    text::sample_row(out, k, a, decimal(x), b, decimal(y), decimal(sum));
+    sum = s.a * x + s.b * y;
+    text::sample_row(out, k, s.a, x, s.b, y, sum);
   }
 }
 
+// The lines x_i = p_i + k_j*(v_j[i]) + ... go across the basis vectors, which
+// the solver works out as they are read: one vector at a time is held.
 void write_general_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, const solver::LinearSolution& s) {
-  if (!s.solvable) {
-    write_unsolvable_general(out, coefficients, c, s.gcd);
+                          const mpz_class& c, solver::LinearSolver& solver) {
+  if (!solver.solvable()) {
+    write_unsolvable(out, coefficients, c, solver.gcd());
     return;
   }
   const std::size_t n = coefficients.size();
-  const std::size_t m = s.basis.size();
+  const std::size_t m = solver.basis_size();
+  const std::vector<mpz_class>& particular = solver.particular();
   for (std::size_t i = 0; i < n; ++i) {
-    out.append("x");
-    out.append_integer(static_cast<std::int64_t>(i + 1));
+    out.put('x');
+    out.append_integer(i + 1);
     out.append(" = ");
-    out.append_integer(s.particular[i]);
+    out.append_integer(particular[i]);
     for (std::size_t j = 0; j < m; ++j) {
-      if (s.basis[j][i] == 0) continue;
+      const mpz_class& entry = solver.basis_entry(j, i);
+      if (entry == 0) continue;
       out.append(" + k");
-      out.append_integer(static_cast<std::int64_t>(j + 1));
+      out.append_integer(j + 1);
       out.append("*(");
-      out.append_integer(s.basis[j][i]);
+      out.append_integer(entry);
       out.put(')');
     }
     if (i + 1 == n && m > 0) {
       out.append("  (");
       for (std::size_t j = 0; j < m; ++j) {
         out.append(j == 0 ? "k" : ", k");
-        out.append_integer(static_cast<std::int64_t>(j + 1));
+        out.append_integer(j + 1);
       }
       out.append(" integer)");
     }
@@ -115,34 +114,33 @@ void write_general_result(Output& out, const std::vector<mpz_class>& coefficient
   text::sample_heading(out);
   // The particular solution, then one step of -1 and +1 along each basis
   // vector.
-  std::vector<mpz_class> x = s.particular;
-  std::vector<int> k(m, 0);
-  const auto write_row = [&] {
-    if (m > 0) {
-      out.append("k=(");
-      for (std::size_t j = 0; j < m; ++j) {
-        if (j > 0) out.put(',');
-        out.append(k[j] < 0 ? "-1" : k[j] > 0 ? "+1" : "+0");
-      }
-      out.append("): ");
-    }
-    write_row_terms(out, coefficients, x);
+  std::vector<mpz_class> x = particular;
+  mpz_class sum;
+  const auto write_row = [&](std::size_t along, int step) {
+    sum = 0;
+    for (std::size_t i = 0; i < n; ++i)
+      mpz_addmul(sum.get_mpz_t(), coefficients[i].get_mpz_t(), x[i].get_mpz_t());
+    write_steps_label(out, m, along, step);
+    text::check_row(out, coefficients, x, sum);
   };
-  write_row();
-  for (std::size_t j = 0; j < m; ++j) {
+  write_row(m, 0);
+  for (std::size_t j = 0; j < m && out.error() == 0; ++j) {
     for (const int step : {-1, 1}) {
-      k[j] = step;
-      for (std::size_t i = 0; i < n; ++i)
-        x[i] = s.particular[i] + step * s.basis[j][i];
-      write_row();
+      for (std::size_t i = 0; i < n; ++i) {
+        const mpz_class& entry = solver.basis_entry(j, i);
+        if (step < 0) {
+          mpz_sub(x[i].get_mpz_t(), particular[i].get_mpz_t(), entry.get_mpz_t());
+        } else {
+          mpz_add(x[i].get_mpz_t(), particular[i].get_mpz_t(), entry.get_mpz_t());
+        }
+      }
+      write_row(j, step);
     }
-    k[j] = 0;
   }
 }
 
 void write_range_summary(Output& out, const TwoUnknowns& s, const InRange& range) {
-  text::general_solution(out, decimal(s.x0), decimal(s.b_over_g), decimal(s.y0),
-                         decimal(s.a_over_g));
+  write_solution_line(out, s);
   out.put('\n');
   if (range.empty) {
     out.append("No solution in the range.\n");
@@ -199,25 +197,6 @@ void write_count(Output& out, const InRange& range) {
     return;
   }
   out.append_integer(range.count);
-  out.put('\n');
-}
-
-void write_batch_line(Output& out, const solver::LinearSolution& s) {
-  if (!s.solvable) {
-    out.append("no solution\n");
-    return;
-  }
-  for (std::size_t i = 0; i < s.particular.size(); ++i) {
-    if (i > 0) out.put(' ');
-    out.append_integer(s.particular[i]);
-  }
-  for (const auto& vector : s.basis) {
-    out.append(" |");
-    for (const mpz_class& v : vector) {
-      out.put(' ');
-      out.append_integer(v);
-    }
-  }
   out.put('\n');
 }
 

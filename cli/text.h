@@ -6,6 +6,7 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "cli/equation.h"
@@ -15,15 +16,17 @@
 
 namespace cli {
 
-// Exactly what the dialogue prints from its "x = " line on: the general
-// solution and the sample rows, or the failure report and "NO SOLUTION WAS
-// FOUND".
+// The dialogue's result from its "x = " line on: the general solution and
+// the sample rows, or the failure report and "NO SOLUTION WAS FOUND". For
+// a = b = c = 0, whose steps of 0 would describe one solution, a line that
+// says every pair is one.
 void write_dialogue_result(Output& out, const TwoUnknowns& s);
 
 // The general solution of a1*x1 + ... + an*xn = c, one line per unknown,
-// with sample rows and their check values; or the failure report.
+// with sample rows and their check values; or the failure report. The
+// basis is read from the solver one vector at a time.
 void write_general_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, const solver::LinearSolution& s);
+                          const mpz_class& c, solver::LinearSolver& solver);
 
 // The general solution line, how many solutions the range holds, their k,
 // and the first and the last.
@@ -32,9 +35,28 @@ void write_range_summary(Output& out, const TwoUnknowns& s, const InRange& range
 // The number of solutions in the range, or "infinite".
 void write_count(Output& out, const InRange& range);
 
-// One batch line: the particular solution, then " |" and each basis vector;
-// or "no solution".
-void write_batch_line(Output& out, const solver::LinearSolution& s);
+// One batch line of any answer (PairAnswer or GeneralAnswer): the
+// particular solution, then " |" and each basis vector; or "no solution".
+template <typename Answer>
+void write_batch_line(Output& out, const Answer& answer) {
+  if (!answer.solvable()) {
+    out.append("no solution\n");
+    return;
+  }
+  const std::size_t n = answer.unknowns();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) out.put(' ');
+    answer.write_particular(out, i);
+  }
+  for (std::size_t j = 0; j < answer.vectors(); ++j) {
+    out.append(" |");
+    for (std::size_t i = 0; i < n; ++i) {
+      out.put(' ');
+      answer.write_basis_entry(out, j, i);
+    }
+  }
+  out.put('\n');
+}
 
 // One batch line with a range: the count, then " | " and the first and the
 // last solution when the count is finite and not 0.

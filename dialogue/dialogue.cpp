@@ -7,9 +7,8 @@
 
 #include "platform/screen.h"
 #include "solver/solver.h"
-#include "text/decimal.h"
+#include "text/bounded_text.h"
 #include "text/result_text.h"
-#include "text/text_block.h"
 #include "valueio/valueio.h"
 
 namespace dialogue {
@@ -25,7 +24,7 @@ constexpr int kYellow = 14;
 // 128-bit check value.
 constexpr std::size_t kResultSize = 2048;
 
-using ResultText = solver::TextBlock<kResultSize>;
+using ResultText = text::BoundedText<kResultSize>;
 
 void print_banner() {
   std::fputs(
@@ -39,17 +38,11 @@ void print_banner() {
 }
 
 void append_solution(ResultText& out, const GeneralSolution& s) {
-  using solver::Decimal;
-  namespace text = solver::result_text;
-  text::general_solution(out, Decimal(s.x0).view(), Decimal(s.b_over_g).view(),
-                         Decimal(s.y0).view(), Decimal(s.a_over_g).view());
+  text::general_solution(out, s.x0, s.b_over_g, s.y0, s.a_over_g);
   text::sample_heading(out);
-  const Decimal a(s.a);
-  const Decimal b(s.b);
   for (int k = kFirstSample; k <= kLastSample; ++k) {
     const SampleRow row = sample_row(s, k);
-    text::sample_row(out, k, a.view(), Decimal(row.x).view(), b.view(), Decimal(row.y).view(),
-                     Decimal(row.sum).view());
+    text::sample_row<ResultText, __int128>(out, k, s.a, row.x, s.b, row.y, row.sum);
   }
 }
 
@@ -96,10 +89,8 @@ int run() {
   if (s.solvable) {
     append_solution(result, general_solution(a, b, s));
   } else {
-    solver::result_text::unsolvable_report(result, solver::Decimal(a).view(),
-                                           solver::Decimal(b).view(), solver::Decimal(s.g).view(),
-                                           solver::Decimal(c).view());
-    result.append(solver::result_text::kNoSolution);
+    text::unsolvable_report(result, std::array<std::int32_t, 2>{a, b}, s.g, c);
+    result.append(text::kNoSolution);
   }
   result.write_to(stdout);
   // The rest stays buffered: the caller's flush at exit is the write that

@@ -32,8 +32,8 @@ struct SampleRow {
 };
 
 // The first and the last k of the sample table.
-using solver::result_text::kFirstSample;
-using solver::result_text::kLastSample;
+using text::kFirstSample;
+using text::kLastSample;
 
 SampleRow sample_row(const GeneralSolution& solution, int k);
 

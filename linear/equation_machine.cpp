@@ -1,17 +1,17 @@
-// The path of solve_linear() on machine integers, for inputs that fit 64
-// bits: the work in 64- and 128-bit integers, GMP's only at the end.
+// The machine-integer arithmetic of the general solver, for inputs that fit
+// 64 bits: the extended Euclidean algorithm in 32, 64 and 128 bits, the
+// two-unknown answer from it, and the conversions to and from GMP's
+// integers.
 #include <gmp.h>
 #include <gmpxx.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <utility>
-#include <vector>
 
 #include "linear/echelon.h"
-#include "linear/equation.h"
 #include "linear/equation_internal.h"
+#include "solver/signed_gcd.h"
 
 namespace solver::general_internal {
 namespace {
@@ -89,12 +89,13 @@ std::uint64_t magnitude(Int128 x) {
   return static_cast<std::uint64_t>(x < 0 ? -x : x);
 }
 
-void assign(mpz_class& out, Int128 value) {
-  if (value >= std::numeric_limits<std::int64_t>::min() &&
-      value <= std::numeric_limits<std::int64_t>::max()) {
-    out = static_cast<long>(value);
-    return;
-  }
+int sign(Int128 x) {
+  return (x > 0) - (x < 0);
+}
+
+}  // namespace
+
+void assign_wide(mpz_class& out, Int128 value) {
   const auto bits = static_cast<unsigned __int128>(value < 0 ? -value : value);
   const std::uint64_t words[2] = {static_cast<std::uint64_t>(bits),
                                   static_cast<std::uint64_t>(bits >> 64)};
@@ -102,92 +103,33 @@ void assign(mpz_class& out, Int128 value) {
   if (value < 0) mpz_neg(out.get_mpz_t(), out.get_mpz_t());
 }
 
-// |x| <= 2^63. Read from the limbs, as the inline accessors of gmp.h allow:
-// the calls that would do it cost as much as the arithmetic of a small
-// equation.
-bool fits(const mpz_class& x, Int128* out) {
-  const mpz_srcptr z = x.get_mpz_t();
-  if constexpr (GMP_NUMB_BITS == 64) {
-    constexpr mp_limb_t kLimit = mp_limb_t{1} << 63;
-    const std::size_t size = mpz_size(z);
-    if (size > 1) return false;
-    const mp_limb_t limb = size == 0 ? 0 : mpz_getlimbn(z, 0);
-    if (limb > kLimit) return false;
-    *out = mpz_sgn(z) < 0 ? -Int128{limb} : Int128{limb};
-  } else {
-    if (!mpz_fits_slong_p(z)) return false;
-    *out = mpz_get_si(z);
+// The dialogue's answer (see solve_pair_gmp(), which reads the same from
+// mpz_gcdext()); here the sequence itself is run. The cofactors and c/gcd
+// are at most 2^63, so their products fit 128 bits.
+bool solve_pair_machine(Int128 a, Int128 b, Int128 c, const PairSlots& out) {
+  const Cofactors e = cofactors(magnitude(a), magnitude(b));
+  const int g_sign = signed_gcd_rule::sign(sign(a), sign(b), e.even, a == -b);
+  assign(*out.g, g_sign * Int128{e.gcd});
+  const std::uint64_t c_magnitude = magnitude(c);
+  if (c_magnitude % e.gcd != 0) {
+    *out.x0 = 0;
+    *out.y0 = 0;
+    *out.b_over_g = 0;
+    *out.a_over_g = 0;
+    return false;
   }
+  const Int128 multiple = sign(c) * Int128{c_magnitude / e.gcd};
+  assign(*out.x0, sign(a) * e.s * multiple);
+  assign(*out.y0, sign(b) * e.t * multiple);
+  assign(*out.b_over_g, Int128{sign(b)} * g_sign * e.b_over_gcd);
+  assign(*out.a_over_g, Int128{sign(a)} * g_sign * e.a_over_gcd);
   return true;
 }
-
-int sign(Int128 x) {
-  return (x > 0) - (x < 0);
-}
-
-// The dialogue's answer (see solve_two_unknowns() on the GMP path, which
-// reads the same from mpz_gcdext()); here the sequence itself is run.
-// The cofactors and c/gcd are at most 2^63, so their products fit 128 bits.
-void solve_two_unknowns(Int128 a, Int128 b, Int128 c, LinearSolution* out) {
-  const Cofactors e = cofactors(magnitude(a), magnitude(b));
-  out->gcd = static_cast<unsigned long>(e.gcd);
-  const std::uint64_t c_magnitude = magnitude(c);
-  if (c_magnitude % e.gcd != 0) return shape_unsolvable(out);
-  const Int128 multiple = sign(c) * Int128{c_magnitude / e.gcd};
-  // The dialogue's gcd runs the sequence of (larger, smaller); the two
-  // differ only for b = -a > 0, where it is a.
-  int g_sign = e.even ? sign(a) : sign(b);
-  if (b > 0 && a == -b) g_sign = -1;
-  shape(2, 1, out);
-  assign(out->particular[0], sign(a) * e.s * multiple);
-  assign(out->particular[1], sign(b) * e.t * multiple);
-  assign(out->basis[0][0], Int128{sign(b)} * g_sign * e.b_over_gcd);
-  assign(out->basis[0][1], -Int128{sign(a)} * g_sign * e.a_over_gcd);
-  out->solvable = true;
-}
-
-}  // namespace
 
 // For g > 0: the sequence of (g, |a|) gives s*g + t*|a|.
-Bezout<Int128> bezout(Int128 g, Int128 a) {
+void bezout(Int128 g, Int128 a, Bezout<Int128>* out) {
   const Cofactors e = cofactors(magnitude(g), magnitude(a));
-  return {e.gcd, e.s, a < 0 ? -e.t : e.t};
-}
-
-bool solve_linear_machine(const std::vector<mpz_class>& coefficients, const mpz_class& c,
-                          LinearSolution* out) {
-  Int128 rhs = 0;
-  if (!fits(c, &rhs)) return false;
-  const std::size_t n = coefficients.size();
-  if (n == 2) {
-    Int128 a = 0;
-    Int128 b = 0;
-    if (!fits(coefficients[0], &a) || !fits(coefficients[1], &b)) return false;
-    if (a != 0 || b != 0) {
-      solve_two_unknowns(a, b, rhs, out);
-      return true;
-    }
-  }
-  std::vector<Int128> a(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!fits(coefficients[i], &a[i])) return false;
-  }
-  if (solve_degenerate(coefficients, c, out)) return true;
-
-  const EchelonSolution<Int128> echelon = solve_echelon(a, rhs);
-  assign(out->gcd, echelon.gcd);
-  if (!echelon.solvable) {
-    shape_unsolvable(out);
-    return true;
-  }
-  shape(n, n - 1, out);
-  for (std::size_t i = 0; i < n; ++i) {
-    assign(out->particular[i], echelon.particular[i]);
-    for (std::size_t r = 0; r + 1 < n; ++r)
-      assign(out->basis[r][i], echelon.basis[r][i]);
-  }
-  out->solvable = true;
-  return true;
+  *out = {e.gcd, e.s, a < 0 ? -e.t : e.t};
 }
 
 }  // namespace solver::general_internal

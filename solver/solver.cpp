@@ -1,11 +1,12 @@
 // The 32-bit solver: the signed gcd and the particular solution of a*x + b*y = c.
 #include "solver/solver.h"
 
+#include <array>
 #include <cstdio>
 
-#include "text/decimal.h"
+#include "solver/signed_gcd.h"
+#include "text/bounded_text.h"
 #include "text/result_text.h"
-#include "text/text_block.h"
 
 namespace solver {
 namespace {
@@ -14,9 +15,8 @@ namespace {
 constexpr std::size_t kReportSize = 128;
 
 void report_unsolvable(std::int32_t a, std::int32_t b, std::int32_t g, std::int32_t c) {
-  TextBlock<kReportSize> report;
-  result_text::unsolvable_report(report, Decimal(a).view(), Decimal(b).view(), Decimal(g).view(),
-                                 Decimal(c).view());
+  text::BoundedText<kReportSize> report;
+  text::unsolvable_report(report, std::array<std::int32_t, 2>{a, b}, g, c);
   report.write_to(stdout);
 }
 
@@ -72,25 +72,35 @@ Expansion expand(std::int32_t a, std::int32_t b) {
   return {0, 0, 0, 0};
 }
 
-// gcd() runs the remainder sequence of (larger, smaller); the expansion
-// runs that of (a, b). Both end in +g or -g, and the same one, except when
-// b = -a > 0: gcd() divides b by a and gets a, the expansion gets b.
-std::int32_t signed_gcd(std::int32_t a, std::int32_t b, std::int32_t last_remainder) {
-  return (b > 0 && a == -b) ? a : last_remainder;
+int sign_of(std::int32_t x) {
+  return (x > 0) - (x < 0);
+}
+
+// The dialogue's gcd from the sequence of (a, b): its last non-zero
+// remainder and its number of divisions, signed by the one rule. A
+// magnitude of 2^31 needs a, b in {0, INT32_MIN}, where the sign is that of
+// the remainder, so the 32-bit result is exact.
+std::int32_t signed_gcd(std::int32_t a, std::int32_t b, std::int32_t last, int divisions) {
+  const int sign = signed_gcd_rule::sign(sign_of(a), sign_of(b), divisions % 2 == 0,
+                                         std::int64_t{b} == -std::int64_t{a});
+  const std::int64_t magnitude = last < 0 ? -std::int64_t{last} : std::int64_t{last};
+  return static_cast<std::int32_t>(sign * magnitude);
 }
 
 }  // namespace
 
 std::int32_t gcd(std::int32_t a, std::int32_t b) {
   if (a == 0 && b == 0) return 1;
-  std::int32_t small = a < b ? a : b;
-  std::int32_t large = a < b ? b : a;
-  while (small != 0) {
-    const std::int32_t r = truncated_remainder(large, small);
-    large = small;
-    small = r;
+  std::int32_t r0 = a;
+  std::int32_t r1 = b;
+  int divisions = 0;
+  while (r1 != 0) {
+    const std::int32_t r = truncated_remainder(r0, r1);
+    r0 = r1;
+    r1 = r;
+    ++divisions;
   }
-  return large;
+  return signed_gcd(a, b, r0, divisions);
 }
 
 // The gcd that the failure report shows: gcd(a, b), or 0 for a = b = 0,
@@ -98,10 +108,10 @@ std::int32_t gcd(std::int32_t a, std::int32_t b) {
 Solution solve(std::int32_t a, std::int32_t b, std::int32_t c) {
   if (a == 0 && b == 0) return {c == 0, 0, 0, 0};
   Expansion e{};
-  std::int32_t g = a;  // gcd(a, 0)
+  std::int32_t g = signed_gcd(a, b, a, 0);  // b = 0: no division, g = a
   if (b != 0) {
     e = expand(a, b);
-    g = e.steps == 0 ? gcd(a, b) : signed_gcd(a, b, e.last);
+    g = e.steps == 0 ? gcd(a, b) : signed_gcd(a, b, e.last, e.steps);
   }
   // 64 bits, as c / g overflows 32 for INT32_MIN / -1.
   const std::int64_t c_over_g = std::int64_t{c} / g;

@@ -1,15 +1,24 @@
-// Decimal text of machine integers up to 128 bits, written by hand: the
-// result texts of the dialogue and the command line are built without
-// printf. Not installed.
+// Decimal text of machine integers up to 128 bits, written by hand: the one
+// decimal writer of the dialogue, the value facility and the command line,
+// whose result texts are built without printf. Not installed.
 #ifndef LDESOLVE_TEXT_DECIMAL_H
 #define LDESOLVE_TEXT_DECIMAL_H
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
-namespace solver {
+namespace text {
+
+// The integer types that the decimal writer takes: every built-in one but
+// bool, and the 128-bit one (which the standard traits count only in GNU
+// mode).
+template <typename T>
+inline constexpr bool kIsMachineInteger =
+    (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_same_v<T, __int128>;
 
 namespace decimal_internal {
 
@@ -85,6 +94,15 @@ class Decimal {
   std::size_t start_;
 };
 
-}  // namespace solver
+// Writes `value` in decimal at `out`, which has room for kMaxDecimalSize
+// characters; returns how many it wrote.
+inline std::size_t write_decimal(__int128 value, char* out) {
+  const Decimal text(value);
+  const std::string_view digits = text.view();
+  std::memcpy(out, digits.data(), digits.size());
+  return digits.size();
+}
+
+}  // namespace text
 
 #endif  // LDESOLVE_TEXT_DECIMAL_H

@@ -18,7 +18,7 @@ void render_string(const Conversion& conversion, const char* text, Display* out)
   }
   const auto width = static_cast<std::size_t>(conversion.width);
   for (std::size_t i = value.size(); i < width; ++i)
-    out->blank_text.push(' ');
+    out->blank_text.put(' ');
   out->text = value;
   (conversion.left ? out->trailing_blanks : out->leading_blanks) = out->blank_text.view();
 }

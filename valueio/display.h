@@ -26,7 +26,7 @@ struct Display {
 
   NumberText number_text;
   ExponentText exponent_text;
-  FixedText<kMaxField + 1> blank_text;
+  BoundedText<kMaxField + 1> blank_text;
 
   Display() = default;
   Display(const Display&) = delete;

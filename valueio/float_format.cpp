@@ -29,7 +29,7 @@ template <typename T>
 int fewest_digits(T value, char letter) {
   constexpr int kMaxTried = 9;
   for (int n = 0; n <= kMaxTried; ++n) {
-    FixedText<kNumberSize> trial;
+    BoundedText<kNumberSize> trial;
     trial.append_formatted(trial_format(letter), n, static_cast<double>(value));
     const T back = read_back(trial.c_str(), T{});
     if (std::fabs(value - back) < 1e-9) return n;
@@ -44,7 +44,7 @@ int fewest_digits(T value, char letter) {
 // 10^n correctly rounded: the text "1e<n>" read by strtod. 0 below the
 // denormals and infinity above DBL_MAX, like pow(10, n).
 double power_of_ten(int n) {
-  FixedText<kExponentSize> text;
+  BoundedText<kExponentSize> text;
   text.append_formatted("1e%d", n);
   return std::strtod(text.c_str(), nullptr);
 }
@@ -53,7 +53,7 @@ double power_of_ten(int n) {
 // decimal scientific notation.
 int decimal_exponent(double x) {
   constexpr int kDigits = 17;  // enough to tell any two doubles apart
-  FixedText<kExponentSize + kDigits + 8> text;
+  BoundedText<kExponentSize + kDigits + 8> text;
   text.append_formatted("%.*e", kDigits, x);
   const std::size_t e = text.view().find('e');
   if (e == std::string_view::npos) return 0;

@@ -12,7 +12,7 @@ namespace valueio::internal {
 
 // " E" and a 16-bit exponent.
 inline constexpr std::size_t kExponentSize = 16;
-using ExponentText = FixedText<kExponentSize>;
+using ExponentText = BoundedText<kExponentSize>;
 
 // Narrows as IEEE rounding does, without a conversion whose result the
 // language leaves undefined: beyond FLT_MAX plus half an ulp is infinity.

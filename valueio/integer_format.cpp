@@ -1,8 +1,6 @@
 // Integer display: the conversions of the integer codes and digit grouping.
 #include "valueio/integer_format.h"
 
-#include <array>
-
 namespace valueio::internal {
 namespace {
 
@@ -20,19 +18,6 @@ std::uint64_t unsigned_bits(std::int64_t value, TypeCode code) {
 bool is_plain(const Conversion& conversion) {
   return !conversion.left && !conversion.plus && !conversion.space && !conversion.zero &&
          conversion.width == 0 && conversion.precision < 0;
-}
-
-void append_decimal(NumberText* out, bool negative, std::uint64_t magnitude) {
-  constexpr std::size_t kDigits = 20;  // 2^64 - 1
-  std::array<char, kDigits> reversed{};
-  std::size_t n = 0;
-  do {
-    reversed[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (negative) out->push('-');
-  while (n > 0)
-    out->push(reversed[--n]);
 }
 
 char integer_letter(const Conversion& conversion, TypeCode code) {
@@ -60,12 +45,11 @@ void format_integer(NumberText* out, const Conversion& conversion, TypeCode code
                     std::int64_t value) {
   const char letter = integer_letter(conversion, code);
   if ((letter == 'd' || letter == 'i') && is_plain(conversion)) {
-    const auto bits = static_cast<std::uint64_t>(value);
-    append_decimal(out, value < 0, value < 0 ? 0 - bits : bits);
+    out->append_integer(value);
     return;
   }
   if (letter == 'u' && is_plain(conversion)) {
-    append_decimal(out, false, unsigned_bits(value, code));
+    out->append_integer(unsigned_bits(value, code));
     return;
   }
   switch (letter) {

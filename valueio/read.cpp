@@ -111,11 +111,11 @@ Line read_line() {
     if (ch == '\r') {
       const int next = std::getchar();
       if (next == '\n') break;
-      line.push('\r');
+      line.put('\r');
       ch = next;
       continue;
     }
-    line.push(static_cast<char>(ch));
+    line.put(static_cast<char>(ch));
     ch = std::getchar();
   }
   return line;
@@ -132,7 +132,7 @@ Line without_separators(const Line& line) {
   Line joined;
   joined.append(head(text, start));
   for (const char c : head(tail(text, start), length)) {
-    if (c != ',') joined.push(c);
+    if (c != ',') joined.put(c);
   }
   joined.append(tail(text, start + length));
   return joined;

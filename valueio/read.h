@@ -12,7 +12,7 @@ namespace valueio::internal {
 // Input line, counting the terminating zero: a typed line keeps this many
 // characters less one.
 inline constexpr std::size_t kLineSize = kStringSize;
-using Line = FixedText<kLineSize>;
+using Line = BoundedText<kLineSize>;
 
 // Reads one line from standard input. The whole line is consumed, however
 // long, but only its first kLineSize - 1 characters are kept; its LF and a

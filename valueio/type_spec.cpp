@@ -153,19 +153,19 @@ TypeSpec classify(const char* type) {
 FormatText printf_format(const Conversion& conversion, std::string_view allowed,
                          bool with_precision, const char* length, char letter) {
   FormatText format;
-  format.push('%');
+  format.put('%');
   const auto flag = [&](bool set, char c) {
-    if (set && contains(allowed, c)) format.push(c);
+    if (set && contains(allowed, c)) format.put(c);
   };
   flag(conversion.left, '-');
   flag(conversion.plus, '+');
   flag(conversion.space, ' ');
   flag(conversion.alternate, '#');
   flag(conversion.zero, '0');
-  format.push('*');
+  format.put('*');
   if (with_precision) format.append(".*");
   format.append(length);
-  format.push(letter);
+  format.put(letter);
   return format;
 }
 

@@ -7,10 +7,14 @@
 #include <cstring>
 #include <string_view>
 
-#include "valueio/fixed_text.h"
+#include "text/bounded_text.h"
+#include "valueio/text_view.h"
 #include "valueio/valueio.h"
 
 namespace valueio::internal {
+
+// The bounded buffer that every formatter writes into.
+using text::BoundedText;
 
 // Held as an integer of 8, 16 or 32 bits: the char and the six integer
 // codes. A char is read and stored as the low byte of a number.
@@ -132,8 +136,8 @@ inline constexpr std::size_t kDisplaySize = kNumberSize + kNumberSize / 3 + 1;
 // A printf format built here: "%", five flags, "*.*", "ll" and a letter.
 inline constexpr std::size_t kFormatSize = 16;
 
-using NumberText = FixedText<kDisplaySize>;
-using FormatText = FixedText<kFormatSize>;
+using NumberText = BoundedText<kDisplaySize>;
+using FormatText = BoundedText<kFormatSize>;
 
 // A printf format for the conversion, keeping only the flags in `allowed`
 // (so that no combination with undefined meaning is produced); the width
@@ -144,7 +148,7 @@ FormatText printf_format(const Conversion& conversion, std::string_view allowed,
 // Appends the value converted as `conversion` says, with `letter` and the
 // `length` letters that suit the argument's C type.
 template <std::size_t N, typename T>
-void append_conversion(FixedText<N>* out, const Conversion& conversion, std::string_view allowed,
+void append_conversion(BoundedText<N>* out, const Conversion& conversion, std::string_view allowed,
                        const char* length, char letter, T value) {
   const bool with_precision = conversion.precision >= 0 && letter != 'c';
   const FormatText format = printf_format(conversion, allowed, with_precision, length, letter);

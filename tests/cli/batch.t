@@ -99,9 +99,29 @@ $ printf '172 20 1000\n4 6 5\n0 0 0\n6 10 15 7\nx y\n2147483648 3 1\n' | ldesolv
 {"coefficients":["4","6"],"c":"5","solvable":false,"gcd":"2","particular":[],"basis":[]}
 {"coefficients":["0","0"],"c":"0","solvable":true,"gcd":"0","particular":["0","0"],"basis":[["1","0"],["0","1"]]}
 {"coefficients":["6","10","15"],"c":"7","solvable":true,"gcd":"1","particular":["-3","1","1"],"basis":[["-5","3","0"],["-5","0","2"]]}
-{"line":5,"error":"invalid operand 'x': expected an integer"}
+{"file":"-","line":5,"error":"invalid operand 'x': expected an integer"}
 {"coefficients":["2147483648","3"],"c":"1","solvable":true,"gcd":"1","particular":["-1","715827883"],"basis":[["3","-2147483648"]]}
 2> ldesolve: -:5: invalid operand 'x': expected an integer
+[exit 2]
+
+# Each error object names its file, "-" for standard input.
+$ printf '2 3 40\nx\n' >a.txt; printf '7\n\n4 6 5 y\n' | ldesolve --batch --json a.txt - a.txt
+{"coefficients":["2","3"],"c":"40","solvable":true,"gcd":"1","particular":["-40","40"],"basis":[["3","-2"]]}
+{"file":"a.txt","line":2,"error":"invalid operand 'x': expected an integer"}
+{"file":"-","line":1,"error":"missing operand after '7'"}
+{"file":"-","line":3,"error":"invalid operand 'y': expected an integer"}
+{"coefficients":["2","3"],"c":"40","solvable":true,"gcd":"1","particular":["-40","40"],"basis":[["3","-2"]]}
+{"file":"a.txt","line":2,"error":"invalid operand 'x': expected an integer"}
+2> ldesolve: a.txt:2: invalid operand 'x': expected an integer
+2> ldesolve: -:1: missing operand after '7'
+2> ldesolve: -:3: invalid operand 'y': expected an integer
+2> ldesolve: a.txt:2: invalid operand 'x': expected an integer
+[exit 2]
+
+$ printf '2 3 40\n\n7\n' >'a "b".txt'; ldesolve --batch --json 'a "b".txt'
+{"coefficients":["2","3"],"c":"40","solvable":true,"gcd":"1","particular":["-40","40"],"basis":[["3","-2"]]}
+{"file":"a \"b\".txt","line":3,"error":"missing operand after '7'"}
+2> ldesolve: 'a "b".txt':3: missing operand after '7'
 [exit 2]
 
 $ printf '172 20 1000\n4 6 5\n2 3 40\n' | ldesolve --batch --json --nonnegative --list
@@ -115,12 +135,12 @@ $ printf '2 3 40\n' | ldesolve --batch --json --explain
 [exit 0]
 
 $ printf '"x\\y" 2 3\n' | ldesolve --batch --json
-{"line":1,"error":"invalid operand '\"x\\y\"': expected an integer"}
+{"file":"-","line":1,"error":"invalid operand '\"x\\y\"': expected an integer"}
 2> ldesolve: -:1: invalid operand '"x\y"': expected an integer
 [exit 2]
 
 $ printf '\xff 1 2\n' | ldesolve --batch --json 2>/dev/null
-{"line":1,"error":"invalid operand '�': expected an integer"}
+{"file":"-","line":1,"error":"invalid operand '�': expected an integer"}
 [exit 2]
 
 $ printf '2 3 40\n' | ldesolve --batch >/dev/full

@@ -12,11 +12,16 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # The dialogue's output after its three prompts is exactly what the command
-# line prints for the same a, b and c.
+# line prints for the same a, b and c; but for 0 0 0, where the command line
+# says that every pair is a solution.
 dialogue_result() { "$program" | sed '1,/Integer value of c/d'; }
 same_as_dialogue() {  # a b c
   local expected actual
-  expected=$(printf '%s\n%s\n%s\n' "$1" "$2" "$3" | dialogue_result; echo .)
+  if (($1 == 0 && $2 == 0 && $3 == 0)); then
+    expected=$(printf 'Every pair (x, y) is a solution: 0*x + 0*y = 0 for all integers x and y.\n.')
+  else
+    expected=$(printf '%s\n%s\n%s\n' "$1" "$2" "$3" | dialogue_result; echo .)
+  fi
   actual=$("$program" -- "$1" "$2" "$3"; echo .)
   [[ $expected == "$actual" ]] || fail "ldesolve $1 $2 $3 differs from the dialogue"
 }

@@ -38,20 +38,25 @@ k=+3: (-6)*(-11) + (4)*(-14) = 10
 k=+4: (-6)*(-13) + (4)*(-17) = 10
 [exit 0]
 
+# Every pair solves 0*x + 0*y = 0: the dialogue's steps of 0 would say one.
 $ ldesolve 0 0 0
-x = 0 + k*(0), y = 0 - k*(0)  (k integer)
-
-Some sample solutions:
-k=-4: (0)*(0) + (0)*(0) = 0
-k=-3: (0)*(0) + (0)*(0) = 0
-k=-2: (0)*(0) + (0)*(0) = 0
-k=-1: (0)*(0) + (0)*(0) = 0
-k=+0: (0)*(0) + (0)*(0) = 0
-k=+1: (0)*(0) + (0)*(0) = 0
-k=+2: (0)*(0) + (0)*(0) = 0
-k=+3: (0)*(0) + (0)*(0) = 0
-k=+4: (0)*(0) + (0)*(0) = 0
+Every pair (x, y) is a solution: 0*x + 0*y = 0 for all integers x and y.
 [exit 0]
+
+$ ldesolve -0 +0 -0
+Every pair (x, y) is a solution: 0*x + 0*y = 0 for all integers x and y.
+[exit 0]
+
+$ ldesolve --json 0 0 0
+{"coefficients":["0","0"],"c":"0","solvable":true,"gcd":"0","particular":["0","0"],"basis":[["1","0"],["0","1"]]}
+[exit 0]
+
+$ ldesolve 0 0 18446744073709551616
+gcd(0,0) = 0
+c = 18446744073709551616 not evenly divisible by gcd
+EQUATION NOT SOLVABLE IN INTEGERS
+NO SOLUTION WAS FOUND
+[exit 1]
 
 $ ldesolve 0 0 7
 gcd(0,0) = 0
@@ -154,6 +159,36 @@ k=+4: (2147483648)*(11) + (3)*(-7874106709) = 1
 $ ldesolve 123456789012345678901234567890 987654321098765432109876543210 91
 gcd(123456789012345678901234567890,987654321098765432109876543210) = 9000000000900000000090
 c = 91 not evenly divisible by gcd
+EQUATION NOT SOLVABLE IN INTEGERS
+NO SOLUTION WAS FOUND
+[exit 1]
+
+# The gcd's sign beyond 64 bits, by the dialogue's rule: opposite signs,
+# and b = -a either way round.
+$ ldesolve -- -110680464442257309696 73786976294838206464 18446744073709551616
+gcd(-110680464442257309696,73786976294838206464) = -36893488147419103232
+c = 18446744073709551616 not evenly divisible by gcd
+EQUATION NOT SOLVABLE IN INTEGERS
+NO SOLUTION WAS FOUND
+[exit 1]
+
+$ ldesolve 110680464442257309696 -73786976294838206464 18446744073709551616
+gcd(110680464442257309696,-73786976294838206464) = 36893488147419103232
+c = 18446744073709551616 not evenly divisible by gcd
+EQUATION NOT SOLVABLE IN INTEGERS
+NO SOLUTION WAS FOUND
+[exit 1]
+
+$ ldesolve 92233720368547758080 -92233720368547758080 1
+gcd(92233720368547758080,-92233720368547758080) = -92233720368547758080
+c = 1 not evenly divisible by gcd
+EQUATION NOT SOLVABLE IN INTEGERS
+NO SOLUTION WAS FOUND
+[exit 1]
+
+$ ldesolve -- -92233720368547758080 92233720368547758080 1
+gcd(-92233720368547758080,92233720368547758080) = -92233720368547758080
+c = 1 not evenly divisible by gcd
 EQUATION NOT SOLVABLE IN INTEGERS
 NO SOLUTION WAS FOUND
 [exit 1]

@@ -9,8 +9,8 @@ error
 [exit 2]
 
 $ printf '6\0 10 15\n1 2 \001x\n' | ldesolve --batch --json
-{"line":1,"error":"invalid operand '6\u0000': expected an integer"}
-{"line":2,"error":"invalid operand '\u0001x': expected an integer"}
+{"file":"-","line":1,"error":"invalid operand '6\u0000': expected an integer"}
+{"file":"-","line":2,"error":"invalid operand '\u0001x': expected an integer"}
 2> ldesolve: -:1: invalid operand '6'$'\0': expected an integer
 2> ldesolve: -:2: invalid operand ''$'\001''x': expected an integer
 [exit 2]

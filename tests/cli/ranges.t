@@ -86,7 +86,7 @@ k=-7: (1)*(4) + (0)*(7) = 4
 [exit 0]
 
 $ ldesolve --x 0:1 --y -1:1 0 0 0
-x = 0 + k*(0), y = 0 - k*(0)  (k integer)
+Every pair (x, y) is a solution: 0*x + 0*y = 0 for all integers x and y.
 
 6 solutions in the range: every pair in it, first and last:
 (0)*(0) + (0)*(-1) = 0
@@ -94,13 +94,13 @@ x = 0 + k*(0), y = 0 - k*(0)  (k integer)
 [exit 0]
 
 $ ldesolve --x 0: 0 0 0
-x = 0 + k*(0), y = 0 - k*(0)  (k integer)
+Every pair (x, y) is a solution: 0*x + 0*y = 0 for all integers x and y.
 
 Infinitely many solutions in the range: every pair in it.
 [exit 0]
 
 $ ldesolve --x 1:0 0 0 0
-x = 0 + k*(0), y = 0 - k*(0)  (k integer)
+Every pair (x, y) is a solution: 0*x + 0*y = 0 for all integers x and y.
 
 No solution in the range.
 [exit 1]

@@ -1,13 +1,18 @@
-// The hand-written decimal texts against printf's, and the k column of a
-// sample row against "%+2d".
+// The formatting core: the hand-written decimal texts against printf's, the
+// bounded buffer's writes and the overflow it reports, and the result
+// texts, with the k column of a sample row against "%+2d".
 #include "text/decimal.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "text/bounded_text.h"
 #include "text/result_text.h"
 
 namespace {
@@ -23,7 +28,10 @@ TEST(Decimal, MatchesPrintfOnSixtyFourBitValues) {
                              -10,       99,        100,       1234567,   -1234567,
                              INT32_MIN, INT32_MAX, INT64_MIN, INT64_MAX, INT64_MIN + 1};
   for (const long long value : cases) {
-    EXPECT_EQ(solver::Decimal(value).view(), printf_decimal(value)) << value;
+    EXPECT_EQ(text::Decimal(value).view(), printf_decimal(value)) << value;
+    std::array<char, text::kMaxDecimalSize> out{};
+    const std::size_t n = text::write_decimal(value, out.data());
+    EXPECT_EQ(std::string(out.data(), n), printf_decimal(value)) << value;
   }
 }
 
@@ -40,24 +48,119 @@ TEST(Decimal, WritesEveryDigitOfOneHundredTwentyEightBits) {
       {__LINE__, static_cast<__int128>(UINT64_MAX), "18446744073709551615"},
       {__LINE__, static_cast<__int128>(UINT64_MAX) + 1, "18446744073709551616"},
       {__LINE__, -static_cast<__int128>(UINT64_MAX) - 1, "-18446744073709551616"},
+      {__LINE__, static_cast<__int128>(UINT64_MAX) * 10, "184467440737095516150"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(solver::Decimal(c.value).view(), c.expected) << "line " << c.line;
+    EXPECT_EQ(text::Decimal(c.value).view(), c.expected) << "line " << c.line;
   }
+}
+
+// Each write keeps what fits of its text, and says whether all of it did;
+// the buffer remembers that one did not.
+TEST(BoundedText, KeepsWhatFitsAndReportsTheRest) {
+  text::BoundedText<8> t;  // 7 characters and the NUL
+  EXPECT_TRUE(t.append("abc"));
+  EXPECT_TRUE(t.put('d'));
+  EXPECT_TRUE(t.append_integer(-12));
+  EXPECT_FALSE(t.overflowed());
+  EXPECT_EQ(t.view(), "abcd-12");
+  EXPECT_EQ(t.size(), 7U);
+  EXPECT_FALSE(t.put('e'));
+  EXPECT_TRUE(t.append(""));  // nothing fits, but nothing was asked
+  EXPECT_TRUE(t.overflowed());
+  EXPECT_EQ(std::string(t.c_str()), "abcd-12");
+
+  text::BoundedText<8> u;
+  EXPECT_FALSE(u.append("0123456789"));
+  EXPECT_EQ(u.view(), "0123456");
+  EXPECT_TRUE(u.overflowed());
+
+  text::BoundedText<8> v;
+  EXPECT_TRUE(v.append("12345"));
+  EXPECT_TRUE(v.insert(2, ','));
+  EXPECT_EQ(v.view(), "12,345");
+  EXPECT_FALSE(v.insert(9, ','));  // past the end: refused, not an overflow
+  EXPECT_FALSE(v.overflowed());
+  EXPECT_TRUE(v.insert(0, '-'));
+  EXPECT_FALSE(v.insert(0, '+'));
+  EXPECT_TRUE(v.overflowed());
+  EXPECT_EQ(v.view(), "-12,345");
+
+  text::BoundedText<8> w;
+  EXPECT_TRUE(w.append_formatted("%d", 1234));
+  EXPECT_FALSE(w.append_formatted("%s", "5678"));
+  EXPECT_EQ(w.view(), "1234567");
+  EXPECT_TRUE(w.overflowed());
+
+  text::BoundedText<8> z;
+  EXPECT_TRUE(z.append_formatted("%c", 0));  // shows nothing, as printf's "%c" of 0
+  EXPECT_TRUE(z.empty());
 }
 
 struct Collect {
   std::string text;
   void append(std::string_view piece) { text.append(piece); }
+  void put(char c) { text.push_back(c); }
+  template <typename Int>
+  void append_integer(Int value) {
+    text.append(text::Decimal(value).view());
+  }
 };
 
 TEST(ResultText, SampleRowWritesKAsPlusTwoD) {
   for (int k : {-12, -4, -1, 0, 1, 4, 12, 123}) {
     Collect out;
-    solver::result_text::sample_row(out, k, "1", "2", "3", "4", "5");
+    text::sample_row(out, k, 1, 2, 3, 4, 5);
     char expected[64];
     std::snprintf(expected, sizeof expected, "k=%+2d: (1)*(2) + (3)*(4) = 5\n", k);
     EXPECT_EQ(out.text, expected);
+  }
+}
+
+TEST(ResultText, WritesTheSameIntoEverySink) {
+  const struct {
+    int line;
+    void (*write)(Collect&);
+    void (*write_bounded)(text::BoundedText<256>&);
+    const char* expected;
+  } cases[] = {
+      {__LINE__, [](Collect& o) { text::general_solution(o, -40, 3, 40, 2); },
+       [](text::BoundedText<256>& o) { text::general_solution(o, -40, 3, 40, 2); },
+       "x = -40 + k*(3), y = 40 - k*(2)  (k integer)\n"},
+      {__LINE__,
+       [](Collect& o) {
+         text::unsolvable_report(o, std::array<std::int32_t, 2>{4, 6}, 2, 5);
+       },
+       [](text::BoundedText<256>& o) {
+         text::unsolvable_report(o, std::array<std::int32_t, 2>{4, 6}, 2, 5);
+       },
+       "gcd(4,6) = 2\nc = 5 not evenly divisible by gcd\nEQUATION NOT SOLVABLE IN INTEGERS\n"},
+      {__LINE__,
+       [](Collect& o) {
+         text::unsolvable_report(o, std::vector<long>{6, 10, 14}, 2L, 7L);
+       },
+       [](text::BoundedText<256>& o) {
+         text::unsolvable_report(o, std::vector<long>{6, 10, 14}, 2L, 7L);
+       },
+       "gcd(6,10,14) = 2\nc = 7 not evenly divisible by gcd\nEQUATION NOT SOLVABLE IN "
+       "INTEGERS\n"},
+      {__LINE__,
+       [](Collect& o) {
+         text::check_row(o, std::vector<int>{6, 10, 15}, std::vector<int>{-3, 1, 1}, 7);
+       },
+       [](text::BoundedText<256>& o) {
+         text::check_row(o, std::vector<int>{6, 10, 15}, std::vector<int>{-3, 1, 1}, 7);
+       },
+       "(6)*(-3) + (10)*(1) + (15)*(1) = 7\n"},
+  };
+  for (const auto& c : cases) {
+    Collect collected;
+    c.write(collected);
+    EXPECT_EQ(collected.text, c.expected) << "line " << c.line;
+    text::BoundedText<256> bounded;
+    c.write_bounded(bounded);
+    EXPECT_EQ(bounded.view(), c.expected) << "line " << c.line;
+    EXPECT_FALSE(bounded.overflowed()) << "line " << c.line;
   }
 }
 

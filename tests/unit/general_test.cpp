@@ -290,6 +290,171 @@ TEST(SolveLinear, MachinePathRefusesInputsBeyond2To63) {
   EXPECT_TRUE(s.particular.empty());
 }
 
+// The dialogue's own definition, run as it states it: the remainder
+// sequence of (larger, smaller) under truncating division.
+mpz_class reference_signed_gcd(const mpz_class& a, const mpz_class& b) {
+  if (a == 0 && b == 0) return 0;
+  mpz_class large = a < b ? b : a;
+  mpz_class small = a < b ? a : b;
+  mpz_class r;
+  while (small != 0) {
+    mpz_tdiv_r(r.get_mpz_t(), large.get_mpz_t(), small.get_mpz_t());
+    large.swap(small);
+    small.swap(r);
+  }
+  return large;
+}
+
+TEST(SignedGcd, KnownValues) {
+  const struct {
+    int line;
+    long a;
+    long b;
+    long g;
+  } cases[] = {
+      {__LINE__, 172, 20, 4}, {__LINE__, 20, 172, 4}, {__LINE__, -6, 4, -2}, {__LINE__, 6, -4, 2},
+      {__LINE__, -6, -4, -2}, {__LINE__, -5, 5, -5},  {__LINE__, 5, -5, -5}, {__LINE__, 0, -5, -5},
+      {__LINE__, -5, 0, -5},  {__LINE__, 0, 5, 5},    {__LINE__, 0, 0, 0},   {__LINE__, 2, -3, -1},
+      {__LINE__, 3, -2, 1},   {__LINE__, 6, -3, -3},  {__LINE__, -3, 6, -3},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(solver::signed_gcd(c.a, c.b), c.g) << "line " << c.line;
+  }
+}
+
+TEST(SignedGcd, FollowsTheDialoguesSequenceAndTheThirtyTwoBitSolver) {
+  for (long a = -40; a <= 40; ++a) {
+    for (long b = -40; b <= 40; ++b) {
+      const mpz_class g = solver::signed_gcd(a, b);
+      ASSERT_EQ(g, reference_signed_gcd(a, b)) << a << ", " << b;
+      if (a != 0 || b != 0) {
+        ASSERT_EQ(g, solver::gcd(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)))
+            << a << ", " << b;
+      }
+    }
+  }
+  Random random(12);
+  for (int i = 0; i < 3000; ++i) {
+    const unsigned long bits = 1 + random.below(i % 3 == 0 ? 2000 : 128);
+    mpz_class a = random.value(bits);
+    mpz_class b = random.value(1 + random.below(bits));
+    if (random.below(4) == 0) b = -a * (1 + random.below(3));
+    if (random.below(2) == 0) a.swap(b);
+    ASSERT_EQ(solver::signed_gcd(a, b), reference_signed_gcd(a, b))
+        << a.get_str() << ", " << b.get_str();
+  }
+}
+
+// x = x0 + k*(b/g), y = y0 - k*(a/g) with every part checked by its own
+// arithmetic.
+void expect_two_unknown_answer(const mpz_class& a, const mpz_class& b, const mpz_class& c,
+                               const solver::TwoUnknownSolution& s) {
+  SCOPED_TRACE(a.get_str() + ", " + b.get_str() + ", " + c.get_str());
+  const mpz_class g = reference_signed_gcd(a, b);
+  EXPECT_EQ(s.g, g);
+  EXPECT_EQ(s.solvable, g == 0 ? c == 0 : mpz_divisible_p(c.get_mpz_t(), g.get_mpz_t()) != 0);
+  if (!s.solvable || g == 0) {
+    EXPECT_EQ(s.x0, 0);
+    EXPECT_EQ(s.y0, 0);
+    EXPECT_EQ(s.b_over_g, 0);
+    EXPECT_EQ(s.a_over_g, 0);
+    return;
+  }
+  EXPECT_EQ(a * s.x0 + b * s.y0, c);
+  EXPECT_EQ(s.b_over_g * g, b);
+  EXPECT_EQ(s.a_over_g * g, a);
+}
+
+TEST(SolveTwoUnknowns, IsTheThirtyTwoBitSolversAnswer) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
+  const auto check = [](std::int32_t a, std::int32_t b, std::int32_t c) {
+    const solver::Solution d = solver::solve(a, b, c);
+    const solver::TwoUnknownSolution s = solver::solve_two_unknowns(a, b, c);
+    ASSERT_EQ(s.solvable, d.solvable) << a << " " << b << " " << c;
+    ASSERT_EQ(s.g, d.g) << a << " " << b << " " << c;
+    if (!d.solvable) return;
+    ASSERT_EQ(s.x0, mpz_class(static_cast<long>(d.x0))) << a << " " << b << " " << c;
+    ASSERT_EQ(s.y0, mpz_class(static_cast<long>(d.y0))) << a << " " << b << " " << c;
+    expect_two_unknown_answer(a, b, c, s);
+  };
+  for (std::int32_t a = -13; a <= 13; ++a) {
+    for (std::int32_t b = -13; b <= 13; ++b) {
+      for (std::int32_t c = -13; c <= 13; ++c)
+        check(a, b, c);
+    }
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const std::int32_t a = any(random);
+    const std::int32_t b = i % 4 == 0 ? -a : any(random);
+    const std::int32_t g = solver::gcd(a, b);
+    const std::int32_t c =
+        i % 2 == 0 ? static_cast<std::int32_t>(std::int64_t{any(random)} / g * g) : any(random);
+    check(a, b, c);
+  }
+}
+
+// Beyond 64 bits the GMP path answers; up to them the machine path, which
+// must give the same answer as GMP's for the same numbers.
+TEST(SolveTwoUnknowns, ExactForAnySizeAndTheSameOnBothPaths) {
+  using solver::general_internal::Int128;
+  Random random(16);
+  solver::TwoUnknownSolution machine;
+  solver::TwoUnknownSolution gmp;
+  const auto slots = [](solver::TwoUnknownSolution& s) {
+    return solver::general_internal::PairSlots{&s.g, &s.x0, &s.y0, &s.b_over_g, &s.a_over_g};
+  };
+  for (int i = 0; i < 3000; ++i) {
+    const bool small = i % 2 == 0;
+    const unsigned long bits = 1 + random.below(small ? 62 : 400);
+    mpz_class a = random.value(bits);
+    mpz_class b = random.below(8) == 0 ? mpz_class(-a) : random.value(bits);
+    mpz_class c = random.value(bits + 1);
+    const mpz_class g = reference_signed_gcd(a, b);
+    if (random.below(2) == 0 && g != 0) c = c / g * g;
+    if (random.below(10) == 0) a = 0;
+    expect_two_unknown_answer(a, b, c, solver::solve_two_unknowns(a, b, c));
+    if (!small || (a == 0 && b == 0)) continue;
+    Int128 sa = 0;
+    Int128 sb = 0;
+    Int128 sc = 0;
+    ASSERT_TRUE(solver::general_internal::fits(a, &sa) && solver::general_internal::fits(b, &sb) &&
+                solver::general_internal::fits(c, &sc));
+    machine.solvable = solver::general_internal::solve_pair_machine(sa, sb, sc, slots(machine));
+    gmp.solvable = solver::general_internal::solve_pair_gmp(a, b, c, slots(gmp));
+    ASSERT_EQ(machine.solvable, gmp.solvable);
+    ASSERT_EQ(machine.g, gmp.g);
+    ASSERT_EQ(machine.x0, gmp.x0);
+    ASSERT_EQ(machine.y0, gmp.y0);
+    ASSERT_EQ(machine.b_over_g, gmp.b_over_g);
+    ASSERT_EQ(machine.a_over_g, gmp.a_over_g);
+  }
+}
+
+// The solver's basis read in any order, entry by entry, is solve_linear()'s.
+TEST(LinearSolver, GivesTheBasisOfSolveLinearInAnyOrder) {
+  Random random(41);
+  Vector a;
+  mpz_class c;
+  solver::LinearSolver solver;
+  for (int i = 0; i < 400; ++i) {
+    random.equation(random.below(9), 1 + random.below(i % 2 == 0 ? 60 : 200), &a, &c);
+    solver.solve(a, c);
+    const LinearSolution expected = solver::solve_linear(a, c);
+    SCOPED_TRACE("coefficients " + text(a) + ", c = " + c.get_str());
+    ASSERT_EQ(solver.solvable(), expected.solvable);
+    ASSERT_EQ(solver.gcd(), expected.gcd);
+    ASSERT_EQ(solver.particular(), expected.particular);
+    ASSERT_EQ(solver.basis_size(), expected.basis.size());
+    const std::size_t n = a.size();
+    for (std::size_t step = 0; step < 3 * n * solver.basis_size(); ++step) {
+      const std::size_t j = random.below(solver.basis_size());
+      const std::size_t k = random.below(n);
+      ASSERT_EQ(solver.basis_entry(j, k), expected.basis[j][k]) << j << ", " << k;
+    }
+  }
+}
+
 TEST(SolveLinear, WritesNothing) {
   const auto transcript = testing_support::capture("", [] {
     dup2(STDOUT_FILENO, STDERR_FILENO);
