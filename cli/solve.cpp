@@ -6,6 +6,7 @@
 #include "cli/equation.h"
 #include "cli/explain.h"
 #include "cli/json.h"
+#include "cli/lattice_text.h"
 #include "cli/range.h"
 #include "cli/status.h"
 #include "cli/text.h"
@@ -86,6 +87,22 @@ int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, s
   return status;
 }
 
+int write_reduced(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
+                  const mpz_class& c, Output& out, Workspace* work) {
+  ReducedEquation& e = work->reduced;
+  solve_reduced(coefficients, c, work->general, &e);
+  if (o.mode.json) {
+    json_open(out, ReducedAnswer(coefficients, c, e));
+    json_close(out);
+  } else if (batch) {
+    write_batch_line(out, ReducedAnswer(coefficients, c, e));
+  } else {
+    hold_in_gmp(&e);
+    write_reduced_result(out, coefficients, c, e);
+  }
+  return e.solvable ? kSolved : kUnsolved;
+}
+
 }  // namespace
 
 int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
@@ -96,6 +113,7 @@ int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& 
   }
   *error = o.mode.needs_two_unknowns();
   if (!error->empty()) return kTrouble;
+  if (is_reduced(coefficients.size())) return write_reduced(o, batch, coefficients, c, out, work);
   solver::LinearSolver& solver = work->general;
   solver.solve(coefficients, c);
   const GeneralAnswer answer(coefficients, c, solver);

@@ -11,6 +11,7 @@
 #include "cli/arguments.h"
 #include "cli/equation.h"
 #include "cli/output.h"
+#include "cli/reduced.h"
 #include "linear/equation.h"
 
 namespace cli {
@@ -20,6 +21,7 @@ namespace cli {
 struct Workspace {
   TwoUnknowns two;
   solver::LinearSolver general;
+  ReducedEquation reduced;
 };
 
 // Solves coefficients . x = c and writes the result; `batch` selects the

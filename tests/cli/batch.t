@@ -55,7 +55,7 @@ $ printf '2147483648 3 1\n-2147483649 2 1\n123456789012345678901234567890 987654
 $ printf '3 21\n0 0\n6 10 15 7\n6 10 14 7\n0 0 0 0\n' | ldesolve --batch
 7
 0 | 1
--3 1 1 | -5 3 0 | -5 0 2
+2 1 -1 | 0 3 -2 | 5 0 -2
 no solution
 0 0 0 | 1 0 0 | 0 1 0 | 0 0 1
 [exit 1]
@@ -98,7 +98,7 @@ $ printf '172 20 1000\n4 6 5\n0 0 0\n6 10 15 7\nx y\n2147483648 3 1\n' | ldesolv
 {"coefficients":["172","20"],"c":"1000","solvable":true,"gcd":"4","particular":["500","-4250"],"basis":[["5","-43"]]}
 {"coefficients":["4","6"],"c":"5","solvable":false,"gcd":"2","particular":[],"basis":[]}
 {"coefficients":["0","0"],"c":"0","solvable":true,"gcd":"0","particular":["0","0"],"basis":[["1","0"],["0","1"]]}
-{"coefficients":["6","10","15"],"c":"7","solvable":true,"gcd":"1","particular":["-3","1","1"],"basis":[["-5","3","0"],["-5","0","2"]]}
+{"coefficients":["6","10","15"],"c":"7","solvable":true,"gcd":"1","particular":["2","1","-1"],"basis":[["0","3","-2"],["5","0","-2"]]}
 {"file":"-","line":5,"error":"invalid operand 'x': expected an integer"}
 {"coefficients":["2147483648","3"],"c":"1","solvable":true,"gcd":"1","particular":["-1","715827883"],"basis":[["3","-2147483648"]]}
 2> ldesolve: -:5: invalid operand 'x': expected an integer

@@ -1,0 +1,93 @@
+// Choosing the way to the reduced lattice of one equation: the plane in
+// machine integers or exactly, or the systems solver.
+#include "cli/reduced.h"
+
+#include <array>
+#include <cstdint>
+
+#include "linear/system.h"
+
+namespace cli {
+namespace {
+
+void set_wide(mpz_class& z, __int128 v) {
+  const bool negative = v < 0;
+  auto magnitude = static_cast<unsigned __int128>(v);
+  if (negative) magnitude = 0 - magnitude;
+  const auto high = static_cast<std::uint64_t>(magnitude >> 64);
+  const auto low = static_cast<std::uint64_t>(magnitude);
+  if (high == 0) {
+    z = static_cast<unsigned long>(low);
+  } else {
+    z = static_cast<unsigned long>(high);
+    z <<= 64;
+    z += static_cast<unsigned long>(low);
+  }
+  if (negative) mpz_neg(z.get_mpz_t(), z.get_mpz_t());
+}
+
+bool machine_plane(const std::vector<mpz_class>& a, const mpz_class& c, ReducedEquation* out) {
+  std::array<std::int64_t, 3> small{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!mpz_fits_slong_p(a[i].get_mpz_t())) return false;
+    small[i] = mpz_get_si(a[i].get_mpz_t());
+  }
+  if (!mpz_fits_slong_p(c.get_mpz_t())) return false;
+  std::int64_t gcd = 0;
+  const PlaneOutcome outcome =
+      reduce_plane_fast(small, mpz_get_si(c.get_mpz_t()), &out->plane, &gcd);
+  if (outcome == PlaneOutcome::kUndecided) return false;
+  out->gcd = static_cast<long>(gcd);
+  out->solvable = outcome == PlaneOutcome::kSolved;
+  out->machine = out->solvable;
+  return true;
+}
+
+}  // namespace
+
+void solve_reduced(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                   solver::LinearSolver& scratch, ReducedEquation* out) {
+  const std::size_t n = coefficients.size();
+  out->machine = false;
+  out->particular.clear();
+  out->basis.clear();
+  if (n == 3 && machine_plane(coefficients, c, out)) return;
+  out->gcd = 0;
+  for (const mpz_class& a : coefficients)
+    mpz_gcd(out->gcd.get_mpz_t(), out->gcd.get_mpz_t(), a.get_mpz_t());
+  out->solvable =
+      out->gcd != 0 ? mpz_divisible_p(c.get_mpz_t(), out->gcd.get_mpz_t()) != 0 : c == 0;
+  if (!out->solvable) return;
+  if (n == 3 && out->gcd != 0) {
+    scratch.solve(coefficients, c);
+    Plane<mpz_class> plane;
+    for (std::size_t i = 0; i < 3; ++i) {
+      plane.particular[i] = scratch.particular()[i];
+      plane.basis[0][i] = scratch.basis_entry(0, i);
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+      plane.basis[1][i] = scratch.basis_entry(1, i);
+    reduce_plane(&plane);
+    out->particular.assign(plane.particular.begin(), plane.particular.end());
+    for (const auto& v : plane.basis)
+      out->basis.emplace_back(v.begin(), v.end());
+    return;
+  }
+  solver::SystemSolution s = solver::solve_system({coefficients}, {c});
+  out->particular = std::move(s.particular);
+  out->basis = std::move(s.basis);
+}
+
+void hold_in_gmp(ReducedEquation* e) {
+  if (!e->machine) return;
+  e->particular.resize(3);
+  e->basis.assign(2, std::vector<mpz_class>(3));
+  for (std::size_t i = 0; i < 3; ++i) {
+    set_wide(e->particular[i], e->plane.particular[i]);
+    set_wide(e->basis[0][i], e->plane.basis[0][i]);
+    set_wide(e->basis[1][i], e->plane.basis[1][i]);
+  }
+  e->machine = false;
+}
+
+}  // namespace cli

@@ -1,0 +1,241 @@
+// The plane lattice of one equation in three unknowns: every answer checked
+// with independent arithmetic (it solves the equation, spans the whole
+// kernel, is reduced and canonical), the machine path against the exact
+// one, and the exact one against itself from scrambled starting points.
+#include "cli/plane.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "linear/equation.h"
+
+namespace {
+
+using Vec = std::array<mpz_class, 3>;
+
+mpz_class dot(const Vec& u, const Vec& v) {
+  return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+}
+
+Vec combination(const mpz_class& p, const Vec& u, const mpz_class& q, const Vec& v) {
+  return {p * u[0] + q * v[0], p * u[1] + q * v[1], p * u[2] + q * v[2]};
+}
+
+std::string text(const cli::Plane<mpz_class>& plane) {
+  std::string s;
+  for (const mpz_class& v : plane.particular)
+    s += v.get_str() + " ";
+  for (const Vec& b : plane.basis) {
+    s += "|";
+    for (const mpz_class& v : b)
+      s += " " + v.get_str();
+  }
+  return s;
+}
+
+cli::Plane<mpz_class> widened(const cli::Plane<__int128>& plane) {
+  const auto big = [](__int128 v) {
+    const bool negative = v < 0;
+    auto m = static_cast<unsigned __int128>(v);
+    if (negative) m = 0 - m;
+    mpz_class r(static_cast<unsigned long>(m >> 64));
+    r <<= 64;
+    r += static_cast<unsigned long>(m & UINT64_MAX);
+    return negative ? mpz_class(-r) : r;
+  };
+  cli::Plane<mpz_class> out;
+  for (std::size_t i = 0; i < 3; ++i) {
+    out.particular[i] = big(plane.particular[i]);
+    out.basis[0][i] = big(plane.basis[0][i]);
+    out.basis[1][i] = big(plane.basis[1][i]);
+  }
+  return out;
+}
+
+// The exact answer from the general solver's echelon answer.
+cli::Plane<mpz_class> exact(const std::array<mpz_class, 3>& a, const mpz_class& c) {
+  const solver::LinearSolution s = solver::solve_linear({a[0], a[1], a[2]}, c);
+  EXPECT_TRUE(s.solvable);
+  EXPECT_EQ(s.basis.size(), 2U);
+  cli::Plane<mpz_class> plane;
+  for (std::size_t i = 0; i < 3; ++i) {
+    plane.particular[i] = s.particular[i];
+    plane.basis[0][i] = s.basis[0][i];
+    plane.basis[1][i] = s.basis[1][i];
+  }
+  cli::reduce_plane(&plane);
+  return plane;
+}
+
+// Everything the header promises, from the definitions.
+void check(const std::array<mpz_class, 3>& a, const mpz_class& c,
+           const cli::Plane<mpz_class>& plane, int line) {
+  SCOPED_TRACE("line " + std::to_string(line) + ": " + a[0].get_str() + " " + a[1].get_str() + " " +
+               a[2].get_str() + " " + c.get_str() + " -> " + text(plane));
+  const Vec& b1 = plane.basis[0];
+  const Vec& b2 = plane.basis[1];
+  const Vec& p = plane.particular;
+  const Vec av{a[0], a[1], a[2]};
+  EXPECT_EQ(dot(av, p), c);
+  EXPECT_EQ(dot(av, b1), 0);
+  EXPECT_EQ(dot(av, b2), 0);
+  // The kernel is spanned exactly when b1 x b2 is the primitive normal
+  // a/gcd, up to sign.
+  mpz_class g;
+  mpz_gcd(g.get_mpz_t(), a[0].get_mpz_t(), a[1].get_mpz_t());
+  mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), a[2].get_mpz_t());
+  const Vec cross{b1[1] * b2[2] - b1[2] * b2[1], b1[2] * b2[0] - b1[0] * b2[2],
+                  b1[0] * b2[1] - b1[1] * b2[0]};
+  const bool plus = cross[0] * g == a[0] && cross[1] * g == a[1] && cross[2] * g == a[2];
+  const bool minus = cross[0] * g == -a[0] && cross[1] * g == -a[1] && cross[2] * g == -a[2];
+  EXPECT_TRUE(plus || minus);
+  // Shortest, then shortest independent: no small combination beats them.
+  const mpz_class n1 = dot(b1, b1);
+  const mpz_class n2 = dot(b2, b2);
+  for (int i = -4; i <= 4; ++i) {
+    for (int j = -4; j <= 4; ++j) {
+      if (i == 0 && j == 0) continue;
+      const Vec v = combination(i, b1, j, b2);
+      EXPECT_GE(dot(v, v), n1) << i << " " << j;
+      if (j != 0) {
+        EXPECT_GE(dot(v, v), n2) << i << " " << j;
+      }
+    }
+  }
+  for (const Vec* b : {&b1, &b2}) {
+    const Vec& v = *b;
+    const int first = v[0] != 0 ? 0 : v[1] != 0 ? 1 : 2;
+    EXPECT_GT(v[first], 0);
+  }
+  // Nearest planes: the Gram-Schmidt coordinates in [-1/2, 1/2).
+  const mpq_class mu(dot(b1, b2), n1);
+  const std::array<mpq_class, 3> star{mpq_class(b2[0]) - mu * b1[0], mpq_class(b2[1]) - mu * b1[1],
+                                      mpq_class(b2[2]) - mu * b1[2]};
+  const mpq_class star_norm = star[0] * star[0] + star[1] * star[1] + star[2] * star[2];
+  const mpq_class c2 = (star[0] * p[0] + star[1] * p[1] + star[2] * p[2]) / star_norm;
+  const mpq_class c1 = mpq_class(dot(p, b1), n1);
+  for (const mpq_class& coordinate : {c1, c2}) {
+    EXPECT_GE(coordinate, mpq_class(-1, 2));
+    EXPECT_LT(coordinate, mpq_class(1, 2));
+  }
+}
+
+TEST(CliPlane, AnswersHoldAndBothPathsAgree) {
+  std::mt19937_64 random(2026);
+  int decided = 0;
+  int tries = 0;
+  const auto run = [&](std::int64_t a1, std::int64_t a2, std::int64_t a3, std::int64_t c,
+                       int line) {
+    const std::array<mpz_class, 3> a{mpz_class(std::to_string(a1)), mpz_class(std::to_string(a2)),
+                                     mpz_class(std::to_string(a3))};
+    const mpz_class cz(std::to_string(c));
+    cli::Plane<__int128> fast;
+    std::int64_t fast_gcd = 0;
+    const cli::PlaneOutcome outcome = cli::reduce_plane_fast({a1, a2, a3}, c, &fast, &fast_gcd);
+    mpz_class g;
+    mpz_gcd(g.get_mpz_t(), a[0].get_mpz_t(), a[1].get_mpz_t());
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), a[2].get_mpz_t());
+    const bool solvable = g != 0 ? cz % g == 0 : cz == 0;
+    ++tries;
+    if (outcome != cli::PlaneOutcome::kUndecided) {
+      EXPECT_EQ(std::to_string(fast_gcd), g.get_str()) << "line " << line;
+    }
+    if (outcome == cli::PlaneOutcome::kUnsolvable) {
+      EXPECT_FALSE(solvable) << "line " << line;
+      return;
+    }
+    if (!solvable || (a1 == 0 && a2 == 0 && a3 == 0)) {
+      EXPECT_EQ(outcome, cli::PlaneOutcome::kUndecided) << "line " << line;
+      return;
+    }
+    const cli::Plane<mpz_class> reference = exact(a, cz);
+    check(a, cz, reference, line);
+    if (outcome == cli::PlaneOutcome::kUndecided) return;
+    ++decided;
+    EXPECT_EQ(text(widened(fast)), text(reference)) << "line " << line;
+  };
+  const std::int64_t kMax = INT64_MAX;
+  const struct {
+    int line;
+    std::int64_t a1, a2, a3, c;
+  } cases[] = {
+      {__LINE__, 6, 10, 15, 7},
+      {__LINE__, 1, 1, 1, 1},  // the particular solution's ties
+      {__LINE__, 1, 1, 1, 2},
+      {__LINE__, 1, -1, 1, 0},
+      {__LINE__, 2, 2, 2, 2},
+      {__LINE__, 1, 2, 3, 0},
+      {__LINE__, 3, 5, 7, 1},
+      {__LINE__, 1, 0, 0, 5},  // zero coefficients: the exact path only
+      {__LINE__, 0, 4, 6, 2},
+      {__LINE__, 4, 6, 5, 7},
+      {__LINE__, kMax, kMax, kMax, kMax},
+      {__LINE__, kMax, -kMax, 1, kMax},
+      {__LINE__, 1, kMax, kMax - 1, 3},  // a long second vector
+      {__LINE__, kMax, kMax - 1, kMax - 2, -kMax},
+      {__LINE__, INT64_MIN, 1, 1, 0},
+      {__LINE__, 1000000007, 998244353, 1000000009, 1},
+      {__LINE__, 6, 10, 14, 7},  // no solution
+  };
+  for (const auto& t : cases)
+    run(t.a1, t.a2, t.a3, t.c, t.line);
+  // Random 64-bit coefficients, as the batch meets them; then small ones,
+  // which tie often; then mixed sizes.
+  for (int i = 0; i < 3000; ++i) {
+    const auto r = [&] { return static_cast<std::int64_t>(random()); };
+    run(r(), r(), r(), r(), __LINE__);
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const auto r = [&] { return static_cast<std::int64_t>(random() % 13) - 6; };
+    run(r(), r(), r(), r(), __LINE__);
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const auto r = [&] {
+      const int bits = static_cast<int>(random() % 63);
+      return static_cast<std::int64_t>(random() >> (63 - bits)) * (random() % 2 == 0 ? 1 : -1);
+    };
+    run(r(), r(), r(), r(), __LINE__);
+  }
+  // The machine path decides nearly every equation.
+  EXPECT_GT(decided, tries / 2);
+}
+
+// Any basis of the lattice and any solution give the same answer.
+TEST(CliPlane, ExactAnswerIsCanonical) {
+  std::mt19937_64 random(17);
+  for (int i = 0; i < 500; ++i) {
+    const auto r = [&](int bits) {
+      mpz_class v(static_cast<unsigned long>(random() >> (64 - bits)));
+      return random() % 2 == 0 ? v : mpz_class(-v);
+    };
+    const std::array<mpz_class, 3> a{r(40), r(8), r(90)};
+    if (a[0] == 0 || a[1] == 0 || a[2] == 0) continue;
+    mpz_class g;
+    mpz_gcd(g.get_mpz_t(), a[0].get_mpz_t(), a[1].get_mpz_t());
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), a[2].get_mpz_t());
+    const mpz_class c = g * r(70);
+    const cli::Plane<mpz_class> reference = exact(a, c);
+    check(a, c, reference, __LINE__);
+    // A unimodular change of basis and a shift by a lattice vector.
+    cli::Plane<mpz_class> scrambled = reference;
+    const mpz_class p = r(20);
+    const mpz_class q = r(20);
+    const Vec b1 = reference.basis[0];
+    const Vec b2 = reference.basis[1];
+    scrambled.basis[0] = combination(1, b1, p, b2);
+    scrambled.basis[1] = combination(q, scrambled.basis[0], 1, b2);
+    scrambled.basis[1] = combination(-1, scrambled.basis[1], 0, b2);
+    const Vec shift = combination(r(30), b1, r(30), b2);
+    for (std::size_t k = 0; k < 3; ++k)
+      scrambled.particular[k] += shift[k];
+    cli::reduce_plane(&scrambled);
+    EXPECT_EQ(text(scrambled), text(reference));
+  }
+}
+
+}  // namespace
