@@ -305,7 +305,9 @@ $ printf '%s\n' '1 1 1 1 2' '172 20 1000' | ldesolve --batch --json --list --non
 [exit 0]
 
 # A listing stops as soon as its reader has gone: this one has about
-# 1.7 * 10^17 lines. With SIGPIPE ignored, the write error says so.
+# 1.7 * 10^17 lines. With SIGPIPE ignored, the write error says so. Its
+# memory does not grow with the lines: 4.6 million in 20 MB of address
+# space.
 $ ldesolve --list --nonnegative 1 1 1 1 1000000 | head -3
 0 0 0 1000000
 0 0 1 999999
@@ -316,6 +318,10 @@ $ trap '' PIPE; ldesolve --list --nonnegative 1 1 1 1 1000000 | head -1; echo "s
 0 0 0 1000000
 status 2
 2> ldesolve: write error: Broken pipe
+[exit 0]
+
+$ limited 20000 ldesolve --list --nonnegative 1 1 1 1 300 | awk 'END { print NR, $0 }'
+4590551 300 0 0 0
 [exit 0]
 
 $ ldesolve --list --nonnegative 1 1 1 1000 >/dev/full
