@@ -1,0 +1,320 @@
+// Tests of solve_congruence() and solve_congruences(): known answers and
+// obstacles, every small congruence and many small systems against brute
+// force, and large systems of every shape against independent arithmetic.
+#include "linear/congruence.h"
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/support/congruence_check.h"
+
+namespace {
+
+using solver::Congruence;
+using solver::CongruenceObstacle;
+using solver::LinearCongruence;
+using Kind = CongruenceObstacle::Kind;
+using System = std::vector<LinearCongruence>;
+
+// The x in [0, period) that solve every congruence, period a multiple of
+// every modulus.
+std::vector<long> brute_force(const System& system, long period) {
+  std::vector<long> solutions;
+  for (long x = 0; x < period; ++x) {
+    bool all = true;
+    for (const LinearCongruence& e : system)
+      all = all && congruence_check::satisfies(e, x);
+    if (all) solutions.push_back(x);
+  }
+  return solutions;
+}
+
+// The answer holds exactly the brute-force solutions in [0, period).
+void expect_brute_force(const System& system, const Congruence& s, long period) {
+  const std::vector<long> solutions = brute_force(system, period);
+  if (solutions.empty()) {
+    EXPECT_FALSE(s.solvable);
+    return;
+  }
+  ASSERT_TRUE(s.solvable);
+  ASSERT_TRUE(s.modulus > 0 && s.modulus <= period);
+  std::vector<long> members;
+  for (long x = 0; x < period; ++x)
+    if (mpz_class(x - s.residue) % s.modulus == 0) members.push_back(x);
+  EXPECT_EQ(members, solutions);
+}
+
+TEST(SolveCongruence, KnownAnswers) {
+  struct Case {
+    int line;
+    long a, c, m;
+    bool solvable;
+    long residue, modulus, gcd;
+  };
+  const Case cases[] = {
+      {__LINE__, 6, 4, 10, true, 4, 5, 2},
+      {__LINE__, 3, 1, 7, true, 5, 7, 1},  // the inverse of 3
+      {__LINE__, 3, 1, -7, true, 5, 7, 1},
+      {__LINE__, -3, 1, 7, true, 2, 7, 1},
+      {__LINE__, 3, -1, 7, true, 2, 7, 1},
+      {__LINE__, 10, 3, 7, true, 1, 7, 1},
+      {__LINE__, 6, 5, 10, false, 0, 0, 2},
+      {__LINE__, 4, 2, 8, false, 0, 0, 4},
+      {__LINE__, 0, 0, 5, true, 0, 1, 5},
+      {__LINE__, 0, 10, 5, true, 0, 1, 5},
+      {__LINE__, 0, 3, 5, false, 0, 0, 5},
+      {__LINE__, 15, 30, 5, true, 0, 1, 5},
+      {__LINE__, 1, 123, 10, true, 3, 10, 1},
+      {__LINE__, 1, -1, 10, true, 9, 10, 1},
+      {__LINE__, 7, 3, 1, true, 0, 1, 1},
+      {__LINE__, 7, 3, -1, true, 0, 1, 1},
+      {__LINE__, 12, 18, 30, true, 4, 5, 6},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE("line " + std::to_string(k.line));
+    CongruenceObstacle why;
+    const Congruence s = solver::solve_congruence(k.a, k.c, k.m, &why);
+    EXPECT_EQ(s.solvable, k.solvable);
+    EXPECT_EQ(s.residue, k.residue);
+    EXPECT_EQ(s.modulus, k.modulus);
+    EXPECT_EQ(why.gcd, k.gcd);
+    EXPECT_EQ(why.kind, k.solvable ? Kind::kNone : Kind::kNotDivisible);
+    const Congruence plain = solver::solve_congruence(k.a, k.c, k.m);
+    EXPECT_EQ(plain.residue, s.residue);
+    EXPECT_EQ(plain.modulus, s.modulus);
+  }
+}
+
+TEST(SolveCongruence, ModulusZeroIsRefused) {
+  EXPECT_THROW(solver::solve_congruence(3, 1, 0), std::invalid_argument);
+  EXPECT_THROW(solver::solve_congruences(System{{1, 2, 3}, {1, 2, 0}}), std::invalid_argument);
+  EXPECT_THROW(solver::solve_congruences({2, 1}, {3, 0}), std::invalid_argument);
+  EXPECT_THROW(solver::solve_congruences({2, 1}, {3}), std::invalid_argument);
+}
+
+TEST(SolveCongruence, EverySmallCongruenceAgainstBruteForce) {
+  for (long m = -12; m <= 12; ++m) {
+    if (m == 0) continue;
+    for (long a = -13; a <= 13; ++a) {
+      for (long c = -13; c <= 13; ++c) {
+        SCOPED_TRACE(std::to_string(a) + "*x = " + std::to_string(c) + " mod " + std::to_string(m));
+        CongruenceObstacle why;
+        const Congruence s = solver::solve_congruence(a, c, m, &why);
+        expect_brute_force({{a, c, m}}, s, m < 0 ? -m : m);
+        EXPECT_EQ(congruence_check::check_single({a, c, m}, s, why), "");
+      }
+    }
+  }
+}
+
+class Random {
+ public:
+  explicit Random(unsigned long seed) : state_(gmp_randinit_default) { state_.seed(seed); }
+  long below(long n) { return static_cast<long>(mpz_class(state_.get_z_range(n)).get_si()); }
+  long between(long lo, long hi) { return lo + below(hi - lo + 1); }
+  mpz_class bits(unsigned long n) { return state_.get_z_bits(n); }
+  // A number of exactly n bits.
+  mpz_class exact_bits(unsigned long n) {
+    mpz_class x = bits(n);
+    mpz_setbit(x.get_mpz_t(), n - 1);
+    return x;
+  }
+  mpz_class prime(unsigned long n) {
+    mpz_class p = exact_bits(n);
+    mpz_nextprime(p.get_mpz_t(), p.get_mpz_t());
+    return p;
+  }
+
+ private:
+  gmp_randclass state_;
+};
+
+TEST(SolveCongruence, LargeAgainstIndependentArithmetic) {
+  Random random(7);
+  for (int i = 0; i < 300; ++i) {
+    // Often a common factor of a and m, and a c that it divides or not.
+    const mpz_class factor = random.below(3) == 0 ? mpz_class(1) : random.bits(300) + 1;
+    LinearCongruence e{random.bits(1000) * factor, random.bits(1000),
+                       random.exact_bits(1000) * factor};
+    if (random.below(2) == 0) e.c *= factor;
+    if (random.below(2) == 0) e.m = -e.m;
+    if (random.below(2) == 0) e.a = -e.a;
+    CongruenceObstacle why;
+    const Congruence s = solver::solve_congruence(e.a, e.c, e.m, &why);
+    EXPECT_EQ(congruence_check::check_single(e, s, why), "") << congruence_check::text(e);
+  }
+}
+
+System residues(const std::vector<long>& r, const std::vector<long>& m) {
+  System system;
+  for (std::size_t i = 0; i < r.size(); ++i)
+    system.push_back({1, r[i], m[i]});
+  return system;
+}
+
+TEST(SolveCongruences, KnownAnswersAndObstacles) {
+  struct Case {
+    int line;
+    System system;
+    bool solvable;
+    long residue, modulus;
+    CongruenceObstacle why;
+  };
+  auto differ = [](std::size_t i, std::size_t j, long g, long r, long n, long s, long k) {
+    return CongruenceObstacle{Kind::kResiduesDiffer, i, j, g, r, n, s, k};
+  };
+  auto not_divisible = [](std::size_t i, long g) {
+    return CongruenceObstacle{Kind::kNotDivisible, i, 0, g, 0, 0, 0, 0};
+  };
+  const Case cases[] = {
+      {__LINE__, residues({2, 3, 2}, {3, 5, 7}), true, 23, 105, {}},
+      {__LINE__, residues({1, 3}, {4, 6}), true, 9, 12, {}},
+      {__LINE__, residues({1, 2}, {4, 6}), false, 0, 0, differ(0, 1, 2, 1, 4, 2, 6)},
+      {__LINE__, {}, true, 0, 1, {}},
+      {__LINE__, residues({5}, {-7}), true, 5, 7, {}},
+      {__LINE__, residues({-1, 7}, {10, 1}), true, 9, 10, {}},
+      {__LINE__, residues({3, 3, 3}, {6, 6, 4}), true, 3, 12, {}},
+      // 6x ≡ 4 (mod 10) and 3x ≡ 1 (mod 7): x ≡ 4 (mod 5) and x ≡ 5 (mod 7).
+      {__LINE__, {{6, 4, 10}, {3, 1, 7}}, true, 19, 35, {}},
+      {__LINE__, {{0, 0, 5}, {2, 1, 3}}, true, 2, 3, {}},
+      {__LINE__, {{1, 1, 3}, {6, 5, 10}, {1, 2, 4}}, false, 0, 0, not_divisible(1, 2)},
+      {__LINE__, {{1, 0, 2}, {0, 1, 3}}, false, 0, 0, not_divisible(1, 3)},
+      // The second contradicts nothing; the third contradicts the first.
+      {__LINE__, residues({0, 1, 2}, {3, 5, 6}), false, 0, 0, differ(0, 2, 3, 0, 3, 2, 6)},
+      {__LINE__, residues({1, 0, 1}, {5, 2, 4}), false, 0, 0, differ(1, 2, 2, 0, 2, 1, 4)},
+      // Reduced forms are reported: 2x ≡ 2 (mod 8) is x ≡ 1 (mod 4).
+      {__LINE__, {{2, 2, 8}, {1, 0, -6}}, false, 0, 0, differ(0, 1, 2, 1, 4, 0, 6)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE("line " + std::to_string(k.line));
+    CongruenceObstacle why;
+    const Congruence s = solver::solve_congruences(k.system, &why);
+    EXPECT_EQ(s.solvable, k.solvable);
+    EXPECT_EQ(s.residue, k.residue);
+    EXPECT_EQ(s.modulus, k.modulus);
+    EXPECT_EQ(why.kind, k.why.kind);
+    EXPECT_EQ(why.index, k.why.index);
+    EXPECT_EQ(why.other, k.why.other);
+    EXPECT_EQ(why.gcd, k.why.gcd);
+    EXPECT_EQ(why.residue, k.why.residue);
+    EXPECT_EQ(why.modulus, k.why.modulus);
+    EXPECT_EQ(why.other_residue, k.why.other_residue);
+    EXPECT_EQ(why.other_modulus, k.why.other_modulus);
+    EXPECT_EQ(congruence_check::check_system(k.system, s, why), "");
+  }
+}
+
+// Residues and moduli, and the same as congruences in a = 1: one answer.
+Congruence solve_both_ways(const System& system, CongruenceObstacle* why) {
+  const Congruence s = solver::solve_congruences(system, why);
+  bool plain = true;
+  std::vector<mpz_class> r;
+  std::vector<mpz_class> m;
+  for (const LinearCongruence& e : system) {
+    plain = plain && e.a == 1;
+    r.push_back(e.c);
+    m.push_back(e.m);
+  }
+  if (plain) {
+    CongruenceObstacle other;
+    const Congruence t = solver::solve_congruences(r, m, &other);
+    EXPECT_EQ(t.solvable, s.solvable);
+    EXPECT_EQ(t.residue, s.residue);
+    EXPECT_EQ(t.modulus, s.modulus);
+    EXPECT_EQ(other.kind, why->kind);
+    EXPECT_EQ(other.index, why->index);
+    EXPECT_EQ(other.other, why->other);
+  }
+  return s;
+}
+
+TEST(SolveCongruences, SmallSystemsAgainstBruteForce) {
+  Random random(11);
+  for (int i = 0; i < 3000; ++i) {
+    System system;
+    long period = 1;
+    const long x = random.below(1000);
+    const bool from_x = random.below(2) == 0;  // solvable by construction
+    const bool plain = random.below(2) == 0;
+    const long count = random.between(1, 5);
+    for (long j = 0; j < count; ++j) {
+      long m = random.between(1, 12);
+      period = std::lcm(period, m);
+      if (random.below(3) == 0) m = -m;
+      const long a = plain ? 1 : random.between(-13, 13);
+      const long c = from_x ? a * x + m * random.between(-3, 3) : random.between(-13, 13);
+      system.push_back({a, c, m});
+    }
+    SCOPED_TRACE("system " + std::to_string(i));
+    CongruenceObstacle why;
+    const Congruence s = solve_both_ways(system, &why);
+    expect_brute_force(system, s, period);
+    EXPECT_EQ(congruence_check::check_system(system, s, why), "");
+  }
+}
+
+// Moduli of every shape the solver treats its own way: pairwise coprime,
+// random (sharing small primes), each sharing a large prime with its
+// neighbours, and products of primes from a small pool; solvable by
+// construction, and then with one residue changed so that it may not be.
+std::vector<mpz_class> moduli_of_shape(int shape, std::size_t count, unsigned long bits,
+                                       Random* random) {
+  const std::size_t primes = shape == 0 ? 2 * count : shape == 2 ? count + 1 : shape == 3 ? 5 : 0;
+  std::vector<mpz_class> pool;
+  for (std::size_t i = 0; i < primes; ++i)
+    pool.push_back(random->prime(shape == 3 ? bits / 3 : bits / 2));
+  std::vector<mpz_class> moduli;
+  for (std::size_t i = 0; i < count; ++i) {
+    switch (shape) {
+      case 0: moduli.push_back(pool[2 * i] * pool[2 * i + 1]); break;
+      case 1: moduli.push_back(random->exact_bits(bits)); break;
+      case 2: moduli.push_back(pool[i] * pool[i + 1]); break;
+      default: {
+        mpz_class m = 1;
+        for (int k = 0; k < 3; ++k)
+          m *= pool[static_cast<std::size_t>(random->below(5))];
+        moduli.push_back(m);
+      }
+    }
+  }
+  return moduli;
+}
+
+TEST(SolveCongruences, LargeSystemsOfEveryShape) {
+  Random random(5);
+  struct Size {
+    std::size_t count;
+    unsigned long bits;
+  };
+  for (const Size size : {Size{2, 64}, Size{3, 1000}, Size{40, 1000}, Size{600, 64}}) {
+    for (int shape = 0; shape < 4; ++shape) {
+      const std::vector<mpz_class> moduli = moduli_of_shape(shape, size.count, size.bits, &random);
+      const mpz_class x = random.bits(size.bits * size.count);
+      for (const bool linear : {false, true}) {
+        System system;
+        for (const mpz_class& m : moduli) {
+          const mpz_class a = linear ? random.bits(size.bits) : mpz_class(1);
+          system.push_back({a, a * x + m * random.bits(8), m});
+        }
+        for (int changed = 0; changed < 2; ++changed) {
+          SCOPED_TRACE(std::to_string(size.count) + " congruences of " + std::to_string(size.bits) +
+                       " bits, shape " + std::to_string(shape) + (linear ? ", a*x" : ", x") +
+                       (changed == 1 ? ", one residue changed" : ""));
+          if (changed == 1) system[system.size() * 2 / 3].c += 1;
+          CongruenceObstacle why;
+          const Congruence s = solve_both_ways(system, &why);
+          EXPECT_EQ(congruence_check::check_system(system, s, why), "");
+          EXPECT_TRUE(changed == 1 || s.solvable);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
