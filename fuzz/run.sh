@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-targets=(fuzz_vin fuzz_vpr fuzz_dsolve fuzz_dialogue fuzz_general fuzz_counting fuzz_cli)
+targets=(fuzz_vin fuzz_vpr fuzz_dsolve fuzz_dialogue fuzz_general fuzz_counting fuzz_written
+  fuzz_congruence fuzz_cli)
 cmake --preset fuzz
 cmake --build --preset fuzz --target "${targets[@]}"
 

@@ -41,10 +41,14 @@ bool reduce(const mpz_class& a, const mpz_class& c, const mpz_class& m, ResidueC
   if (a == 1) {
     *gcd = 1;
   } else {
+    // gcdext takes any a, but a far larger than m is cheaper reduced first.
     mpz_class inverse;
-    mpz_fdiv_r(inverse.get_mpz_t(), a.get_mpz_t(), modulus.get_mpz_t());
-    mpz_gcdext(gcd->get_mpz_t(), inverse.get_mpz_t(), nullptr, inverse.get_mpz_t(),
-               modulus.get_mpz_t());
+    mpz_srcptr small_a = a.get_mpz_t();
+    if (mpz_cmpabs(a.get_mpz_t(), modulus.get_mpz_t()) > 0) {
+      mpz_tdiv_r(inverse.get_mpz_t(), a.get_mpz_t(), modulus.get_mpz_t());
+      small_a = inverse.get_mpz_t();
+    }
+    mpz_gcdext(gcd->get_mpz_t(), inverse.get_mpz_t(), nullptr, small_a, modulus.get_mpz_t());
     if (!mpz_divisible_p(residue.get_mpz_t(), gcd->get_mpz_t())) return false;
     mpz_divexact(modulus.get_mpz_t(), modulus.get_mpz_t(), gcd->get_mpz_t());
     mpz_divexact(residue.get_mpz_t(), residue.get_mpz_t(), gcd->get_mpz_t());

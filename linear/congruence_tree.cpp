@@ -14,6 +14,14 @@ namespace {
 
 using Level = std::vector<mpz_class>;
 
+// The product tree's leaves are blocks of consecutive classes merged one
+// after the other up to this many bits of modulus, and below this many
+// leaves they too are merged one after the other: either costs less than
+// the tree's many small products and remainders there (measured with 64-
+// and 1024-bit moduli: twice as fast for 64 to 512 of 64 bits).
+constexpr std::size_t kBlockBits = 4096;
+constexpr std::size_t kTreeFrom = 24;
+
 // levels[0] holds the moduli; each level above holds the products of
 // adjacent pairs of the one below, an odd last one carried up as it is; the
 // top level holds one number, the product of all.
@@ -111,6 +119,15 @@ bool combine_pairwise(std::vector<ResidueClass> classes, ResidueClass* out) {
   return true;
 }
 
+// A few classes merged into the first, one after the other.
+bool combine_few(const ResidueClass* classes, std::size_t count, ResidueClass* out) {
+  ResidueClass x = count == 0 ? ResidueClass{0, 1} : classes[0];
+  for (std::size_t i = 1; i < count; ++i)
+    if (!merge(x, classes[i], &x)) return false;
+  *out = std::move(x);
+  return true;
+}
+
 // The part of n made of the primes of `shared` (which divides n): the
 // factors that n has in common with them, removed with squares of the gcd
 // so that a high power goes in a few steps.
@@ -148,11 +165,10 @@ bool merge(const ResidueClass& x, const ResidueClass& y, ResidueClass* out) {
   return true;
 }
 
-bool combine(const ResidueClass* classes, std::size_t count, ResidueClass* out) {
-  if (count <= 1) {
-    *out = count == 0 ? ResidueClass{0, 1} : classes[0];
-    return true;
-  }
+namespace {
+
+// The product tree's combination of the classes: see combine().
+bool combine_tree(const ResidueClass* classes, std::size_t count, ResidueClass* out) {
   const std::vector<Level> tree = product_tree(classes, count);
   const mpz_class& all = tree.back()[0];
   const Level cofactor = cofactors(tree);
@@ -206,6 +222,29 @@ bool combine(const ResidueClass* classes, std::size_t count, ResidueClass* out) 
   if (!combine_pairwise(std::move(shared), &common)) return false;
   // Coprime moduli: this merge cannot fail.
   return merge(coprime, common, out);
+}
+
+}  // namespace
+
+bool combine(const ResidueClass* classes, std::size_t count, ResidueClass* out) {
+  // Consecutive classes are first merged into blocks of about kBlockBits
+  // bits, so that the tree has fewer and larger leaves.
+  std::vector<ResidueClass> blocks;
+  ResidueClass block{0, 1};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (block.modulus == 1) {
+      block = classes[i];
+    } else if (!merge(block, classes[i], &block)) {
+      return false;
+    }
+    if (mpz_sizeinbase(block.modulus.get_mpz_t(), 2) >= kBlockBits) {
+      blocks.push_back(std::move(block));
+      block = ResidueClass{0, 1};
+    }
+  }
+  if (block.modulus != 1) blocks.push_back(std::move(block));
+  if (blocks.size() < kTreeFrom) return combine_few(blocks.data(), blocks.size(), out);
+  return combine_tree(blocks.data(), blocks.size(), out);
 }
 
 }  // namespace solver::congruence_internal

@@ -1,0 +1,120 @@
+// Input: a header byte (bit 0: congruences in a*x, else x alone; bits 1-7
+// mod 65: how many), a common factor, then a, c and m of each congruence,
+// each integer a length byte (bit 7: negative; bits 0-6 mod 41: how many
+// magnitude bytes follow, most significant first); missing bytes are zero.
+// The common factor multiplies every other modulus, so that moduli share
+// factors often. The answer and its obstacle must pass every exact check,
+// and brute force where the moduli are small; a modulus of 0 must be
+// refused with std::invalid_argument.
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "linear/congruence.h"
+#include "tests/support/congruence_check.h"
+
+namespace {
+
+constexpr std::size_t kMaxCongruences = 64;
+constexpr std::size_t kMaxBytes = 40;  // 320 bits
+constexpr long kMaxBruteForce = 4096;
+
+class Reader {
+ public:
+  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  std::uint8_t byte() { return position_ < size_ ? data_[position_++] : 0; }
+
+  mpz_class integer() {
+    const std::uint8_t header = byte();
+    const std::size_t length = (header & 0x7fU) % (kMaxBytes + 1);
+    mpz_class x = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+      x <<= 8;
+      x += byte();
+    }
+    return (header & 0x80U) != 0 ? mpz_class(-x) : x;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t position_ = 0;
+};
+
+std::string text(const std::vector<solver::LinearCongruence>& system) {
+  std::string out;
+  for (const solver::LinearCongruence& e : system)
+    out += congruence_check::text(e) + "; ";
+  return out;
+}
+
+void require(const std::string& failure, const std::vector<solver::LinearCongruence>& system) {
+  if (failure.empty()) return;
+  std::fprintf(stderr, "%s: %s\n", text(system).c_str(), failure.c_str());
+  std::abort();
+}
+
+// Every x in [0, lcm of the moduli) either solves all congruences and is in
+// the answer's class, or does neither.
+std::string brute_force(const std::vector<solver::LinearCongruence>& system,
+                        const solver::Congruence& s) {
+  mpz_class period = 1;
+  for (const solver::LinearCongruence& e : system) {
+    mpz_lcm(period.get_mpz_t(), period.get_mpz_t(), e.m.get_mpz_t());
+    if (period > kMaxBruteForce) return {};
+  }
+  for (long x = 0; x < period.get_si(); ++x) {
+    bool all = true;
+    for (const solver::LinearCongruence& e : system)
+      all = all && congruence_check::satisfies(e, x);
+    const bool member = s.solvable && mpz_class(x - s.residue) % s.modulus == 0;
+    if (all != member) return "brute force disagrees at x = " + std::to_string(x);
+  }
+  return {};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Reader input(data, size);
+  const std::uint8_t header = input.byte();
+  const bool linear = (header & 1U) != 0;
+  const std::size_t count = (header >> 1U) % (kMaxCongruences + 1);
+  const mpz_class factor = input.integer();
+  std::vector<solver::LinearCongruence> system;
+  bool zero = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    solver::LinearCongruence e;
+    e.a = linear ? input.integer() : mpz_class(1);
+    e.c = input.integer();
+    e.m = input.integer();
+    if (i % 2 == 1 && factor != 0) e.m *= factor;
+    zero = zero || e.m == 0;
+    system.push_back(e);
+  }
+
+  solver::CongruenceObstacle why;
+  try {
+    const solver::Congruence s = solver::solve_congruences(system, &why);
+    require(zero ? "a modulus of 0 accepted" : "", system);
+    require(congruence_check::check_system(system, s, why), system);
+    require(brute_force(system, s), system);
+    if (count == 1) {
+      const solver::LinearCongruence& e = system[0];
+      const solver::Congruence one = solver::solve_congruence(e.a, e.c, e.m, &why);
+      require(congruence_check::check_single(e, one, why), system);
+      require(one.residue == s.residue && one.modulus == s.modulus ? "" : "one and a list differ",
+              system);
+    }
+  } catch (const std::invalid_argument&) {
+    require(zero ? "" : "refused without a modulus of 0", system);
+  }
+  return 0;
+}
