@@ -146,7 +146,8 @@ mpz_class shared_part(const mpz_class& n, const mpz_class& shared) {
 
 bool merge(const ResidueClass& x, const ResidueClass& y, ResidueClass* out) {
   // u * x.modulus ≡ g (mod y.modulus); then x.residue + x.modulus * t with
-  // t = u * d / g solves both, d = y.residue - x.residue.
+  // t = u * d / g solves both, d = y.residue - x.residue. Three integers
+  // serve throughout, and the inputs are read before *out is written.
   mpz_class g;
   mpz_class u;
   mpz_gcdext(g.get_mpz_t(), u.get_mpz_t(), nullptr, x.modulus.get_mpz_t(), y.modulus.get_mpz_t());
@@ -154,14 +155,14 @@ bool merge(const ResidueClass& x, const ResidueClass& y, ResidueClass* out) {
   mpz_fdiv_r(t.get_mpz_t(), t.get_mpz_t(), y.modulus.get_mpz_t());
   if (!mpz_divisible_p(t.get_mpz_t(), g.get_mpz_t())) return false;
   mpz_divexact(t.get_mpz_t(), t.get_mpz_t(), g.get_mpz_t());
-  mpz_class step;  // y.modulus / g, the period of t
-  mpz_divexact(step.get_mpz_t(), y.modulus.get_mpz_t(), g.get_mpz_t());
+  mpz_divexact(g.get_mpz_t(), y.modulus.get_mpz_t(), g.get_mpz_t());  // the period of t
   t *= u;
-  mpz_fdiv_r(t.get_mpz_t(), t.get_mpz_t(), step.get_mpz_t());
-  ResidueClass both;
-  both.modulus = x.modulus * step;
-  both.residue = x.residue + x.modulus * t;
-  *out = std::move(both);
+  mpz_fdiv_r(t.get_mpz_t(), t.get_mpz_t(), g.get_mpz_t());
+  mpz_mul(u.get_mpz_t(), x.modulus.get_mpz_t(), t.get_mpz_t());
+  u += x.residue;
+  mpz_mul(g.get_mpz_t(), g.get_mpz_t(), x.modulus.get_mpz_t());
+  out->residue.swap(u);
+  out->modulus.swap(g);
   return true;
 }
 
@@ -227,6 +228,7 @@ bool combine_tree(const ResidueClass* classes, std::size_t count, ResidueClass* 
 }  // namespace
 
 bool combine(const ResidueClass* classes, std::size_t count, ResidueClass* out) {
+  if (count < kTreeFrom) return combine_few(classes, count, out);
   // Consecutive classes are first merged into blocks of about kBlockBits
   // bits, so that the tree has fewer and larger leaves.
   std::vector<ResidueClass> blocks;

@@ -57,7 +57,8 @@ expect_in program usr/bin/ldesolve usr/libexec/ldesolve/ldesolve-cli usr/share/m
   usr/share/doc/ldesolve/copyright usr/share/doc/ldesolve/changelog.gz
 expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
   usr/include/ldesolve/solver/general.h usr/include/ldesolve/linear/equation.h \
-  usr/include/ldesolve/linear/counting.h \
+  usr/include/ldesolve/linear/counting.h usr/include/ldesolve/linear/written.h \
+  usr/include/ldesolve/linear/congruence.h \
   'usr/lib/(.*/)?libldesolve_linear.a' 'usr/lib/(.*/)?pkgconfig/ldesolve-linear.pc' 'usr/lib/(.*/)?libldesolve_general.a' \
   'usr/lib/(.*/)?pkgconfig/ldesolve-general.pc' \
   usr/include/ldesolve/valueio/typed.h \
@@ -88,8 +89,8 @@ cmp "$work/session.out" "$transcripts/solvable.out" ||
 tail -n +8 "$transcripts/solvable.out" | cmp - "$work/command_line.out" ||
   fail "the unpacked program's command line prints another result"
 
-printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\nx = (-4, 1, 1) + k*(-5, 3, 0) + l*(-5, 0, 2)\n' \
-  >"$work/consumer.expected"
+printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\nx = (-4, 1, 1) + k*(-5, 3, 0) + l*(-5, 0, 2)\n%s\n' \
+  'x = 23 (mod 105)' >"$work/consumer.expected"
 cmake -S "$here/package_consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$work/root/usr" \
   >"$work/consumer.log" 2>&1 && cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 ||
   { cat "$work/consumer.log" >&2; fail "find_package() consumer"; }

@@ -151,6 +151,32 @@ TEST(SolveCongruence, LargeAgainstIndependentArithmetic) {
   }
 }
 
+// Numbers of 60 to 66 bits go on either side of the machine-integer path's
+// limit of 64 bits; each answer is checked independently either way.
+TEST(SolveCongruence, AroundTheMachineIntegerLimit) {
+  Random random(13);
+  const mpz_class top = (mpz_class(1) << 64) - 1;
+  std::vector<LinearCongruence> cases = {
+      {top, 1, top - 1}, {top - 1, top, top},   {-top, top, -top}, {0, top, top},
+      {top, 0, 1},       {2, top - 1, top - 1}, {1, -top, top},    {3, 1, (mpz_class(1) << 64) + 1},
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const auto bits = [&] { return static_cast<unsigned long>(random.between(60, 66)); };
+    const mpz_class factor = random.below(2) == 0 ? mpz_class(1) : random.bits(20) + 1;
+    LinearCongruence e{random.bits(bits()) * factor, random.bits(bits()), random.bits(bits()) + 1};
+    if (random.below(2) == 0) e.m *= factor;
+    if (random.below(2) == 0) e.c = -e.c;
+    if (random.below(2) == 0) e.a = -e.a;
+    if (random.below(2) == 0) e.m = -e.m;
+    cases.push_back(e);
+  }
+  for (const LinearCongruence& e : cases) {
+    CongruenceObstacle why;
+    const Congruence s = solver::solve_congruence(e.a, e.c, e.m, &why);
+    EXPECT_EQ(congruence_check::check_single(e, s, why), "") << congruence_check::text(e);
+  }
+}
+
 System residues(const std::vector<long>& r, const std::vector<long>& m) {
   System system;
   for (std::size_t i = 0; i < r.size(); ++i)

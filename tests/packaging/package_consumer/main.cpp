@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "linear/congruence.h"
 #include "linear/equation.h"
+#include "linear/written.h"
 #include "solver/solver.h"
 #include "valueio/valueio.h"
 
@@ -25,5 +27,13 @@ int main() {
               s.basis[0][1].get_str().c_str(), s.basis[0][2].get_str().c_str(),
               s.basis[1][0].get_str().c_str(), s.basis[1][1].get_str().c_str(),
               s.basis[1][2].get_str().c_str());
+  // Three congruences as written, by the Chinese remainder theorem.
+  const solver::WrittenParse p = solver::parse_written("x = 2 mod 3; x = 3 mod 5; x = 2 mod 7");
+  if (!p.ok) return 1;
+  std::vector<solver::LinearCongruence> system;
+  for (const solver::WrittenRelation& r : p.system.relations)
+    system.push_back({r.coefficients[0], r.c, r.modulus});
+  const solver::Congruence x = solver::solve_congruences(system);
+  std::printf("x = %s (mod %s)\n", x.residue.get_str().c_str(), x.modulus.get_str().c_str());
   return 0;
 }
