@@ -33,7 +33,7 @@ int main() {
   std::vector<solver::LinearCongruence> system;
   for (const solver::WrittenRelation& r : p.system.relations)
     system.push_back({r.coefficients[0], r.c, r.modulus});
-  const solver::Congruence x = solver::solve_congruences(system);
-  std::printf("x = %s (mod %s)\n", x.residue.get_str().c_str(), x.modulus.get_str().c_str());
+  const solver::Congruence crt = solver::solve_congruences(system);
+  std::printf("x = %s (mod %s)\n", crt.residue.get_str().c_str(), crt.modulus.get_str().c_str());
   return 0;
 }
