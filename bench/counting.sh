@@ -4,11 +4,14 @@
 # on the equations of bench/counting_bench.cpp, in one run. For each, the
 # time of the computation itself (ldesolve's library call by Google
 # Benchmark, the elapsed time Normaliz reports, the Python program's own
-# clock) and the ratios of those, then the time of a process that does it
+# clock) and the ratios of those; then the time of a process that does it
 # (less that of this script's way of starting one, measured on
-# /bin/true). A reference that runs out of time (the first argument, in
-# seconds, 10 by default), of memory (4 GiB) or of its integers is shown
-# so, and every count it gives is checked against ldesolve's.
+# /bin/true; the least of three runs when one takes under a second): for
+# ldesolve the command line itself, `ldesolve --count --nonnegative A1 ...
+# C`, and the ratios of the references' processes to it. A reference that
+# runs out of time (the first argument, in seconds, 10 by default), of
+# memory (4 GiB) or of its integers is shown so, and every count it gives
+# is checked against ldesolve's.
 #
 #   bash bench/counting.sh        # needs normaliz, jq and /usr/bin/python3
 #   bash bench/counting.sh 60
@@ -17,8 +20,9 @@ cd "$(dirname "$0")/.."
 
 limit=${1:-10}
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target ldesolve_counting_bench >/dev/null
+cmake --build --preset bench --target ldesolve_counting_bench ldesolve ldesolve-cli >/dev/null
 bench=build/bench/bench/ldesolve_counting_bench
+program=build/bench/ldesolve
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -48,6 +52,21 @@ run_limited() {
   return $status
 }
 
+# best_of OUT ERR COMMAND...: run_limited, twice more when it succeeds in
+# under a second; prints the least wall time.
+best_of() {
+  local out=$1 err=$2 best t
+  shift 2
+  best=$(run_limited "$out" "$err" "$@") || return
+  if ((best < 1000000000)); then
+    for _ in 1 2; do
+      t=$(run_limited "$out" "$err" "$@")
+      ((t < best)) && best=$t
+    done
+  fi
+  echo "$best"
+}
+
 # why STATUS OUT ERR: what stopped a reference.
 why() {
   if [[ $1 == 124 ]]; then
@@ -72,16 +91,23 @@ for _ in 1 2 3 4 5; do
 done
 process_time() { seconds $(($1 > harness ? $1 - harness : 0)); }
 
-row='%-17s %6s | %-9s %-9s | %-18s %-9s %-7s | %-15s %-9s %-7s\n'
+# process_ratio WALL: a reference's process time over the command line's
+# (own_wall, of the case at hand).
+process_ratio() {
+  ratio $(($1 > harness ? $1 - harness : 1)) $((own_wall > harness ? own_wall - harness : 1))
+}
+
+row='%-17s %6s | %-9s %-9s | %-18s %-9s %-7s %-7s | %-15s %-9s %-7s %-7s\n'
 # shellcheck disable=SC2059
-printf "$row" case digits "ldesolve" process Normaliz process ratio "Python DP" process ratio
+printf "$row" case digits "ldesolve" process Normaliz process ratio ratio "Python DP" process \
+  ratio ratio
 status=0
 while IFS=$'\t' read -r name coefficients c count; do
   read -r -a a <<<"${coefficients//,/ }"
   call=$(call_time "$name")
-  wall=$(run_limited "$work/own.out" "$work/own.err" "$bench" --count "$coefficients:$c")
-  own_process=$(process_time "$wall")
-  [[ $(cat "$work/own.out") == "$count" ]] || { echo "$name: the process counts differently"; exit 1; }
+  own_wall=$(best_of "$work/own.out" "$work/own.err" "$program" --count --nonnegative "${a[@]}" "$c")
+  own_process=$(process_time "$own_wall")
+  [[ $(cat "$work/own.out") == "$count" ]] || { echo "$name: the command line counts differently"; exit 1; }
 
   {
     echo "amb_space ${#a[@]}"
@@ -89,33 +115,39 @@ while IFS=$'\t' read -r name coefficients c count; do
     echo "${a[*]} -$c"
     echo "NumberLatticePoints"
   } >"$work/$name.in"
-  if wall=$(run_limited "$work/nmz.out" "$work/nmz.err" normaliz -c "$work/$name.in"); then
+  if wall=$(best_of "$work/nmz.out" "$work/nmz.err" normaliz -c "$work/$name.in"); then
     got=$(grep -o '^[0-9]* lattice points in polytope' "$work/$name.out" | grep -o '^[0-9]*')
     [[ $got == "$count" ]] || { echo "$name: Normaliz counts $got, ldesolve $count"; status=1; }
     own=$(grep -o 'elapsed wall clock time: [0-9.e+-]*' "$work/nmz.out" | grep -o '[0-9.e+-]*$')
     normaliz=$(seconds "$(awk -v s="$own" 'BEGIN { print s * 1e9 }')")
     normaliz_process=$(process_time "$wall")
     normaliz_ratio=$(ratio "$(awk -v s="$own" 'BEGIN { print s * 1e9 }')" "$call")
+    normaliz_process_ratio=$(process_ratio "$wall")
   else
     normaliz=$(why $? "$work/nmz.out" "$work/nmz.err")
     normaliz_process=-
     normaliz_ratio=-
+    normaliz_process_ratio=-
   fi
 
-  if wall=$(run_limited "$work/py.out" "$work/py.err" /usr/bin/python3 bench/counting_dp.py "$c" "${a[@]}"); then
+  if wall=$(best_of "$work/py.out" "$work/py.err" /usr/bin/python3 bench/counting_dp.py "$c" "${a[@]}"); then
     read -r got own <"$work/py.out"
     [[ $got == "$count" ]] || { echo "$name: Python counts $got, ldesolve $count"; status=1; }
     python=$(seconds "$(awk -v s="$own" 'BEGIN { print s * 1e9 }')")
     python_process=$(process_time "$wall")
     python_ratio=$(ratio "$(awk -v s="$own" 'BEGIN { print s * 1e9 }')" "$call")
+    python_process_ratio=$(process_ratio "$wall")
   else
     python=$(why $? "$work/py.out" "$work/py.err")
     python_process=-
     python_ratio=-
+    python_process_ratio=-
   fi
   # shellcheck disable=SC2059
   printf "$row" "$name" "${#count}" "$(seconds "$call")" "$own_process" \
-    "$normaliz" "$normaliz_process" "$normaliz_ratio" "$python" "$python_process" "$python_ratio"
+    "$normaliz" "$normaliz_process" "$normaliz_ratio" "$normaliz_process_ratio" \
+    "$python" "$python_process" "$python_ratio" "$python_process_ratio"
 done < <("$bench" --cases)
-echo "(seconds; ratio: the reference's computation over ldesolve's call)"
+echo "(seconds; the first ratio: the reference's computation over ldesolve's call; the second:"
+echo " the reference's process over the command line's, ldesolve --count --nonnegative)"
 exit $status

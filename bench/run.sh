@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds an optimised tree in build/bench and runs every benchmark: dsolve
 # and vpr beside their references, the general solver beside solve() and
-# mpz_gcdext(), the whole program beside a minimal C program, and the batch
-# beside a minimal C filter. Extra arguments go to the Google Benchmark
-# binaries.
+# mpz_gcdext(), the congruence solver beside bare GMP calls, the whole
+# program beside a minimal C program, and the batch beside a minimal C
+# filter. Extra arguments go to the Google Benchmark binaries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset bench >/dev/null
@@ -11,6 +11,8 @@ cmake --build --preset bench >/dev/null
 build/bench/bench/ldesolve_bench --benchmark_color=false "$@"
 echo
 build/bench/bench/ldesolve_general_bench --benchmark_color=false "$@"
+echo
+build/bench/bench/ldesolve_congruence_bench --benchmark_color=false "$@"
 echo
 bash bench/whole_program.sh build/bench/ldesolve
 echo

@@ -58,12 +58,15 @@ std::string apply(const OptionSpec& option, std::string_view argument, std::stri
     case OptionId::kVersion: options->version = true; break;
     case OptionId::kCount: choices->listing = Listing::kCount; break;
     case OptionId::kList: choices->listing = Listing::kList; break;
+    case OptionId::kFrobenius: choices->frobenius = true; break;
     case OptionId::kNonnegative:
     case OptionId::kPositive: {
-      const long lo = option.id == OptionId::kPositive ? 1 : 0;
-      raise_lower_bound(&options->x, lo);
-      raise_lower_bound(&options->y, lo);
-      choices->ranged = true;
+      // Given together, the stronger bound holds, as ranges intersect.
+      const bool positive = option.id == OptionId::kPositive;
+      raise_lower_bound(&options->x, positive ? 1 : 0);
+      raise_lower_bound(&options->y, positive ? 1 : 0);
+      if (positive || choices->domain == Domain::kIntegers)
+        choices->domain = positive ? Domain::kPositive : Domain::kNonnegative;
       break;
     }
     case OptionId::kX:
@@ -73,7 +76,7 @@ std::string apply(const OptionSpec& option, std::string_view argument, std::stri
         return "invalid range " + quoted(argument) + " for " + std::string(spelled) +
                ": expected LO:HI with integers, either of them left out";
       intersect(given, option.id == OptionId::kX ? &options->x : &options->y);
-      choices->ranged = true;
+      (option.id == OptionId::kX ? choices->x : choices->y) = true;
       break;
     }
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/counting.h"
 #include "cli/diagnostics.h"
 #include "cli/input.h"
 #include "cli/json.h"
@@ -77,6 +78,7 @@ class Batch {
 
  private:
   void solve_line(std::string_view line);
+  void solve_frobenius_line();
   void line_error(const Message& message);
 
   const Options& o_;
@@ -100,10 +102,15 @@ void Batch::line_error(const Message& message) {
 
 void Batch::solve_line(std::string_view line) {
   std::vector<Number>& numbers = scratch_.numbers;
-  const LineKind kind = split_line(line, &numbers, &scratch_.problem);
+  const bool frobenius = o_.mode.answer == Answer::kFrobenius;
+  const LineKind kind = split_line(line, &numbers, &scratch_.problem, !frobenius);
   if (kind == LineKind::kBlank) return;
   if (kind == LineKind::kInvalid) {
     line_error(scratch_.problem);
+    return;
+  }
+  if (frobenius) {
+    solve_frobenius_line();
     return;
   }
   if (plain_two_unknowns(o_, numbers)) {
@@ -119,6 +126,20 @@ void Batch::solve_line(std::string_view line) {
   number_value(numbers.back(), &scratch_.c, &scratch_.text);
   const int status =
       solve_and_write(o_, true, coefficients, scratch_.c, out_, &scratch_.error, &scratch_.work);
+  if (status == kTrouble) {
+    line_error(Message(scratch_.error));
+    return;
+  }
+  note(status);
+}
+
+// The line's numbers are all coefficients.
+void Batch::solve_frobenius_line() {
+  std::vector<mpz_class>& coefficients = scratch_.coefficients;
+  coefficients.resize(scratch_.numbers.size());
+  for (std::size_t i = 0; i < coefficients.size(); ++i)
+    number_value(scratch_.numbers[i], &coefficients[i], &scratch_.text);
+  const int status = write_frobenius(o_.mode, coefficients, out_, &scratch_.error);
   if (status == kTrouble) {
     line_error(Message(scratch_.error));
     return;

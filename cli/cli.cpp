@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/counting.h"
 #include "cli/diagnostics.h"
 #include "cli/operand.h"
 #include "cli/options.h"
@@ -34,6 +35,7 @@ int run_once(const Options& o, Output& out) {
     if (!parse_number(operand, &number)) return usage_error(invalid_operand(operand).escaped());
     numbers.push_back(number);
   }
+  if (o.mode.answer == Answer::kFrobenius) return run_frobenius(o.mode, numbers, out);
   const Message too_few = too_few_operands(numbers);
   if (!too_few.empty()) return usage_error(too_few.escaped());
   if (numbers.size() != 3 && !o.mode.needs_two_unknowns().empty())

@@ -1,7 +1,7 @@
 # bash completion for ldesolve: its options, and file names for --batch.
 # The option lists are the program's option table (cli/options.h), which a
 # test holds them to.
-_ldesolve_options_long='--batch --json --explain --x= --y= --nonnegative --positive --count --list --help --version'
+_ldesolve_options_long='--batch --json --explain --frobenius --x= --y= --nonnegative --positive --count --list --help --version'
 _ldesolve_options_short='-b -j -e -x -y -c -l -h -V'
 _ldesolve_options_with_range='x y'
 

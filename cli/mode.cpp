@@ -2,19 +2,35 @@
 #include "cli/mode.h"
 
 namespace cli {
+namespace {
+
+// The first option given that --frobenius, which asks about its operands
+// alone and not about the solutions of an equation, cannot go with; empty
+// when there is none.
+std::string_view beside_frobenius(const Choices& c) {
+  if (c.explain) return "--explain";
+  if (c.x) return "--x";
+  if (c.y) return "--y";
+  if (c.domain == Domain::kNonnegative) return "--nonnegative";
+  if (c.domain == Domain::kPositive) return "--positive";
+  if (c.listing == Listing::kCount) return "--count";
+  if (c.listing == Listing::kList) return "--list";
+  return {};
+}
+
+}  // namespace
 
 std::string_view Mode::needs_two_unknowns() const {
   if (explain) return "--explain needs exactly two unknowns";
-  switch (answer) {
-    case Answer::kSolution: return {};
-    case Answer::kCount: return "--count needs exactly two unknowns";
-    case Answer::kList: return "--list needs exactly two unknowns";
-    case Answer::kRange: break;
-  }
-  return "a range (--x, --y, --nonnegative, --positive) needs exactly two unknowns";
+  if (boxed) return "--x and --y need exactly two unknowns";
+  return {};
 }
 
 std::string decide_mode(const Choices& c, Mode* mode) {
+  if (c.frobenius) {
+    const std::string_view other = beside_frobenius(c);
+    if (!other.empty()) return "--frobenius cannot be combined with " + std::string(other);
+  }
   // The batch's text is one line per equation; the steps and a list have
   // room only in JSON.
   if (c.batch && !c.json && c.explain) return "--explain with --batch needs --json";
@@ -22,11 +38,15 @@ std::string decide_mode(const Choices& c, Mode* mode) {
   mode->batch = c.batch;
   mode->json = c.json;
   mode->explain = c.explain;
+  mode->domain = c.domain;
+  mode->boxed = c.x || c.y;
+  const bool ranged = mode->boxed || c.domain != Domain::kIntegers;
   switch (c.listing) {
     case Listing::kCount: mode->answer = Answer::kCount; break;
     case Listing::kList: mode->answer = Answer::kList; break;
-    case Listing::kSummary: mode->answer = c.ranged ? Answer::kRange : Answer::kSolution; break;
+    case Listing::kSummary: mode->answer = ranged ? Answer::kRange : Answer::kSolution; break;
   }
+  if (c.frobenius) mode->answer = Answer::kFrobenius;
   return {};
 }
 

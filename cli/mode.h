@@ -9,21 +9,27 @@
 namespace cli {
 
 enum class Answer {
-  kSolution,  // the general solution
-  kRange,     // the general solution and the solutions in a range
-  kCount,     // the number of solutions in the range
-  kList,      // every solution in the range
+  kSolution,   // the general solution
+  kRange,      // the general solution and the solutions in a range
+  kCount,      // the number of solutions in the range
+  kList,       // every solution in the range
+  kFrobenius,  // the Frobenius number of the operands, all coefficients
 };
+
+// The bound that --nonnegative and --positive put on every unknown.
+enum class Domain { kIntegers, kNonnegative, kPositive };
 
 struct Mode {
   bool batch = false;
   bool json = false;
   bool explain = false;
   Answer answer = Answer::kSolution;
+  Domain domain = Domain::kIntegers;
+  bool boxed = false;  // --x or --y bounds the two unknowns
 
   // Whether the answer is about the solutions in a range (for --count and
   // --list without one, all of them).
-  bool in_range() const { return answer != Answer::kSolution; }
+  bool in_range() const { return answer != Answer::kSolution && answer != Answer::kFrobenius; }
   // Why the equations must have exactly two unknowns; empty when any
   // number will do.
   std::string_view needs_two_unknowns() const;
@@ -39,8 +45,11 @@ struct Choices {
   bool batch = false;
   bool json = false;
   bool explain = false;
-  bool ranged = false;  // a range option was given
+  bool x = false;  // --x given
+  bool y = false;  // --y given
+  Domain domain = Domain::kIntegers;
   Listing listing = Listing::kSummary;
+  bool frobenius = false;
 };
 
 // Decides the mode; returns the usage error's message when the choices do

@@ -38,7 +38,8 @@ void number_value(const Number& number, mpz_class* value, std::string* scratch) 
   mpz_set_str(value->get_mpz_t(), scratch->c_str(), 10);
 }
 
-LineKind split_line(std::string_view line, std::vector<Number>* numbers, Message* error) {
+LineKind split_line(std::string_view line, std::vector<Number>* numbers, Message* error,
+                    bool equation) {
   numbers->clear();
   std::size_t i = 0;
   while (i < line.size()) {
@@ -61,6 +62,7 @@ LineKind split_line(std::string_view line, std::vector<Number>* numbers, Message
     i = end;
   }
   if (numbers->empty()) return LineKind::kBlank;
+  if (!equation) return LineKind::kEquation;
   *error = too_few_operands(*numbers);
   return error->empty() ? LineKind::kEquation : LineKind::kInvalid;
 }

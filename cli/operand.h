@@ -41,9 +41,11 @@ enum class LineKind { kBlank, kEquation, kInvalid };
 
 // Splits a batch line into numbers: blanks (space, tab, vertical tab, form
 // feed) separate them, '#' starts a comment. A carriage return is none of
-// them: a line that holds one is invalid. For an invalid line *error says
-// why.
-LineKind split_line(std::string_view line, std::vector<Number>* numbers, Message* error);
+// them: a line that holds one is invalid. An equation needs a coefficient
+// and c; other lines (`equation` false) one number. For an invalid line
+// *error says why.
+LineKind split_line(std::string_view line, std::vector<Number>* numbers, Message* error,
+                    bool equation = true);
 
 // The message for a list of numbers that is too short to be an equation
 // (fewer than a coefficient and c); empty when it is long enough.

@@ -7,6 +7,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: ldesolve [OPTION]... A1 [A2 ...] C\n"
     "  or:  ldesolve --batch [OPTION]... [FILE]...\n"
+    "  or:  ldesolve --frobenius [OPTION]... A1 [A2 ...]\n"
     "Solve the linear Diophantine equation A1*x1 + ... + An*xn = C in integers.\n"
     "Without arguments, ask for a, b and c of a*x + b*y = c interactively.\n"
     "\n"
@@ -26,10 +27,13 @@ constexpr std::string_view kAfterOptions =
     "  ldesolve --nonnegative 172 20 1000   the solutions with x, y >= 0\n"
     "  ldesolve --explain 172 20 1000  the Euclidean algorithm, step by step\n"
     "  ldesolve 6 10 15 7              three unknowns\n"
+    "  ldesolve --count --nonnegative 6 9 20 100\n"
+    "                                  the ways to pay 100 in 6s, 9s and 20s\n"
+    "  ldesolve --frobenius 6 9 20     the largest amount they cannot pay\n"
     "  ldesolve --batch --json < equations.txt\n";
 
 std::string_view heading(Section section) {
-  return section == Section::kRanges ? "Ranges, for two unknowns x and y:\n" : "";
+  return section == Section::kRanges ? "Ranges (--x and --y for two unknowns x and y):\n" : "";
 }
 
 // The column where the descriptions start, and the indent of their later

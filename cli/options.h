@@ -14,6 +14,7 @@ enum class OptionId {
   kBatch,
   kJson,
   kExplain,
+  kFrobenius,
   kX,
   kY,
   kNonnegative,
@@ -36,7 +37,7 @@ struct OptionSpec {
   std::string_view help;  // its lines in --help, separated by '\n'
 };
 
-inline constexpr std::array<OptionSpec, 11> kOptionTable = {{
+inline constexpr std::array<OptionSpec, 12> kOptionTable = {{
     {OptionId::kBatch, 'b', "batch", "", Section::kMain,
      "solve one equation per line of each FILE (standard input\n"
      "when there is none or FILE is -); '#' starts a comment"},
@@ -45,14 +46,18 @@ inline constexpr std::array<OptionSpec, 11> kOptionTable = {{
     {OptionId::kExplain, 'e', "explain", "", Section::kMain,
      "show the extended Euclidean algorithm step by step\n"
      "(two unknowns; with --batch it needs --json)"},
+    {OptionId::kFrobenius, 0, "frobenius", "", Section::kMain,
+     "print the Frobenius number of A1 ... An (no C): the\n"
+     "largest integer not of the form A1*x1 + ... + An*xn\n"
+     "with every xi >= 0; in batch, of each line's numbers"},
     {OptionId::kX, 'x', "x", "LO:HI", Section::kRanges,
      "only solutions with LO <= x <= HI (either end may be\n"
      "left out)"},
     {OptionId::kY, 'y', "y", "LO:HI", Section::kRanges, "only solutions with LO <= y <= HI"},
     {OptionId::kNonnegative, 0, "nonnegative", "", Section::kRanges,
-     "only solutions with x >= 0 and y >= 0"},
+     "only solutions with every unknown >= 0"},
     {OptionId::kPositive, 0, "positive", "", Section::kRanges,
-     "only solutions with x >= 1 and y >= 1"},
+     "only solutions with every unknown >= 1"},
     {OptionId::kCount, 'c', "count", "", Section::kRanges,
      "print only the number of solutions in the range"},
     {OptionId::kList, 'l', "list", "", Section::kRanges,

@@ -1,5 +1,6 @@
-// Showing and clearing the batch's progress line, through the status line
-// of the diagnostics, which clear it before any message.
+// Showing and clearing the progress lines, through the status line of the
+// diagnostics, which clear it before any message; and Ctrl-C during a long
+// computation.
 #include "cli/progress.h"
 
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -30,6 +32,19 @@ bool same_terminal(int a, int b) {
   struct stat second {};
   return isatty(a) == 1 && ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 &&
          S_ISCHR(first.st_mode) && S_ISCHR(second.st_mode) && first.st_rdev == second.st_rdev;
+}
+
+volatile std::sig_atomic_t interrupted = 0;
+
+// The first SIGINT is noted for the computation to see; a second one, if
+// the computation does not look soon enough, ends the program as SIGINT
+// does by default.
+extern "C" void note_interrupt(int signal_number) {
+  if (interrupted != 0) {
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+  }
+  interrupted = 1;
 }
 
 }  // namespace
@@ -60,6 +75,52 @@ void Progress::look(std::uint64_t lines, std::uint64_t bytes) {
 
 void Progress::finish() {
   clear_status();
+}
+
+ComputationProgress::ComputationProgress(const char* what)
+    : what_(what), enabled_(isatty(STDERR_FILENO) == 1) {
+  if (!enabled_) return;
+  start_ = now();
+  // A SIGINT that the shell has the program ignore stays ignored.
+  struct sigaction noting {};
+  noting.sa_handler = note_interrupt;
+  sigemptyset(&noting.sa_mask);
+  if (sigaction(SIGINT, nullptr, &former_) != 0 || former_.sa_handler == SIG_IGN) return;
+  interrupted = 0;
+  sigaction(SIGINT, &noting, nullptr);
+}
+
+// A Ctrl-C after the computation last looked still ends the program, by
+// the former handler, before the answer is written.
+ComputationProgress::~ComputationProgress() {
+  if (!enabled_) return;
+  clear_status();
+  if (former_.sa_handler == SIG_IGN) return;
+  sigaction(SIGINT, &former_, nullptr);
+  if (interrupted != 0) std::raise(SIGINT);
+}
+
+solver::Progress ComputationProgress::callback() {
+  if (!enabled_) return nullptr;
+  return [this](double done) { return report(done); };
+}
+
+bool ComputationProgress::report(double done) {
+  if (interrupted != 0) return false;
+  const double t = now();
+  if (t - start_ < kFirstShowing || t - last_ < kInterval) return true;
+  last_ = t;
+  std::array<char, 32> figures{};
+  std::snprintf(figures.data(), figures.size(), ": %.0f%% done", 100.0 * done);
+  show_status("ldesolve: " + std::string(what_) + figures.data());
+  return true;
+}
+
+void ComputationProgress::end_by_interrupt() {
+  clear_status();
+  std::signal(SIGINT, SIG_DFL);
+  std::raise(SIGINT);
+  std::_Exit(128 + SIGINT);
 }
 
 }  // namespace cli

@@ -1,10 +1,13 @@
-// The batch's progress indicator: one line on standard error, shown only
-// on a terminal that standard output does not write to, for a regular
-// file, after the first second.
+// The progress indicators, one line on standard error after the first
+// second: the batch's, shown only on a terminal that standard output does
+// not write to, for a regular file; and that of one long computation.
 #ifndef LDESOLVE_CLI_PROGRESS_H
 #define LDESOLVE_CLI_PROGRESS_H
 
+#include <csignal>
 #include <cstdint>
+
+#include "linear/counting.h"
 
 namespace cli {
 
@@ -35,6 +38,37 @@ class Progress {
   bool enabled_;
   double start_ = 0;
   double last_ = 0;
+};
+
+// The progress of one long computation of the one-shot mode (a count by
+// the dynamic program, a Frobenius number), "ldesolve: WHAT: 42% done", on
+// a terminal whatever standard output is: the answer is written only once
+// the line is cleared. While the line may show, the first Ctrl-C (SIGINT)
+// asks the computation to stop, so that the line is cleared before the
+// program ends by the signal; a second one ends it at once.
+class ComputationProgress {
+ public:
+  // `what` names the computation in the line; it must outlive the object.
+  explicit ComputationProgress(const char* what);
+  ComputationProgress(const ComputationProgress&) = delete;
+  ComputationProgress& operator=(const ComputationProgress&) = delete;
+  // Clears the line and gives SIGINT back its former handler.
+  ~ComputationProgress();
+
+  // What the library calls with the share done: false after Ctrl-C.
+  solver::Progress callback();
+  // Clears the line and ends the program by SIGINT, after the computation
+  // stopped for it.
+  [[noreturn]] void end_by_interrupt();
+
+ private:
+  bool report(double done);
+
+  const char* what_;
+  bool enabled_;
+  double start_ = 0;
+  double last_ = 0;
+  struct sigaction former_ {};
 };
 
 }  // namespace cli

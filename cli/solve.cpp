@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "cli/counting.h"
 #include "cli/equation.h"
 #include "cli/explain.h"
 #include "cli/json.h"
@@ -109,10 +110,14 @@ int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& 
                     const mpz_class& c, Output& out, std::string* error, Workspace* work) {
   if (coefficients.size() == 2) {
     solve_two(coefficients[0], coefficients[1], c, &work->two);
-    return write_two(o, batch, work->two, out, error);
+    const int status = write_two(o, batch, work->two, out, error);
+    if (status != kTrouble) note_infinitude(o, batch, coefficients, c);
+    return status;
   }
   *error = o.mode.needs_two_unknowns();
   if (!error->empty()) return kTrouble;
+  if (o.mode.in_range())
+    return write_in_domain(o, batch, coefficients, c, out, error, &work->general);
   if (is_reduced(coefficients.size())) return write_reduced(o, batch, coefficients, c, out, work);
   solver::LinearSolver& solver = work->general;
   solver.solve(coefficients, c);

@@ -78,13 +78,7 @@ void write_dialogue_result(Output& out, const TwoUnknowns& s) {
 
 // The lines x_i = p_i + k_j*(v_j[i]) + ... go across the basis vectors, which
 // the solver works out as they are read: one vector at a time is held.
-void write_general_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, solver::LinearSolver& solver) {
-  if (!solver.solvable()) {
-    write_unsolvable(out, coefficients, c, solver.gcd());
-    return;
-  }
-  const std::size_t n = coefficients.size();
+void write_general_solution(Output& out, std::size_t n, solver::LinearSolver& solver) {
   const std::size_t m = solver.basis_size();
   const std::vector<mpz_class>& particular = solver.particular();
   for (std::size_t i = 0; i < n; ++i) {
@@ -111,6 +105,18 @@ void write_general_result(Output& out, const std::vector<mpz_class>& coefficient
     }
     out.put('\n');
   }
+}
+
+void write_general_result(Output& out, const std::vector<mpz_class>& coefficients,
+                          const mpz_class& c, solver::LinearSolver& solver) {
+  if (!solver.solvable()) {
+    write_unsolvable(out, coefficients, c, solver.gcd());
+    return;
+  }
+  const std::size_t n = coefficients.size();
+  const std::size_t m = solver.basis_size();
+  const std::vector<mpz_class>& particular = solver.particular();
+  write_general_solution(out, n, solver);
   text::sample_heading(out);
   // The particular solution, then one step of -1 and +1 along each basis
   // vector.

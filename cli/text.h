@@ -22,6 +22,10 @@ namespace cli {
 // says every pair is one.
 void write_dialogue_result(Output& out, const TwoUnknowns& s);
 
+// The general solution of a solvable equation in n unknowns, one line per
+// unknown: x1 = p1 + k1*(v1) + ..., the last with "(k1, ... integer)".
+void write_general_solution(Output& out, std::size_t n, solver::LinearSolver& solver);
+
 // The general solution of a1*x1 + ... + an*xn = c, one line per unknown,
 // with sample rows and their check values; or the failure report. The
 // basis is read from the solver one vector at a time.

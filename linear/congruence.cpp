@@ -70,7 +70,7 @@ bool reduce_machine(const mpz_class& a, const mpz_class& c, const mpz_class& m, 
     s0_negative = !s0_negative;
   }
   const std::uint64_t g = r0;
-  *gcd = static_cast<unsigned long>(g);
+  if (gcd != nullptr) *gcd = static_cast<unsigned long>(g);
   if (residue % g != 0) return false;
   const std::uint64_t n = modulus / g;
   // s_0 * a ≡ g: the cofactor is the inverse of a/g modulo n.
@@ -84,12 +84,14 @@ bool reduce_machine(const mpz_class& a, const mpz_class& c, const mpz_class& m, 
 }
 
 // a*x ≡ c (mod m) as x ≡ residue (mod |m|/g) with g = gcd(a, m), which
-// goes to *gcd; false when g does not divide c. One extended gcd gives both
-// g and the inverse of a/g modulo |m|/g.
+// goes to *gcd unless it is null; false when g does not divide c. One
+// extended gcd gives both g and the inverse of a/g modulo |m|/g.
 bool reduce(const mpz_class& a, const mpz_class& c, const mpz_class& m, ResidueClass* out,
             mpz_class* gcd) {
   if (fits_machine(a) && fits_machine(c) && fits_machine(m))
     return reduce_machine(a, c, m, out, gcd);
+  mpz_class unwanted;  // allocates nothing unless used
+  if (gcd == nullptr) gcd = &unwanted;
   mpz_class modulus = abs(m);
   mpz_class residue;
   mpz_fdiv_r(residue.get_mpz_t(), c.get_mpz_t(), modulus.get_mpz_t());
@@ -207,7 +209,7 @@ Congruence solve_congruence(const mpz_class& a, const mpz_class& c, const mpz_cl
   require_modulus(m);
   ResidueClass x;
   mpz_class g;
-  const bool solvable = reduce(a, c, m, &x, &g);
+  const bool solvable = reduce(a, c, m, &x, why != nullptr ? &g : nullptr);
   if (why != nullptr) {
     *why = CongruenceObstacle{};
     if (!solvable) why->kind = CongruenceObstacle::Kind::kNotDivisible;

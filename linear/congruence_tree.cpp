@@ -119,10 +119,15 @@ bool combine_pairwise(std::vector<ResidueClass> classes, ResidueClass* out) {
   return true;
 }
 
-// A few classes merged into the first, one after the other.
+// A few classes merged one after the other.
 bool combine_few(const ResidueClass* classes, std::size_t count, ResidueClass* out) {
-  ResidueClass x = count == 0 ? ResidueClass{0, 1} : classes[0];
-  for (std::size_t i = 1; i < count; ++i)
+  if (count <= 1) {
+    *out = count == 0 ? ResidueClass{0, 1} : classes[0];
+    return true;
+  }
+  ResidueClass x;
+  if (!merge(classes[0], classes[1], &x)) return false;
+  for (std::size_t i = 2; i < count; ++i)
     if (!merge(x, classes[i], &x)) return false;
   *out = std::move(x);
   return true;

@@ -83,6 +83,8 @@ bool is_written(std::string_view text);
 // The canonical text of a relation over `variables`: the unknowns with a
 // non-zero coefficient in order, "x + 2*y - z = 5", "3*x ≡ 4 (mod 7)", "0 = 1"
 // when there are none. parse_written() reads it back to the same relation.
+// More coefficients than variables throw std::invalid_argument; fewer are
+// taken as 0.
 std::string render_relation(const WrittenRelation& relation,
                             const std::vector<std::string>& variables);
 
@@ -91,7 +93,7 @@ std::string render_system(const WrittenSystem& system);
 
 // A relation with rational coefficients and right side, such as a
 // combination of equations: "x + 2*y = 5/2", "(1/2)*x - y = 3". modulus 0
-// makes an equation, a positive one a congruence.
+// makes an equation, any other a congruence modulo its magnitude.
 std::string render_combination(const std::vector<mpq_class>& coefficients, const mpq_class& c,
                                const std::vector<std::string>& variables,
                                const mpz_class& modulus = 0);

@@ -63,8 +63,13 @@ no solution
 $ printf '172 20 1000\n4 6 5\n1 2 3 4\n' | ldesolve --batch --nonnegative
 2 | 0 50 | 5 7
 0
+4
+[exit 1]
+
+$ printf '172 20 1000\n1 2 3 4\n' | ldesolve --batch --x 0:9
+2 | 0 50 | 5 7
 error
-2> ldesolve: -:3: a range (--x, --y, --nonnegative, --positive) needs exactly two unknowns
+2> ldesolve: -:2: --x and --y need exactly two unknowns
 [exit 2]
 
 $ printf '172 20 1000\n2 3 40\n' | ldesolve --batch --count --x 0:100

@@ -102,5 +102,77 @@ cmp -s "$work/fast" "$work/general" || { fail "fast path"; diff "$work/fast" "$w
 "$program" --batch <"$work/random" >"$work/fast_text" || true
 [[ $(wc -l <"$work/fast_text") == 300 ]] || fail "one text line per equation"
 
+# Whole-number solutions of three and four unknowns, in both domains: the
+# counts of --count, and the count and the solutions of --list in JSON (an
+# error line when they are infinitely many), against brute force over a
+# box, whose loops run in lexicographic order. A count is infinite exactly
+# when doubling the box finds more.
+awk 'BEGIN {
+  for (a = -1; a <= 4; a++) for (b = -1; b <= 4; b++) for (d = -1; d <= 4; d++)
+    for (c = -1; c <= 9; c++) print a, b, d, c
+  srand(7)
+  for (i = 0; i < 150; i++) {
+    for (j = 0; j < 4; j++) printf "%d ", int(rand() * 6) - 1
+    print int(rand() * 9) - 1 } }' >"$work/whole"
+for domain in nonnegative positive; do
+  "$program" --batch --count --$domain <"$work/whole" >"$work/whole_counts" || true
+  "$program" --batch --json --list --$domain <"$work/whole" 2>/dev/null |
+    jq -r 'if .error then "infinite;" else .count + ";" + (.solutions | map(join(",")) | join(" ")) end' \
+      >"$work/whole_lists" || true
+  paste -d';' "$work/whole_counts" "$work/whole_lists" >"$work/claimed"
+  awk -v low=$([[ $domain == positive ]] && echo 1 || echo 0) '
+    # The solutions of a[k..n] . x = rest with low <= x <= high, after
+    # those before k: how many, and the list when `keep`.
+    function search(k, rest, prefix,   v, value) {
+      if (k == n) {
+        if (a[k] == 0) { if (rest != 0) return; for (v = low; v <= high; v++) found(prefix v); return }
+        if (rest % a[k] != 0) return
+        value = rest / a[k]
+        if (value >= low && value <= high) found(prefix value)
+        return
+      }
+      for (v = low; v <= high; v++) search(k + 1, rest - a[k] * v, prefix v ",")
+    }
+    function found(solution) { total++; if (keep) list = list (total > 1 ? " " : "") solution }
+    function solutions(width) { high = low + width; total = 0; list = ""; search(1, c, ""); return total }
+    { n = NF - 1; for (k = 1; k <= n; k++) a[k] = $k; c = $NF
+      keep = 1; near = solutions(10); shown = list
+      keep = 0; far = solutions(20)
+      if (near == far) print near ";" near ";" shown; else print "infinite;infinite;" }' \
+    "$work/whole" >"$work/brute"
+  cmp -s "$work/claimed" "$work/brute" ||
+    { fail "--$domain against brute force"; diff "$work/brute" "$work/claimed" | head -5; }
+done
+
+# The one-shot text of --list is the JSON list, a solution to a line, and
+# as long as --count says.
+while read -r equation; do
+  read -r -a words <<<"$equation"
+  listed=$({ "$program" --list --nonnegative -- "${words[@]}" || true; } | tr ' ' ',' | paste -sd' ')
+  counted=$("$program" --count --nonnegative -- "${words[@]}" || true)
+  expected=$(printf '%s\n' "$equation" | { "$program" --batch --json --list --nonnegative || true; } |
+    jq -r '.count + ";" + (.solutions | map(join(",")) | join(" "))')
+  [[ "$counted;$listed" == "$expected" ]] || fail "--list of $equation: $counted;$listed, not $expected"
+done < <(printf '%s\n' '6 9 20 100' '1 2 3 4 30' '3 5 7 2' '-1 -2 -3 -12' '2 3 1' '1 1 1 1 1 6' '5 0')
+
+# The Frobenius number against a sieve of the sums of the coefficients,
+# for coefficients up to 30 with gcd 1.
+awk 'function gcd(p, q,   t) { while (q) { t = p % q; p = q; q = t } return p }
+  BEGIN { srand(3)
+  for (i = 0; i < 200; i++) {
+    n = 2 + int(rand() * 3); line = ""; g = 0
+    for (j = 0; j < n; j++) { v = 1 + int(rand() * 30); line = line (j ? " " : "") v; g = gcd(g, v) }
+    if (g == 1) print line } }' >"$work/frobenius_in"
+"$program" --batch --frobenius <"$work/frobenius_in" >"$work/frobenius" ||
+  fail "--frobenius refused a line of coefficients with gcd 1"
+awk '{ split($0, a, " "); limit = 1000; delete sum; sum[0] = 1; largest = -1
+       for (v = 1; v <= limit; v++) {
+         for (j in a) if (v >= a[j] && (v - a[j]) in sum) { sum[v] = 1; break }
+         if (!(v in sum)) largest = v
+       }
+       print largest }' "$work/frobenius_in" >"$work/sieve"
+cmp -s "$work/frobenius" "$work/sieve" ||
+  { fail "--frobenius against a sieve"; diff "$work/sieve" "$work/frobenius" | head -5; }
+
 if ((failures > 0)); then exit 1; fi
 echo "command line checks: ok"

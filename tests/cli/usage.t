@@ -108,23 +108,13 @@ $ ldesolve --explain 1 2
 2> Try 'ldesolve --help' for more information.
 [exit 2]
 
-$ ldesolve --count 1 2 3 4
-2> ldesolve: --count needs exactly two unknowns
-2> Try 'ldesolve --help' for more information.
-[exit 2]
-
-$ ldesolve --list 5 10
-2> ldesolve: --list needs exactly two unknowns
-2> Try 'ldesolve --help' for more information.
-[exit 2]
-
-$ ldesolve --nonnegative 1 1 1 3
-2> ldesolve: a range (--x, --y, --nonnegative, --positive) needs exactly two unknowns
-2> Try 'ldesolve --help' for more information.
-[exit 2]
-
 $ ldesolve --x 0:1 1 2
-2> ldesolve: a range (--x, --y, --nonnegative, --positive) needs exactly two unknowns
+2> ldesolve: --x and --y need exactly two unknowns
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve --nonnegative --count -y :5 1 1 1 3
+2> ldesolve: --x and --y need exactly two unknowns
 2> Try 'ldesolve --help' for more information.
 [exit 2]
 
@@ -157,6 +147,7 @@ There is NO WARRANTY, to the extent permitted by law.
 $ ldesolve --help
 Usage: ldesolve [OPTION]... A1 [A2 ...] C
   or:  ldesolve --batch [OPTION]... [FILE]...
+  or:  ldesolve --frobenius [OPTION]... A1 [A2 ...]
 Solve the linear Diophantine equation A1*x1 + ... + An*xn = C in integers.
 Without arguments, ask for a, b and c of a*x + b*y = c interactively.
 
@@ -168,13 +159,16 @@ A negative number is an operand, not an option; '--' ends the options.
   -j, --json         write one JSON object per equation, integers as strings
   -e, --explain      show the extended Euclidean algorithm step by step
                        (two unknowns; with --batch it needs --json)
+      --frobenius    print the Frobenius number of A1 ... An (no C): the
+                       largest integer not of the form A1*x1 + ... + An*xn
+                       with every xi >= 0; in batch, of each line's numbers
 
-Ranges, for two unknowns x and y:
+Ranges (--x and --y for two unknowns x and y):
   -x, --x=LO:HI      only solutions with LO <= x <= HI (either end may be
                        left out)
   -y, --y=LO:HI      only solutions with LO <= y <= HI
-      --nonnegative  only solutions with x >= 0 and y >= 0
-      --positive     only solutions with x >= 1 and y >= 1
+      --nonnegative  only solutions with every unknown >= 0
+      --positive     only solutions with every unknown >= 1
   -c, --count        print only the number of solutions in the range
   -l, --list         print every solution in the range, one per line
                        (with --batch it needs --json)
@@ -193,13 +187,16 @@ Examples:
   ldesolve --nonnegative 172 20 1000   the solutions with x, y >= 0
   ldesolve --explain 172 20 1000  the Euclidean algorithm, step by step
   ldesolve 6 10 15 7              three unknowns
+  ldesolve --count --nonnegative 6 9 20 100
+                                  the ways to pay 100 in 6s, 9s and 20s
+  ldesolve --frobenius 6 9 20     the largest amount they cannot pay
   ldesolve --batch --json < equations.txt
 [exit 0]
 
 $ ldesolve --help | head -3
 Usage: ldesolve [OPTION]... A1 [A2 ...] C
   or:  ldesolve --batch [OPTION]... [FILE]...
-Solve the linear Diophantine equation A1*x1 + ... + An*xn = C in integers.
+  or:  ldesolve --frobenius [OPTION]... A1 [A2 ...]
 [exit 0]
 
 $ ldesolve --he | tail -1

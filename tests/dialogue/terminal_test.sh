@@ -7,7 +7,8 @@
 # the bytes the program writes: no escape sequence with TERM=dumb, no colour
 # with NO_COLOR set. Then the command line's batch at the terminal: each
 # answer as soon as its line is typed, and the progress line, cleared before
-# every message and never shown where the answers go.
+# every message and never shown where the answers go; and a long count's
+# progress line, cleared when Ctrl-C ends it.
 set -euo pipefail
 
 program=$1
@@ -250,6 +251,19 @@ check_progress_line() {
   echo "no progress line on the terminal of the answers: ok"
 }
 
+# A count by the dynamic program of about 10^10 steps, long enough for its
+# progress line: Ctrl-C ends it by SIGINT once the line is cleared.
+check_count_interrupted() {
+  tmux_ send-keys -t "$session" \
+    "clear; '$program' --count --nonnegative 100003 100019 100043 100049 100057 100069 3000000000" Enter
+  wait_for 'ldesolve: counting: '
+  [[ $plain =~ ldesolve:\ counting:\ [0-9]+%\ done ]] || fail "no share done in the progress line"
+  tmux_ send-keys -t "$session" C-c
+  expect_status 130
+  [[ $plain != *'% done'* ]] || fail "the progress line was left on the screen"
+  echo "a long count's progress line, cleared when Ctrl-C ends it: ok"
+}
+
 check_answered
 check_ended_by C-c 130
 check_ended_by 'C-\' 131
@@ -257,3 +271,4 @@ check_stopped_and_continued
 check_plain_text
 check_interactive_batch
 check_progress_line
+check_count_interrupted

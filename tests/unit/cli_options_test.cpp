@@ -139,8 +139,8 @@ TEST(CliOptions, RefusesWithGetoptsMessages) {
       {__LINE__,
        {"--=x"},
        "option '--' is ambiguous; possibilities: '--batch' '--json' "
-       "'--explain' '--x' '--y' '--nonnegative' '--positive' '--count' "
-       "'--list' '--help' '--version'"},
+       "'--explain' '--frobenius' '--x' '--y' '--nonnegative' '--positive' "
+       "'--count' '--list' '--help' '--version'"},
       {__LINE__, {"--jsonx"}, "unrecognized option '--jsonx'"},
       {__LINE__, {"-z"}, "invalid option -- 'z'"},
       {__LINE__, {"-bz"}, "invalid option -- 'z'"},
@@ -171,35 +171,81 @@ TEST(CliOptions, RefusesWithGetoptsMessages) {
       {__LINE__, {"-bl"}, "--list with --batch needs --json"},
       {__LINE__, {"-be", "--help"}, "--explain with --batch needs --json"},
       {__LINE__, {"--help", "--bogus"}, "unrecognized option '--bogus'"},
+      {__LINE__, {"--frobenius", "-e"}, "--frobenius cannot be combined with --explain"},
+      {__LINE__, {"-y0:", "--frob"}, "--frobenius cannot be combined with --y"},
+      {__LINE__, {"--fr", "-x", "0:", "-y0:"}, "--frobenius cannot be combined with --x"},
+      {__LINE__, {"--nonneg", "--frobenius"}, "--frobenius cannot be combined with --nonnegative"},
+      {__LINE__, {"--frobenius", "--positive"}, "--frobenius cannot be combined with --positive"},
+      {__LINE__, {"--frobenius", "-c"}, "--frobenius cannot be combined with --count"},
+      {__LINE__, {"-bjl", "--frobenius"}, "--frobenius cannot be combined with --list"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(parse(c.words).error, c.error) << "line " << c.line;
 }
 
+// Bounds on every unknown, a count and a list take any number of them;
+// the Euclid steps and the box of x and y only two.
 TEST(CliOptions, NamesWhatNeedsTwoUnknowns) {
-  const std::string range =
-      "a range (--x, --y, --nonnegative, --positive) needs exactly two unknowns";
+  const std::string box = "--x and --y need exactly two unknowns";
   const struct {
     int line;
     bool explain;
     Answer answer;
+    bool boxed;
     std::string message;
     bool plain;
+    bool in_range;
   } cases[] = {
-      {__LINE__, false, Answer::kSolution, "", true},
-      {__LINE__, true, Answer::kSolution, "--explain needs exactly two unknowns", false},
-      {__LINE__, true, Answer::kCount, "--explain needs exactly two unknowns", false},
-      {__LINE__, false, Answer::kCount, "--count needs exactly two unknowns", false},
-      {__LINE__, false, Answer::kList, "--list needs exactly two unknowns", false},
-      {__LINE__, false, Answer::kRange, range, false},
+      {__LINE__, false, Answer::kSolution, false, "", true, false},
+      {__LINE__, true, Answer::kSolution, false, "--explain needs exactly two unknowns", false,
+       false},
+      {__LINE__, true, Answer::kCount, true, "--explain needs exactly two unknowns", false, true},
+      {__LINE__, false, Answer::kCount, false, "", false, true},
+      {__LINE__, false, Answer::kList, false, "", false, true},
+      {__LINE__, false, Answer::kRange, false, "", false, true},
+      {__LINE__, false, Answer::kRange, true, box, false, true},
+      {__LINE__, false, Answer::kCount, true, box, false, true},
+      {__LINE__, false, Answer::kFrobenius, false, "", false, false},
   };
   for (const auto& c : cases) {
     cli::Mode mode;
     mode.explain = c.explain;
     mode.answer = c.answer;
+    mode.boxed = c.boxed;
     EXPECT_EQ(mode.needs_two_unknowns(), c.message) << "line " << c.line;
     EXPECT_EQ(mode.plain(), c.plain) << "line " << c.line;
-    EXPECT_EQ(mode.in_range(), c.answer != Answer::kSolution) << "line " << c.line;
+    EXPECT_EQ(mode.in_range(), c.in_range) << "line " << c.line;
+  }
+}
+
+// --nonnegative and --positive bound every unknown, the stronger of them
+// winning; --x and --y box two; --frobenius is an answer of its own.
+TEST(CliOptions, DecidesTheDomainAndTheAnswer) {
+  using cli::Domain;
+  const struct {
+    int line;
+    std::vector<std::string> words;
+    Domain domain;
+    bool boxed;
+    Answer answer;
+  } cases[] = {
+      {__LINE__, {"6", "9", "20", "100"}, Domain::kIntegers, false, Answer::kSolution},
+      {__LINE__, {"--nonnegative"}, Domain::kNonnegative, false, Answer::kRange},
+      {__LINE__, {"--positive", "-c"}, Domain::kPositive, false, Answer::kCount},
+      {__LINE__, {"--positive", "--nonnegative"}, Domain::kPositive, false, Answer::kRange},
+      {__LINE__, {"--nonnegative", "--positive", "-l"}, Domain::kPositive, false, Answer::kList},
+      {__LINE__, {"--nonnegative", "-x", "1:"}, Domain::kNonnegative, true, Answer::kRange},
+      {__LINE__, {"-y:3", "-c"}, Domain::kIntegers, true, Answer::kCount},
+      {__LINE__, {"-c"}, Domain::kIntegers, false, Answer::kCount},
+      {__LINE__, {"--frobenius", "6", "9"}, Domain::kIntegers, false, Answer::kFrobenius},
+      {__LINE__, {"-bj", "--frob"}, Domain::kIntegers, false, Answer::kFrobenius},
+  };
+  for (const auto& c : cases) {
+    const Parsed parsed = parse(c.words);
+    EXPECT_EQ(parsed.error, "") << "line " << c.line;
+    EXPECT_EQ(parsed.options.mode.domain, c.domain) << "line " << c.line;
+    EXPECT_EQ(parsed.options.mode.boxed, c.boxed) << "line " << c.line;
+    EXPECT_EQ(parsed.options.mode.answer, c.answer) << "line " << c.line;
   }
 }
 
