@@ -6,6 +6,7 @@
 #include "cli/diagnostics.h"
 #include "cli/operand.h"
 #include "cli/options.h"
+#include "linear/written.h"
 
 namespace cli {
 namespace {
@@ -85,6 +86,23 @@ std::string apply(const OptionSpec& option, std::string_view argument, std::stri
 
 bool is_negative_number(std::string_view argument) {
   return argument.size() >= 2 && argument[0] == '-' && argument[1] >= '0' && argument[1] <= '9';
+}
+
+// "--name=value": a long option with its argument, though it holds '='.
+bool is_long_option_with_value(std::string_view argument) {
+  if (argument.substr(0, 2) != "--") return false;
+  const std::size_t equals = argument.find('=');
+  if (equals == 2 || equals == std::string_view::npos) return false;
+  for (const char c : argument.substr(2, equals - 2))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'))
+      return false;
+  return true;
+}
+
+// A written equation or congruence, such as "-x + 2y = 3", is an operand
+// whatever it starts with.
+bool is_written_operand(std::string_view argument) {
+  return solver::is_written(argument) && !is_long_option_with_value(argument);
 }
 
 // One "--name", "--name=value" or "--name value"; *i moves past a value
@@ -169,7 +187,7 @@ std::string parse_arguments(int argc, char** argv, Options* options) {
     const std::string_view argument = argv[i];
     std::string error;
     if (options_ended || argument.size() < 2 || argument[0] != '-' ||
-        is_negative_number(argument)) {
+        is_negative_number(argument) || is_written_operand(argument)) {
       options->operands.push_back(argument);
     } else if (argument == "--") {
       options_ended = true;
@@ -180,6 +198,8 @@ std::string parse_arguments(int argc, char** argv, Options* options) {
     }
     if (!error.empty()) return error;
   }
+  for (const std::string_view operand : options->operands)
+    choices.written = choices.written || (!choices.batch && solver::is_written(operand));
   return decide_mode(choices, &options->mode);
 }
 

@@ -20,6 +20,7 @@
 #include "cli/solve.h"
 #include "cli/status.h"
 #include "cli/text.h"
+#include "cli/written_mode.h"
 #include "solver/solver.h"
 
 namespace cli {
@@ -35,6 +36,7 @@ struct Scratch {
   std::string error;
   Message problem;
   Workspace work;
+  WrittenLines written;
 };
 
 // The answer for 32-bit a, b, c straight from solver::solve, written by the
@@ -101,6 +103,15 @@ void Batch::line_error(const Message& message) {
 }
 
 void Batch::solve_line(std::string_view line) {
+  if (is_written_line(line)) {
+    const int status = solve_written_line(o_, line, out_, &scratch_.problem, &scratch_.written);
+    if (status == kTrouble) {
+      line_error(scratch_.problem);
+    } else {
+      note(status);
+    }
+    return;
+  }
   std::vector<Number>& numbers = scratch_.numbers;
   const bool frobenius = o_.mode.answer == Answer::kFrobenius;
   const LineKind kind = split_line(line, &numbers, &scratch_.problem, !frobenius);

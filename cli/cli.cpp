@@ -16,6 +16,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/solve.h"
+#include "cli/written_mode.h"
 
 namespace cli {
 namespace {
@@ -29,6 +30,7 @@ constexpr std::string_view kVersion =
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
 int run_once(const Options& o, Output& out) {
+  if (o.mode.written) return run_written(o, out);
   std::vector<Number> numbers;
   for (const std::string_view operand : o.operands) {
     Number number{};

@@ -46,9 +46,9 @@ void write_parameters(Output& out, std::string_view parameter, std::size_t m) {
 
 // The sample rows: the particular solution, then one step of -1 and +1
 // along each basis vector; `row` writes the checks of one solution.
-template <typename Row>
+template <typename Basis, typename Row>
 void write_samples(Output& out, std::string_view parameter, const std::vector<mpz_class>& p,
-                   const std::vector<std::vector<mpz_class>>& basis, Row row) {
+                   const Basis& basis, Row row) {
   text::sample_heading(out);
   const std::size_t m = basis.size();
   std::vector<mpz_class> x = p;
@@ -57,10 +57,11 @@ void write_samples(Output& out, std::string_view parameter, const std::vector<mp
   for (std::size_t j = 0; j < m && out.error() == 0; ++j) {
     for (const int step : {-1, 1}) {
       for (std::size_t i = 0; i < x.size(); ++i) {
+        const mpz_class& entry = basis.entry(j, i);
         if (step < 0) {
-          mpz_sub(x[i].get_mpz_t(), p[i].get_mpz_t(), basis[j][i].get_mpz_t());
+          mpz_sub(x[i].get_mpz_t(), p[i].get_mpz_t(), entry.get_mpz_t());
         } else {
-          mpz_add(x[i].get_mpz_t(), p[i].get_mpz_t(), basis[j][i].get_mpz_t());
+          mpz_add(x[i].get_mpz_t(), p[i].get_mpz_t(), entry.get_mpz_t());
         }
       }
       write_steps_label(out, parameter, m, j, step);
@@ -70,15 +71,16 @@ void write_samples(Output& out, std::string_view parameter, const std::vector<mp
 }
 
 // "3 + 4*k1 - k2": the value of one unknown, as it is written.
+template <typename Basis>
 void write_written_value(Output& out, std::string_view parameter, const mpz_class& constant,
-                         const std::vector<std::vector<mpz_class>>& basis, std::size_t i) {
+                         const Basis& basis, std::size_t i) {
   bool first = true;
   if (constant != 0) {
     out.append_integer(constant);
     first = false;
   }
   for (std::size_t j = 0; j < basis.size(); ++j) {
-    const mpz_class& entry = basis[j][i];
+    const mpz_class& entry = basis.entry(j, i);
     const int sign = sgn(entry);
     if (sign == 0) continue;
     if (first) {
@@ -127,6 +129,35 @@ void write_relation_check(Output& out, const solver::WrittenRelation& r,
   out.put(')');
 }
 
+template <typename Basis>
+void write_any_lattice(Output& out, const solver::WrittenSystem& system,
+                       const std::vector<mpz_class>& particular, const Basis& basis) {
+  const std::vector<std::string>& names = system.variables;
+  const std::string parameter = parameter_name(names);
+  const std::size_t n = names.size();
+  const std::size_t m = basis.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (m == 0 && i > 0) out.append(", ");
+    out.append(names[i]);
+    out.append(" = ");
+    write_written_value(out, parameter, particular[i], basis, i);
+    if (m == 0) continue;
+    if (i + 1 == n) write_parameters(out, parameter, m);
+    out.put('\n');
+  }
+  if (m == 0) out.put('\n');
+  mpz_class sum;
+  write_samples(out, parameter, particular, basis, [&](const std::vector<mpz_class>& x) {
+    bool first = true;
+    for (const solver::WrittenRelation& r : system.relations) {
+      if (!first) out.append("; ");
+      first = false;
+      write_relation_check(out, r, x, &sum);
+    }
+    out.put('\n');
+  });
+}
+
 }  // namespace
 
 void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficients,
@@ -149,7 +180,7 @@ void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficient
     out.put('\n');
   }
   mpz_class sum;
-  write_samples(out, "k", e.particular, e.basis, [&](const std::vector<mpz_class>& x) {
+  write_samples(out, "k", e.particular, HeldBasis{e.basis}, [&](const std::vector<mpz_class>& x) {
     sum = 0;
     for (std::size_t i = 0; i < n; ++i)
       mpz_addmul(sum.get_mpz_t(), coefficients[i].get_mpz_t(), x[i].get_mpz_t());
@@ -157,32 +188,14 @@ void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficient
   });
 }
 
-void write_lattice(Output& out, const LatticeView& lattice) {
-  const std::vector<std::string>& names = lattice.system.variables;
-  const std::string parameter = parameter_name(names);
-  const std::size_t n = names.size();
-  const std::size_t m = lattice.basis.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (m == 0 && i > 0) out.append(", ");
-    out.append(names[i]);
-    out.append(" = ");
-    write_written_value(out, parameter, lattice.particular[i], lattice.basis, i);
-    if (m == 0) continue;
-    if (i + 1 == n) write_parameters(out, parameter, m);
-    out.put('\n');
-  }
-  if (m == 0) out.put('\n');
-  mpz_class sum;
-  write_samples(out, parameter, lattice.particular, lattice.basis,
-                [&](const std::vector<mpz_class>& x) {
-                  bool first = true;
-                  for (const solver::WrittenRelation& r : lattice.system.relations) {
-                    if (!first) out.append("; ");
-                    first = false;
-                    write_relation_check(out, r, x, &sum);
-                  }
-                  out.put('\n');
-                });
+void write_lattice(Output& out, const solver::WrittenSystem& system,
+                   const std::vector<mpz_class>& particular, const HeldBasis& basis) {
+  write_any_lattice(out, system, particular, basis);
+}
+
+void write_lattice(Output& out, const solver::WrittenSystem& system,
+                   const std::vector<mpz_class>& particular, const SolverBasis& basis) {
+  write_any_lattice(out, system, particular, basis);
 }
 
 void write_residues(Output& out, const solver::WrittenSystem& system,

@@ -24,19 +24,30 @@ namespace cli {
 void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficients,
                           const mpz_class& c, const ReducedEquation& e);
 
-// The solutions particular + k1*basis[0] + ... of a written system, over
-// its unknowns (never its hidden ones).
-struct LatticeView {
-  const solver::WrittenSystem& system;
-  const std::vector<mpz_class>& particular;
-  const std::vector<std::vector<mpz_class>>& basis;
+// The basis of a lattice held whole.
+struct HeldBasis {
+  const std::vector<std::vector<mpz_class>>& vectors;
+  std::size_t size() const { return vectors.size(); }
+  const mpz_class& entry(std::size_t j, std::size_t i) const { return vectors[j][i]; }
 };
 
-// One line per unknown, "x = 3 + 4*k1 - k2", the last one ending in
-// "  (k1, k2 integer)"; "x = 3, y = -2" on one line when the solution is
-// unique. Then the sample rows: the particular solution and one step of
-// -1 and +1 along each basis vector, each checking every relation.
-void write_lattice(Output& out, const LatticeView& lattice);
+// The general solver's basis, each vector worked out as it is read.
+struct SolverBasis {
+  solver::LinearSolver& solver;
+  std::size_t size() const { return solver.basis_size(); }
+  const mpz_class& entry(std::size_t j, std::size_t i) const { return solver.basis_entry(j, i); }
+};
+
+// The solutions particular + k1*basis[0] + ... of a written system, over
+// its unknowns (never the congruences' own): one line per unknown,
+// "x = 3 + 4*k1 - k2", the last one ending in "  (k1, k2 integer)";
+// "x = 3, y = -2" on one line when the solution is unique. Then the sample
+// rows: the particular solution and one step of -1 and +1 along each
+// basis vector, each checking every relation.
+void write_lattice(Output& out, const solver::WrittenSystem& system,
+                   const std::vector<mpz_class>& particular, const HeldBasis& basis);
+void write_lattice(Output& out, const solver::WrittenSystem& system,
+                   const std::vector<mpz_class>& particular, const SolverBasis& basis);
 
 // One line per unknown of a solution set that is a box of residues:
 // "x ≡ 2 (mod 3)" where moduli[i] > 0, "x = 5" where it is 0.

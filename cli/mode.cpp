@@ -26,6 +26,21 @@ std::string_view Mode::needs_two_unknowns() const {
   return {};
 }
 
+std::string_view Mode::refuses_written(WrittenForm form) const {
+  if (answer == Answer::kFrobenius) return "--frobenius takes numbers, not written equations";
+  if (explain && form == WrittenForm::kOther)
+    return "--explain needs one equation in two unknowns or one congruence in one unknown";
+  if (!in_range() || form == WrittenForm::kPair) return {};
+  if (answer == Answer::kCount)
+    return "--count with written equations needs one equation in two unknowns";
+  if (answer == Answer::kList)
+    return "--list with written equations needs one equation in two unknowns";
+  if (boxed) return "--x and --y with written equations need one equation in two unknowns";
+  return domain == Domain::kPositive
+             ? "--positive with written equations needs one equation in two unknowns"
+             : "--nonnegative with written equations needs one equation in two unknowns";
+}
+
 std::string decide_mode(const Choices& c, Mode* mode) {
   if (c.frobenius) {
     const std::string_view other = beside_frobenius(c);
@@ -40,6 +55,7 @@ std::string decide_mode(const Choices& c, Mode* mode) {
   mode->explain = c.explain;
   mode->domain = c.domain;
   mode->boxed = c.x || c.y;
+  mode->written = c.written;
   const bool ranged = mode->boxed || c.domain != Domain::kIntegers;
   switch (c.listing) {
     case Listing::kCount: mode->answer = Answer::kCount; break;

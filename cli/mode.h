@@ -19,13 +19,23 @@ enum class Answer {
 // The bound that --nonnegative and --positive put on every unknown.
 enum class Domain { kIntegers, kNonnegative, kPositive };
 
+// The forms of written relations that decide which options apply: the
+// steps and the ranges of two unknowns serve an equation in two unknowns,
+// the steps also a congruence in one.
+enum class WrittenForm {
+  kPair,        // one equation in two unknowns
+  kCongruence,  // one congruence in one unknown
+  kOther,       // any other relation, or a system of them
+};
+
 struct Mode {
   bool batch = false;
   bool json = false;
   bool explain = false;
   Answer answer = Answer::kSolution;
   Domain domain = Domain::kIntegers;
-  bool boxed = false;  // --x or --y bounds the two unknowns
+  bool boxed = false;    // --x or --y bounds the two unknowns
+  bool written = false;  // the operands are written equations and congruences
 
   // Whether the answer is about the solutions in a range (for --count and
   // --list without one, all of them).
@@ -36,6 +46,9 @@ struct Mode {
   // Whether a batch answer is the general solution alone, which 32-bit
   // numbers may take from the dialogue's solver.
   bool plain() const { return !explain && answer == Answer::kSolution; }
+  // Why the options cannot answer written relations of this form; empty
+  // when they can.
+  std::string_view refuses_written(WrittenForm form) const;
 };
 
 enum class Listing { kSummary, kCount, kList };
@@ -50,6 +63,7 @@ struct Choices {
   Domain domain = Domain::kIntegers;
   Listing listing = Listing::kSummary;
   bool frobenius = false;
+  bool written = false;  // an operand holds '=' or '≡' (not with --batch)
 };
 
 // Decides the mode; returns the usage error's message when the choices do

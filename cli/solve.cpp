@@ -11,6 +11,7 @@
 #include "cli/range.h"
 #include "cli/status.h"
 #include "cli/text.h"
+#include "cli/written_json.h"
 #include "linear/equation.h"
 
 namespace cli {
@@ -43,7 +44,23 @@ void write_list_json(Output& out, const TwoUnknowns& s, const InRange& range, co
   json_solutions_end(out);
 }
 
-int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, std::string* error) {
+// Below the names of a written equation: the steps say x and y.
+void name_unknowns(StepSink& sink, const PairNames& names) {
+  if (names.x == "x" && names.y == "y") return;
+  sink.begin_line();
+  sink.text("Below, x stands for ");
+  sink.text(names.x);
+  sink.text(" and y for ");
+  sink.text(names.y);
+  sink.text(".");
+  sink.end_line();
+}
+
+}  // namespace
+
+int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, std::string* error,
+              const WrittenPair* written) {
+  const PairNames names = written != nullptr ? written->names : PairNames{};
   InRange range;
   if (s.solvable) range = solutions_in_range(s, o.x, o.y);
   if (o.mode.answer == Answer::kList && range.infinite) {
@@ -52,12 +69,17 @@ int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, s
   }
   const int status = !s.solvable || (o.mode.in_range() && range.empty) ? kUnsolved : kSolved;
   if (o.mode.json) {
-    json_open(out, answer_of(s));
+    if (written != nullptr) {
+      json_written_pair(out, written->system, s);
+    } else {
+      json_open(out, answer_of(s));
+    }
     if (o.mode.in_range()) json_range(out, range);
     if (o.mode.answer == Answer::kList) write_list_json(out, s, range, o);
     if (o.mode.explain) {
       json_steps_begin(out);
       JsonSteps steps(out);
+      name_unknowns(steps, names);
       explain(s, steps);
       json_steps_end(out);
     }
@@ -66,6 +88,7 @@ int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, s
   }
   if (o.mode.explain) {
     TextSteps steps(out);
+    name_unknowns(steps, names);
     explain(s, steps);
     if (!o.mode.in_range()) return status;
     out.put('\n');
@@ -81,12 +104,14 @@ int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, s
       write_batch_line(out, answer_of(s));
     }
   } else if (o.mode.answer == Answer::kRange && s.solvable) {
-    write_range_summary(out, s, range);
+    write_range_summary(out, s, range, names);
   } else {
-    write_dialogue_result(out, s);
+    write_dialogue_result(out, s, names);
   }
   return status;
 }
+
+namespace {
 
 int write_reduced(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
                   const mpz_class& c, Output& out, Workspace* work) {

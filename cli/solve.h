@@ -12,7 +12,9 @@
 #include "cli/equation.h"
 #include "cli/output.h"
 #include "cli/reduced.h"
+#include "cli/text.h"
 #include "linear/equation.h"
+#include "linear/written.h"
 
 namespace cli {
 
@@ -23,6 +25,20 @@ struct Workspace {
   solver::LinearSolver general;
   ReducedEquation reduced;
 };
+
+// A written equation in two unknowns: its system, for the JSON object, and
+// the names that its text shows.
+struct WrittenPair {
+  const solver::WrittenSystem& system;
+  PairNames names;
+};
+
+// Writes the answer of a*x + b*y = c in the mode of the options (a range,
+// a count, a list, the steps); `written`, when not null, gives the written
+// form's JSON keys and names. Returns the exit status; for kTrouble nothing
+// is written and *error says why.
+int write_two(const Options& options, bool batch, const TwoUnknowns& s, Output& out,
+              std::string* error, const WrittenPair* written = nullptr);
 
 // Solves coefficients . x = c and writes the result; `batch` selects the
 // one-line text form. Returns the exit status; for kTrouble nothing is

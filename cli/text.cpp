@@ -13,17 +13,33 @@ namespace {
 using Pair = std::array<const mpz_class*, 2>;
 
 // For a = b = 0 and c = 0, in place of steps of 0 that would describe one
-// solution.
-constexpr std::string_view kEveryPair =
-    "Every pair (x, y) is a solution: 0*x + 0*y = 0 for all integers x and y.\n";
+// solution: "Every pair (x, y) is a solution: 0*x + 0*y = 0 for all
+// integers x and y."
+void write_every_pair(Output& out, const PairNames& n) {
+  const std::string_view pieces[] = {"Every pair (",
+                                     n.x,
+                                     ", ",
+                                     n.y,
+                                     ") is a solution: 0*",
+                                     n.x,
+                                     " + 0*",
+                                     n.y,
+                                     " = 0 for all integers ",
+                                     n.x,
+                                     " and ",
+                                     n.y,
+                                     ".\n"};
+  for (const std::string_view piece : pieces)
+    out.append(piece);
+}
 
 // The line that states all the solutions.
-void write_solution_line(Output& out, const TwoUnknowns& s) {
+void write_solution_line(Output& out, const TwoUnknowns& s, const PairNames& n) {
   if (s.a == 0 && s.b == 0) {
-    out.append(kEveryPair);
+    write_every_pair(out, n);
     return;
   }
-  text::general_solution(out, s.x0, s.b_over_g, s.y0, s.a_over_g);
+  text::general_solution(out, s.x0, s.b_over_g, s.y0, s.a_over_g, n.x, n.y, n.k);
 }
 
 void write_pair_row(Output& out, const TwoUnknowns& s, const mpz_class& x, const mpz_class& y) {
@@ -32,8 +48,9 @@ void write_pair_row(Output& out, const TwoUnknowns& s, const mpz_class& x, const
 }
 
 // "k=+1: " for a k of any size; k always shows its sign.
-void write_k_label(Output& out, const mpz_class& k) {
-  out.append(k < 0 ? "k=" : "k=+");
+void write_k_label(Output& out, std::string_view name, const mpz_class& k) {
+  out.append(name);
+  out.append(k < 0 ? "=" : "=+");
   out.append_integer(k);
   out.append(": ");
 }
@@ -57,13 +74,13 @@ void write_unsolvable(Output& out, const std::vector<mpz_class>& coefficients, c
 
 }  // namespace
 
-void write_dialogue_result(Output& out, const TwoUnknowns& s) {
+void write_dialogue_result(Output& out, const TwoUnknowns& s, const PairNames& names) {
   if (!s.solvable) {
     text::unsolvable_report(out, Pair{&s.a, &s.b}, s.g, s.c);
     out.append(text::kNoSolution);
     return;
   }
-  write_solution_line(out, s);
+  write_solution_line(out, s, names);
   if (s.a == 0 && s.b == 0) return;
   text::sample_heading(out);
   mpz_class x;
@@ -72,7 +89,7 @@ void write_dialogue_result(Output& out, const TwoUnknowns& s) {
   for (int k = text::kFirstSample; k <= text::kLastSample; ++k) {
     solution_at(s, k, &x, &y);
     sum = s.a * x + s.b * y;
-    text::sample_row(out, k, s.a, x, s.b, y, sum);
+    text::sample_row(out, k, s.a, x, s.b, y, sum, names.k);
   }
 }
 
@@ -145,8 +162,9 @@ void write_general_result(Output& out, const std::vector<mpz_class>& coefficient
   }
 }
 
-void write_range_summary(Output& out, const TwoUnknowns& s, const InRange& range) {
-  write_solution_line(out, s);
+void write_range_summary(Output& out, const TwoUnknowns& s, const InRange& range,
+                         const PairNames& names) {
+  write_solution_line(out, s, names);
   out.put('\n');
   if (range.empty) {
     out.append("No solution in the range.\n");
@@ -167,33 +185,40 @@ void write_range_summary(Output& out, const TwoUnknowns& s, const InRange& range
   if (range.infinite) {
     out.append("Infinitely many solutions in the range, for ");
     if (range.k.lo.set) {
-      out.append("k >= ");
+      out.append(names.k);
+      out.append(" >= ");
       out.append_integer(range.k.lo.value);
     } else if (range.k.hi.set) {
-      out.append("k <= ");
+      out.append(names.k);
+      out.append(" <= ");
       out.append_integer(range.k.hi.value);
     } else {
-      out.append("every k");
+      out.append("every ");
+      out.append(names.k);
     }
     out.append(".\n");
     return;
   }
   out.append_integer(range.count);
   if (range.count == 1) {
-    out.append(" solution in the range, for k = ");
+    out.append(" solution in the range, for ");
+    out.append(names.k);
+    out.append(" = ");
     out.append_integer(range.k.lo.value);
     out.append(":\n");
   } else {
     out.append(" solutions in the range, for ");
     out.append_integer(range.k.lo.value);
-    out.append(" <= k <= ");
+    out.append(" <= ");
+    out.append(names.k);
+    out.append(" <= ");
     out.append_integer(range.k.hi.value);
     out.append(", first and last:\n");
   }
-  write_k_label(out, range.first_k);
+  write_k_label(out, names.k, range.first_k);
   write_pair_row(out, s, range.first_x, range.first_y);
   if (range.count == 1) return;
-  write_k_label(out, range.last_k);
+  write_k_label(out, names.k, range.last_k);
   write_pair_row(out, s, range.last_x, range.last_y);
 }
 

@@ -7,6 +7,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "cli/equation.h"
@@ -16,11 +17,19 @@
 
 namespace cli {
 
+// The names of two unknowns and of the parameter of their solutions: x, y
+// and k, or those of a written equation.
+struct PairNames {
+  std::string_view x = "x";
+  std::string_view y = "y";
+  std::string_view k = "k";
+};
+
 // The dialogue's result from its "x = " line on: the general solution and
 // the sample rows, or the failure report and "NO SOLUTION WAS FOUND". For
 // a = b = c = 0, whose steps of 0 would describe one solution, a line that
 // says every pair is one.
-void write_dialogue_result(Output& out, const TwoUnknowns& s);
+void write_dialogue_result(Output& out, const TwoUnknowns& s, const PairNames& names = {});
 
 // The general solution of a solvable equation in n unknowns, one line per
 // unknown: x1 = p1 + k1*(v1) + ..., the last with "(k1, ... integer)".
@@ -34,7 +43,8 @@ void write_general_result(Output& out, const std::vector<mpz_class>& coefficient
 
 // The general solution line, how many solutions the range holds, their k,
 // and the first and the last.
-void write_range_summary(Output& out, const TwoUnknowns& s, const InRange& range);
+void write_range_summary(Output& out, const TwoUnknowns& s, const InRange& range,
+                         const PairNames& names = {});
 
 // The number of solutions in the range, or "infinite".
 void write_count(Output& out, const InRange& range);

@@ -29,19 +29,30 @@ const T& item(const T* value) {
   return *value;
 }
 
-// "x = x0 + k*(b/g), y = y0 - k*(a/g)  (k integer)" and its newline.
+// "x = x0 + k*(b/g), y = y0 - k*(a/g)  (k integer)" and its newline; the
+// unknowns and the parameter may have other names.
 template <typename Out, typename Int>
 void general_solution(Out& out, const Int& x0, const Int& b_over_g, const Int& y0,
-                      const Int& a_over_g) {
-  out.append("x = ");
+                      const Int& a_over_g, std::string_view x = "x", std::string_view y = "y",
+                      std::string_view k = "k") {
+  out.append(x);
+  out.append(" = ");
   out.append_integer(x0);
-  out.append(" + k*(");
+  out.append(" + ");
+  out.append(k);
+  out.append("*(");
   out.append_integer(b_over_g);
-  out.append("), y = ");
+  out.append("), ");
+  out.append(y);
+  out.append(" = ");
   out.append_integer(y0);
-  out.append(" - k*(");
+  out.append(" - ");
+  out.append(k);
+  out.append("*(");
   out.append_integer(a_over_g);
-  out.append(")  (k integer)\n");
+  out.append(")  (");
+  out.append(k);
+  out.append(" integer)\n");
 }
 
 // A blank line and the heading of the sample table.
@@ -68,11 +79,12 @@ void check_row(Out& out, const Coefficients& a, const Values& x, const Int& sum)
 }
 
 // "k=+1: (a)*(x) + (b)*(y) = sum": k always carries its sign, as printf's
-// "%+2d" writes it.
+// "%+2d" writes it; the parameter may have another name.
 template <typename Out, typename Int>
 void sample_row(Out& out, int k, const Int& a, const Int& x, const Int& b, const Int& y,
-                const Int& sum) {
-  out.append(k < 0 ? "k=" : "k=+");
+                const Int& sum, std::string_view name = "k") {
+  out.append(name);
+  out.append(k < 0 ? "=" : "=+");
   out.append_integer(k);
   out.append(": ");
   check_row(out, std::array<const Int*, 2>{&a, &b}, std::array<const Int*, 2>{&x, &y}, sum);

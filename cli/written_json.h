@@ -1,0 +1,64 @@
+// The JSON object of written relations: "variables", "equations" (each
+// with "coefficients", "c" and, for a congruence, "modulus"), "solvable",
+// "rank", "particular", "basis" and, when there is no solution,
+// "certificate"; one equation adds its coefficient form's "coefficients",
+// "c" and "gcd", a congruence in one unknown the answer's "residue" and
+// "modulus". Integers and fractions are strings, the rank a number.
+#ifndef LDESOLVE_CLI_WRITTEN_JSON_H
+#define LDESOLVE_CLI_WRITTEN_JSON_H
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "cli/equation.h"
+#include "cli/output.h"
+#include "linear/written.h"
+
+namespace cli {
+
+// {"variables":[...],"equations":[...] and, for one equation,
+// ,"coefficients":[...],"c":"...".
+void json_written_open(Output& out, const solver::WrittenSystem& system);
+
+// ,"solvable":..., then ,"gcd":"..." when gcd is not null, then ,"rank":N.
+void json_written_verdict(Output& out, bool solvable, const mpz_class* gcd, std::size_t rank);
+
+// ,"particular":[...],"basis":[...] of any answer view (cli/equation.h).
+template <typename Answer>
+void json_written_lattice(Output& out, const Answer& answer) {
+  const std::size_t n = answer.unknowns();
+  out.append(",\"particular\":[");
+  for (std::size_t i = 0; answer.solvable() && i < n; ++i) {
+    out.append(i == 0 ? "\"" : ",\"");
+    answer.write_particular(out, i);
+    out.put('"');
+  }
+  out.append("],\"basis\":[");
+  for (std::size_t j = 0; j < answer.vectors(); ++j) {
+    out.append(j == 0 ? "[" : ",[");
+    for (std::size_t i = 0; i < n; ++i) {
+      out.append(i == 0 ? "\"" : ",\"");
+      answer.write_basis_entry(out, j, i);
+      out.put('"');
+    }
+    out.put(']');
+  }
+  out.put(']');
+}
+
+// The object of a written equation in two unknowns up to its basis and,
+// when there is no solution, its certificate; json_close() or more keys
+// follow.
+void json_written_pair(Output& out, const solver::WrittenSystem& system, const TwoUnknowns& s);
+
+// ,"certificate":["1/2",...]
+void json_certificate(Output& out, const std::vector<mpq_class>& certificate);
+
+// ,"residue":"...","modulus":"..."
+void json_residue(Output& out, const mpz_class& residue, const mpz_class& modulus);
+
+}  // namespace cli
+
+#endif  // LDESOLVE_CLI_WRITTEN_JSON_H

@@ -1,0 +1,293 @@
+// Written operands and batch lines: reading them, the messages of their
+// faults, and the answer each form gets in each mode.
+#include "cli/written_mode.h"
+
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/explain.h"
+#include "cli/json.h"
+#include "cli/operand.h"
+#include "cli/solve.h"
+#include "cli/status.h"
+#include "cli/text.h"
+#include "cli/written_json.h"
+#include "cli/written_text.h"
+#include "linear/congruence.h"
+#include "linear/written.h"
+
+namespace cli {
+namespace {
+
+using solver::WrittenRelation;
+using solver::WrittenSystem;
+
+constexpr std::string_view kCongruent = "\xE2\x89\xA1";
+
+// The characters (UTF-8 code points) of a text.
+std::size_t characters(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text)
+    count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+// "invalid equation 'x*y = 1' at column 3: a product of unknowns is not
+// linear": the relation that holds the fault, between the ';' around it
+// and before any comment, without the blanks around it, and the column
+// within it.
+Message parse_error(std::string_view text, const solver::WrittenError& e) {
+  const std::size_t content = std::min(text.find('#'), text.size());
+  const std::size_t at = std::min(e.offset, text.size());
+  const std::size_t separator = at == 0 ? std::string_view::npos : text.rfind(';', at - 1);
+  std::size_t begin = separator == std::string_view::npos ? 0 : separator + 1;
+  std::size_t end = std::min(text.find(';', at), content);
+  if (end < at) end = at;
+  while (begin < at && is_blank(text[begin]))
+    ++begin;
+  while (end > at && is_blank(text[end - 1]))
+    --end;
+  std::string_view relation = text.substr(begin, end - begin);
+  std::size_t column = characters(text.substr(begin, at - begin)) + 1;
+  if (relation.empty()) {
+    relation = text;
+    column = e.column;
+  }
+  const bool congruence = relation.find(kCongruent) != std::string_view::npos ||
+                          relation.find("mod") != std::string_view::npos;
+  return Message(congruence ? "invalid congruence " : "invalid equation ", relation,
+                 " at column " + std::to_string(column) + ": " + e.reason);
+}
+
+Message no_unknown(std::string_view text) {
+  return Message("no unknown to solve for in ", text, "");
+}
+
+Message mixed(std::string_view operand) {
+  return Message("operand ", operand,
+                 " is not written with '=' or '" + std::string(kCongruent) +
+                     "': written equations and plain numbers cannot be mixed");
+}
+
+WrittenForm form_of(const WrittenSystem& system) {
+  if (system.relations.size() != 1) return WrittenForm::kOther;
+  const std::size_t n = system.variables.size();
+  const bool congruence = system.relations[0].modulus != 0;
+  if (!congruence && n == 2) return WrittenForm::kPair;
+  if (congruence && n == 1) return WrittenForm::kCongruence;
+  return WrittenForm::kOther;
+}
+
+// The parameter of two unknowns' solutions: k, unless an unknown is so
+// named.
+std::string_view pair_parameter(const WrittenSystem& system) {
+  for (const std::string_view name : {"k", "t", "s", "r"})
+    if (system.variables[0] != name && system.variables[1] != name) return name;
+  return "q";
+}
+
+std::size_t index_of(const WrittenSystem& system, std::string_view name) {
+  for (std::size_t i = 0; i < system.variables.size(); ++i)
+    if (system.variables[i] == name) return i;
+  return system.variables.size();
+}
+
+// What the options need of the form beyond the mode: --x and --y bound
+// the unknowns named x and y. Empty when nothing is missing.
+std::string needs_names(const Options& o, const WrittenSystem& system) {
+  if (!o.mode.boxed || form_of(system) != WrittenForm::kPair) return {};
+  if (index_of(system, "x") < 2 && index_of(system, "y") < 2) return {};
+  return "--x and --y bound the unknowns named x and y, which the equation does not have";
+}
+
+// With --x and --y, the unknown named x first.
+WrittenSystem in_x_y_order(const WrittenSystem& system) {
+  WrittenSystem ordered = system;
+  if (ordered.variables[0] == "y") {
+    std::swap(ordered.variables[0], ordered.variables[1]);
+    std::swap(ordered.relations[0].coefficients[0], ordered.relations[0].coefficients[1]);
+  }
+  return ordered;
+}
+
+int answer_pair(const Options& o, bool batch, const WrittenSystem& system, Output& out,
+                std::string* error, WrittenWork& work) {
+  const WrittenSystem ordered = o.mode.boxed ? in_x_y_order(system) : system;
+  const WrittenRelation& r = ordered.relations[0];
+  solve_two(r.coefficients[0], r.coefficients[1], r.c, &work.two);
+  const WrittenPair written{
+      ordered, PairNames{ordered.variables[0], ordered.variables[1], pair_parameter(ordered)}};
+  return write_two(o, batch, work.two, out, error, &written);
+}
+
+// The answer seen as PairAnswer and ReducedAnswer are, for the JSON
+// object.
+class WrittenView {
+ public:
+  WrittenView(const WrittenSystem& system, const WrittenAnswer& answer,
+              solver::LinearSolver& solver)
+      : system_(system), answer_(answer), solver_(solver) {}
+
+  std::size_t unknowns() const { return system_.variables.size(); }
+  bool solvable() const { return answer_.solvable; }
+  std::size_t vectors() const {
+    if (!answer_.solvable) return 0;
+    return answer_.streamed ? solver_.basis_size() : answer_.basis.size();
+  }
+  void write_particular(Output& out, std::size_t i) const {
+    out.append_integer(answer_.particular[i]);
+  }
+  void write_basis_entry(Output& out, std::size_t j, std::size_t i) const {
+    if (answer_.streamed) {
+      out.append_integer(solver_.basis_entry(j, i));
+    } else {
+      out.append_integer(answer_.basis[j][i]);
+    }
+  }
+
+ private:
+  const WrittenSystem& system_;
+  const WrittenAnswer& answer_;
+  solver::LinearSolver& solver_;
+};
+
+// The object up to its last key, which json_close() follows.
+void write_json(Output& out, const WrittenSystem& system, const WrittenAnswer& answer,
+                solver::LinearSolver& solver) {
+  json_written_open(out, system);
+  const bool one_equation = system.relations.size() == 1 && system.relations[0].modulus == 0;
+  json_written_verdict(out, answer.solvable, one_equation ? &answer.gcd : nullptr, answer.rank);
+  json_written_lattice(out, WrittenView(system, answer, solver));
+  if (!answer.solvable) json_certificate(out, answer.certificate);
+  if (answer.solvable && answer.residues && system.variables.size() == 1)
+    json_residue(out, answer.particular[0], answer.moduli[0]);
+}
+
+// a*x ≡ c (mod m) is a*x + m*y = c for some integer y: the extended
+// Euclidean algorithm on a and m, then the class of x.
+void explain_congruence(const WrittenSystem& system, const WrittenAnswer& answer, TwoUnknowns* pair,
+                        StepSink& sink) {
+  const WrittenRelation& r = system.relations[0];
+  const std::string& name = system.variables[0];
+  solve_two(r.coefficients[0], r.modulus, r.c, pair);
+  WrittenRelation equation;
+  equation.coefficients = {r.coefficients[0], r.modulus};
+  equation.c = r.c;
+  sink.begin_line();
+  sink.text(solver::render_relation(r, system.variables));
+  sink.text(" holds exactly when ");
+  sink.text(solver::render_relation(equation, {"x", "y"}));
+  sink.text(" for some integer y");
+  if (name != "x") {
+    sink.text(", x standing for ");
+    sink.text(name);
+  }
+  sink.text(".");
+  sink.end_line();
+  explain(*pair, sink);
+  if (!answer.solvable || sink.failed()) return;
+  sink.begin_line();
+  sink.text("So ");
+  sink.text(name);
+  sink.text(" ");
+  sink.text(kCongruent);
+  sink.text(" ");
+  sink.integer(answer.particular[0]);
+  sink.text(" (mod ");
+  sink.integer(answer.moduli[0]);
+  sink.text(").");
+  sink.end_line();
+}
+
+int answer_system(const Options& o, bool batch, const WrittenSystem& system, Output& out,
+                  std::string* error, WrittenLines& lines) {
+  const WrittenForm form = form_of(system);
+  if (form == WrittenForm::kPair) return answer_pair(o, batch, system, out, error, lines.work);
+  WrittenAnswer& answer = lines.answer;
+  solve_written(system, lines.work, &answer);
+  solver::LinearSolver& solver = lines.work.general;
+  const int status = answer.solvable ? kSolved : kUnsolved;
+  if (o.mode.json) {
+    write_json(out, system, answer, solver);
+    if (o.mode.explain) {
+      json_steps_begin(out);
+      JsonSteps steps(out);
+      explain_congruence(system, answer, &lines.work.two, steps);
+      json_steps_end(out);
+    }
+    json_close(out);
+  } else if (o.mode.explain) {
+    TextSteps steps(out);
+    explain_congruence(system, answer, &lines.work.two, steps);
+  } else if (batch) {
+    write_written_batch_line(out, answer, solver);
+  } else {
+    write_written_answer(out, system, answer, solver);
+  }
+  return status;
+}
+
+// Why the options cannot answer the system; empty when they can.
+std::string refusal(const Options& o, const WrittenSystem& system) {
+  const std::string_view refused = o.mode.refuses_written(form_of(system));
+  if (!refused.empty()) return std::string(refused);
+  return needs_names(o, system);
+}
+
+}  // namespace
+
+int run_written(const Options& o, Output& out) {
+  std::vector<std::string> texts;
+  for (const std::string_view operand : o.operands) {
+    if (!solver::is_written(operand)) return usage_error(mixed(operand).escaped());
+    texts.emplace_back(operand);
+  }
+  const solver::WrittenParse parse = solver::parse_written_texts(texts);
+  if (!parse.ok) return usage_error(parse_error(texts[parse.error.index], parse.error).escaped());
+  const WrittenSystem& system = parse.system;
+  if (system.variables.empty()) return usage_error(no_unknown(texts[0]).escaped());
+  const std::string refused = refusal(o, system);
+  if (!refused.empty()) return usage_error(refused);
+  out.begin_line();
+  try {
+    WrittenLines lines;
+    std::string error;
+    const int status = answer_system(o, false, system, out, &error, lines);
+    if (status == kTrouble) report(error);
+    return status;
+  } catch (const std::bad_alloc&) {
+    out.drop_line();
+    report("out of memory");
+    return kTrouble;
+  }
+}
+
+bool is_written_line(std::string_view line) {
+  return solver::is_written(line.substr(0, line.find('#')));
+}
+
+int solve_written_line(const Options& o, std::string_view line, Output& out, Message* error,
+                       WrittenLines* lines) {
+  const solver::WrittenParse parse = solver::parse_written(line);
+  if (!parse.ok) {
+    *error = parse_error(line, parse.error);
+    return kTrouble;
+  }
+  const WrittenSystem& system = parse.system;
+  if (system.variables.empty()) {
+    *error = no_unknown(line.substr(0, line.find('#')));
+    return kTrouble;
+  }
+  std::string problem = refusal(o, system);
+  if (!problem.empty()) {
+    *error = Message(problem);
+    return kTrouble;
+  }
+  const int status = answer_system(o, true, system, out, &problem, *lines);
+  if (status == kTrouble) *error = Message(problem);
+  return status;
+}
+
+}  // namespace cli

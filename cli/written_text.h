@@ -1,0 +1,26 @@
+// The text answer of written relations (not one equation in two unknowns,
+// which the dialogue's texts answer): the lattice or the residues, or why
+// there is no solution: "no solution: gcd(6, 10) = 2 does not divide 5",
+// "no integer solution: (1/2)*(1) + (1/2)*(2) gives x + 2*y = 5/2".
+#ifndef LDESOLVE_CLI_WRITTEN_TEXT_H
+#define LDESOLVE_CLI_WRITTEN_TEXT_H
+
+#include "cli/output.h"
+#include "cli/written_answer.h"
+#include "linear/equation.h"
+#include "linear/written.h"
+
+namespace cli {
+
+// Writes the answer; a streamed basis is read from `solver`.
+void write_written_answer(Output& out, const solver::WrittenSystem& system,
+                          const WrittenAnswer& answer, solver::LinearSolver& solver);
+
+// The one batch line: the particular solution, then " |" and each basis
+// vector; or "no solution".
+void write_written_batch_line(Output& out, const WrittenAnswer& answer,
+                              solver::LinearSolver& solver);
+
+}  // namespace cli
+
+#endif  // LDESOLVE_CLI_WRITTEN_TEXT_H
