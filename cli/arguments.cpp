@@ -88,11 +88,12 @@ bool is_negative_number(std::string_view argument) {
   return argument.size() >= 2 && argument[0] == '-' && argument[1] >= '0' && argument[1] <= '9';
 }
 
-// "--name=value": a long option with its argument, though it holds '='.
+// "--name=value": a long option with its argument, though it holds '='
+// ("--=x" too, which getopt_long calls ambiguous).
 bool is_long_option_with_value(std::string_view argument) {
   if (argument.substr(0, 2) != "--") return false;
   const std::size_t equals = argument.find('=');
-  if (equals == 2 || equals == std::string_view::npos) return false;
+  if (equals == std::string_view::npos) return false;
   for (const char c : argument.substr(2, equals - 2))
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'))
       return false;

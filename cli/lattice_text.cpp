@@ -100,7 +100,8 @@ void write_written_value(Output& out, std::string_view parameter, const mpz_clas
 }
 
 // "(3)*(5) + (-2)*(1) = 13" and, for a congruence, " ≡ 6 (mod 7)": the
-// check of one relation, its unknowns with a coefficient of 0 left out.
+// check of one relation, its unknowns with a coefficient of 0 left out
+// ("0 = 0" when none is left).
 void write_relation_check(Output& out, const solver::WrittenRelation& r,
                           const std::vector<mpz_class>& x, mpz_class* sum) {
   *sum = 0;

@@ -67,8 +67,7 @@ Message no_unknown(std::string_view text) {
 
 Message mixed(std::string_view operand) {
   return Message("operand ", operand,
-                 " is not written with '=' or '" + std::string(kCongruent) +
-                     "': written equations and plain numbers cannot be mixed");
+                 " is a number: written equations and plain numbers cannot be mixed");
 }
 
 WrittenForm form_of(const WrittenSystem& system) {
@@ -241,7 +240,11 @@ std::string refusal(const Options& o, const WrittenSystem& system) {
 int run_written(const Options& o, Output& out) {
   std::vector<std::string> texts;
   for (const std::string_view operand : o.operands) {
-    if (!solver::is_written(operand)) return usage_error(mixed(operand).escaped());
+    // A number among written relations is refused; anything else is read
+    // as one, so that the reader says what it lacks ("missing '='").
+    Number number{};
+    if (!solver::is_written(operand) && parse_number(operand, &number))
+      return usage_error(mixed(operand).escaped());
     texts.emplace_back(operand);
   }
   const solver::WrittenParse parse = solver::parse_written_texts(texts);
@@ -277,7 +280,10 @@ int solve_written_line(const Options& o, std::string_view line, Output& out, Mes
   }
   const WrittenSystem& system = parse.system;
   if (system.variables.empty()) {
-    *error = no_unknown(line.substr(0, line.find('#')));
+    std::string_view content = line.substr(0, line.find('#'));
+    while (!content.empty() && is_blank(content.back()))
+      content.remove_suffix(1);
+    *error = no_unknown(content);
     return kTrouble;
   }
   std::string problem = refusal(o, system);

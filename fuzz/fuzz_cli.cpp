@@ -7,7 +7,10 @@
 // reading of the text: which lines are equations, blank or invalid, the
 // message for each invalid one (on standard error, read back from its
 // shell quoting, and in JSON), and that every answer solves its equation
-// exactly, with the gcd and the number of basis vectors it must have.
+// exactly, with the gcd and the number of basis vectors it must have. A
+// line of written relations is read by the library's reader; its answer
+// must solve every relation, and its certificate prove that there is no
+// solution when it says so.
 #include <gmpxx.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -29,6 +32,7 @@
 #include "cli/output.h"
 #include "cli/range.h"
 #include "fuzz/fuzz_input.h"
+#include "linear/written.h"
 
 namespace {
 
@@ -134,7 +138,15 @@ struct Expected {
   std::vector<mpz_class> numbers;  // the coefficients, then c
   std::string message;             // for an invalid line, with the operand as read
   std::string operand;             // the operand that the message quotes
+  // A line of written relations: the line, and the library's reading of it
+  // (what the reader refuses is fuzz_written's to check).
+  bool written = false;
+  std::string text;
+  solver::WrittenParse parse;
 };
+
+// A system small enough for the systems solver to answer at once.
+constexpr std::size_t kMaxWrittenSize = 12;
 
 bool is_separator(char c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f';
@@ -163,7 +175,23 @@ std::vector<Expected> read_batch(std::string_view text) {
     std::string line(text.substr(start, end - start));
     start = end + 1;
     if (ended && !line.empty() && line.back() == '\r') line.pop_back();
-    line = line.substr(0, line.find('#'));
+    const std::string content = line.substr(0, line.find('#'));
+    if (content.find('=') != std::string::npos ||
+        content.find("\xE2\x89\xA1") != std::string::npos) {
+      Expected e;
+      e.line = number;
+      e.written = true;
+      e.text = line;
+      e.parse = solver::parse_written(line);
+      e.valid = e.parse.ok && !e.parse.system.variables.empty();
+      if (e.parse.ok && !e.valid) {
+        e.operand = content.substr(0, content.find_last_not_of(" \t\v\f") + 1);
+        e.message = "no unknown to solve for in '" + e.operand + "'";
+      }
+      lines.push_back(std::move(e));
+      continue;
+    }
+    line = content;
     std::vector<std::string> words;
     std::string word;
     for (const char c : line + ' ') {
@@ -581,12 +609,68 @@ void check_shown(std::string_view line) {
   }
 }
 
+// The relation quoted by the message of a written line that the reader
+// refuses, "invalid equation 'x*y = 1' at column 3: REASON": a part of the
+// line, whose column is where the reader stopped.
+void check_written_refusal(std::string_view message, const Expected& e, bool quoted) {
+  const solver::WrittenError& error = e.parse.error;
+  const std::string_view kinds[] = {"invalid equation ", "invalid congruence "};
+  std::size_t skip = 0;
+  for (const std::string_view kind : kinds)
+    if (message.substr(0, kind.size()) == kind) skip = kind.size();
+  require(skip > 0, "a written line's message of the wrong kind");
+  const std::string tail = ": " + error.reason;
+  require(
+      message.size() > skip + tail.size() && message.substr(message.size() - tail.size()) == tail,
+      "a written line's message without the reason");
+  message = message.substr(skip, message.size() - skip - tail.size());
+  const std::size_t at = message.rfind(" at column ");
+  require(at != std::string_view::npos, "a written line's message without its column");
+  const std::string column(message.substr(at + 11));
+  message = message.substr(0, at);
+  std::string relation;
+  if (quoted) {
+    require(unquote(message, &relation), "a relation not quoted for the shell");
+  } else {
+    require(message.size() >= 2 && message.front() == '\'' && message.back() == '\'',
+            "a relation not in quotes");
+    relation = std::string(message.substr(1, message.size() - 2));
+  }
+  if (!quoted) return;  // JSON shows bytes that are not UTF-8 replaced
+  // The relation lies in the line, and the column counts characters to
+  // where the reader stopped.
+  bool found = false;
+  for (std::size_t start = e.text.find(relation); start != std::string::npos && !found;
+       start = e.text.find(relation, start + 1)) {
+    if (start > error.offset || start + relation.size() < error.offset) continue;
+    std::size_t characters = 1;
+    for (std::size_t i = start; i < error.offset; ++i)
+      characters += (static_cast<unsigned char>(e.text[i]) & 0xC0) != 0x80 ? 1 : 0;
+    found = std::to_string(characters) == column ||
+            (relation == e.text && std::to_string(error.column) == column);
+  }
+  require(found, "a written line's message that points elsewhere");
+}
+
 // "ldesolve: NAME:LINE: MESSAGE" for an invalid line, its operand quoted.
 void check_message(const std::string& line, const std::string& name, const Expected& e) {
   check_shown(line);
   const std::string head = "ldesolve: " + name + ":" + std::to_string(e.line) + ": ";
   require(line.compare(0, head.size(), head) == 0, "a message without its file and line");
   std::string_view message = std::string_view(line).substr(head.size());
+  if (e.written && !e.parse.ok) {
+    check_written_refusal(message, e, true);
+    return;
+  }
+  if (e.written) {
+    const std::string_view before = "no unknown to solve for in ";
+    require(message.substr(0, before.size()) == before, "a message of the wrong kind");
+    std::string operand;
+    require(unquote(message.substr(before.size()), &operand),
+            "an operand not quoted for the shell");
+    require(operand == e.operand, "a quoted operand that reads back as another");
+    return;
+  }
   const bool invalid = e.message.rfind("invalid operand '", 0) == 0;
   const std::string_view before = invalid ? "invalid operand " : "missing operand after ";
   const std::string_view after = invalid ? ": expected an integer" : "";
@@ -617,9 +701,138 @@ std::vector<mpz_class> integers(const Json& array) {
   return values;
 }
 
+// x satisfies relation r, or with `homogeneous` its right side of 0.
+bool satisfies(const solver::WrittenRelation& r, const std::vector<mpz_class>& x,
+               bool homogeneous) {
+  mpz_class sum = homogeneous ? mpz_class(0) : mpz_class(-r.c);
+  for (std::size_t i = 0; i < x.size(); ++i)
+    sum += r.coefficients[i] * x[i];
+  return r.modulus == 0 ? sum == 0 : mpz_divisible_p(sum.get_mpz_t(), r.modulus.get_mpz_t()) != 0;
+}
+
+// The solution and every basis vector of a written line's answer solve
+// its relations.
+void check_written_solution(const Expected& e, const std::vector<std::vector<mpz_class>>& vectors) {
+  const solver::WrittenSystem& system = e.parse.system;
+  require(!vectors.empty(), "a written answer without its values");
+  for (std::size_t v = 0; v < vectors.size(); ++v) {
+    require(vectors[v].size() == system.variables.size(), "a written vector of the wrong length");
+    for (const solver::WrittenRelation& r : system.relations)
+      require(satisfies(r, vectors[v], v > 0), "a written answer that does not solve");
+  }
+}
+
+// y proves that there is no solution: sum y_k*(a_k . x - m_k*t_k) has
+// integer coefficients and sum y_k*c_k is not an integer.
+void check_certificate(const Expected& e, const std::vector<mpq_class>& y) {
+  const solver::WrittenSystem& system = e.parse.system;
+  require(y.size() == system.relations.size(), "a certificate of the wrong length");
+  const auto integral = [](mpq_class q) {
+    q.canonicalize();
+    return q.get_den() == 1;
+  };
+  mpq_class right = 0;
+  for (std::size_t k = 0; k < y.size(); ++k) {
+    right += y[k] * system.relations[k].c;
+    if (system.relations[k].modulus != 0)
+      require(integral(y[k] * system.relations[k].modulus), "a certificate's modulus term");
+  }
+  for (std::size_t i = 0; i < system.variables.size(); ++i) {
+    mpq_class sum = 0;
+    for (std::size_t k = 0; k < y.size(); ++k)
+      sum += y[k] * system.relations[k].coefficients[i];
+    require(integral(sum), "a certificate whose combination is not integral");
+  }
+  require(!integral(right), "a certificate whose right side is an integer");
+}
+
+std::vector<mpq_class> fractions(const Json& array) {
+  require(array.type == Json::Type::kArray, "JSON: not an array");
+  std::vector<mpq_class> values;
+  for (const Json& item : array.items) {
+    require(item.type == Json::Type::kString, "JSON: a fraction that is not a string");
+    mpq_class q;
+    require(mpq_set_str(q.get_mpq_t(), item.text.c_str(), 10) == 0, "JSON: not a fraction");
+    q.canonicalize();
+    require(q.get_str() == item.text, "JSON: a fraction not in lowest terms");
+    values.push_back(q);
+  }
+  return values;
+}
+
+// Whether each written line was solvable, by its line number, as the JSON
+// run found: the text run must say the same.
+std::vector<std::pair<std::size_t, bool>> written_verdicts;
+
+void check_written_json(const Json& object, const Expected& e) {
+  const solver::WrittenSystem& system = e.parse.system;
+  const Json* variables = object.member("variables");
+  const Json* equations = object.member("equations");
+  const Json* solvable = object.member("solvable");
+  const Json* rank = object.member("rank");
+  const Json* particular = object.member("particular");
+  const Json* basis = object.member("basis");
+  require(variables && equations && solvable && rank && particular && basis,
+          "JSON: a written answer's key missing");
+  require(
+      variables->type == Json::Type::kArray && variables->items.size() == system.variables.size(),
+      "JSON: other variables");
+  for (std::size_t i = 0; i < system.variables.size(); ++i)
+    require(variables->items[i].text == system.variables[i], "JSON: another variable");
+  require(
+      equations->type == Json::Type::kArray && equations->items.size() == system.relations.size(),
+      "JSON: other equations");
+  for (std::size_t k = 0; k < system.relations.size(); ++k) {
+    const Json& equation = equations->items[k];
+    const solver::WrittenRelation& r = system.relations[k];
+    const Json* coefficients = equation.member("coefficients");
+    const Json* c = equation.member("c");
+    const Json* modulus = equation.member("modulus");
+    require(
+        coefficients && c && integers(*coefficients) == r.coefficients && c->text == decimal(r.c),
+        "JSON: another equation");
+    require(r.modulus == 0 ? modulus == nullptr : modulus && modulus->text == decimal(r.modulus),
+            "JSON: another modulus");
+  }
+  require(solvable->type == Json::Type::kBool && rank->type == Json::Type::kNumber,
+          "JSON: a verdict of the wrong type");
+  written_verdicts.emplace_back(e.line, solvable->truth);
+  if (!solvable->truth) {
+    const Json* certificate = object.member("certificate");
+    require(certificate != nullptr, "JSON: no certificate");
+    require(integers(*particular).empty() && basis->items.empty(), "JSON: values when unsolvable");
+    check_certificate(e, fractions(*certificate));
+    return;
+  }
+  std::vector<std::vector<mpz_class>> vectors = {integers(*particular)};
+  for (const Json& vector : basis->items)
+    vectors.push_back(integers(vector));
+  check_written_solution(e, vectors);
+  // The unknowns less the basis vectors: the rank of the equations.
+  require(std::to_string(system.variables.size() - (vectors.size() - 1)) == rank->text,
+          "JSON: a basis of the wrong size");
+}
+
 void check_json_answer(const std::string& line, const Expected& e) {
   const Json object = JsonReader(line).whole();
   require(object.type == Json::Type::kObject, "JSON: an answer that is not an object");
+  if (e.written && !e.valid) {
+    const Json* at = object.member("line");
+    const Json* error = object.member("error");
+    require(at != nullptr && at->type == Json::Type::kNumber && at->text == std::to_string(e.line),
+            "JSON: an error without its line number");
+    require(error != nullptr && error->type == Json::Type::kString, "JSON: no error message");
+    if (e.parse.ok) {
+      require(error->text == replaced(e.message), "JSON: the wrong error message");
+    } else {
+      check_written_refusal(error->text, e, false);
+    }
+    return;
+  }
+  if (e.written) {
+    check_written_json(object, e);
+    return;
+  }
   if (!e.valid) {
     const Json* at = object.member("line");
     const Json* error = object.member("error");
@@ -661,6 +874,13 @@ void check_text_answer(const std::string& got, const Expected& e) {
     require(got == "error", "an invalid line not reported");
     return;
   }
+  if (e.written) {
+    bool solvable = false;
+    for (const auto& [line, verdict] : written_verdicts)
+      if (line == e.line) solvable = verdict;
+    require((got != "no solution") == solvable, "the text and JSON verdicts differ");
+    if (!solvable) return;
+  }
   if (got == "no solution") {
     check_refusal(e);
     return;
@@ -675,7 +895,7 @@ void check_text_answer(const std::string& got, const Expected& e) {
     const std::string word = got.substr(position, space - position);
     position = space + 1;
     if (word == "|") {
-      require(vectors.back().size() == n, "a group of the wrong length");
+      require(e.written || vectors.back().size() == n, "a group of the wrong length");
       vectors.emplace_back();
       continue;
     }
@@ -684,12 +904,23 @@ void check_text_answer(const std::string& got, const Expected& e) {
             "an answer that is not numbers");
     vectors.back().push_back(v);
   }
-  check_solution(e, vectors);
+  if (e.written) {
+    check_written_solution(e, vectors);
+  } else {
+    check_solution(e, vectors);
+  }
 }
 
 void check_batch(const std::string& text) {
   const std::vector<Expected> expected = read_batch(text);
-  for (const bool json : {false, true}) {
+  for (const Expected& e : expected) {
+    const solver::WrittenSystem& system = e.parse.system;
+    if (e.written && system.relations.size() > 1 &&
+        (system.relations.size() > kMaxWrittenSize || system.variables.size() > kMaxWrittenSize))
+      return;
+  }
+  written_verdicts.clear();
+  for (const bool json : {true, false}) {
     const Run run = run_batch(text, json);
     require(run.out.size() == expected.size(), "not one answer per equation");
     std::size_t message = 0;

@@ -174,5 +174,169 @@ awk '{ split($0, a, " "); limit = 1000; delete sum; sum[0] = 1; largest = -1
 cmp -s "$work/frobenius" "$work/sieve" ||
   { fail "--frobenius against a sieve"; diff "$work/sieve" "$work/frobenius" | head -5; }
 
+# Written systems of equations and congruences, small enough to enumerate:
+# each answer solves every relation; the lattice it gives holds exactly the
+# solutions that brute force finds in a box (so its basis spans them all);
+# a certificate proves that there is none (its combination of the
+# relations has integer coefficients, also for the congruences' own
+# unknowns, and a right side that is not an integer); and "no solution"
+# comes only when the box holds none. Relations are kept in a file of
+# their own, "n c coefficients... modulus" per relation.
+awk 'function coefficient() { return int(rand() * 9) - 4 }
+  BEGIN { srand(23); split("x y z", name, " ")
+  for (i = 0; i < 300; i++) {
+    n = 1 + int(rand() * 3); m = 1 + int(rand() * 3); line = ""; spec = ""
+    # Two systems in three are solvable by construction, at x0.
+    constructed = rand() < 0.67
+    for (j = 1; j <= n; j++) x0[j] = int(rand() * 7) - 3
+    for (r = 0; r < m; r++) {
+      modulus = rand() < 0.4 ? 2 + int(rand() * 7) : 0
+      text = ""; spec = spec (r ? ";" : "") n; c = 0
+      for (j = 1; j <= n; j++) {
+        a = coefficient(); spec = spec " " a; c += a * x0[j]
+        text = text (j > 1 ? " + " : "") a "*" name[j]
+      }
+      if (!constructed) c = int(rand() * 13) - 6
+      spec = spec " " c " " modulus
+      text = text " = " c (modulus ? " mod " modulus : "")
+      line = line (r ? "; " : "") text
+    }
+    print line > "/dev/stderr"; print spec
+  } }' >"$work/systems_spec" 2>"$work/systems_in"
+{ "$program" --batch --json <"$work/systems_in" || true; } |
+  jq -r '[(.solvable | tostring), (.particular | join(" ")),
+          (.basis | map(join(" ")) | join(",")), ((.certificate // []) | join(" ")),
+          (.variables | length | tostring)] | join("|")' >"$work/systems_answers"
+[[ $(wc -l <"$work/systems_answers") == 300 ]] || fail "written systems: not one answer per line"
+awk -F'|' -v B=5 '
+  function gcd(p, q,   t) { if (p < 0) p = -p; if (q < 0) q = -q; while (q) { t = p % q; p = q; q = t } return p }
+  # Whether x (x[1..n]) solves relation r, or its homogeneous form.
+  function solves(r, x, homogeneous,   j, s, mod) {
+    s = homogeneous ? 0 : -rc[r]
+    for (j = 1; j <= n; j++) s += ra[r, j] * x[j]
+    mod = rm[r]
+    return mod ? s % mod == 0 : s == 0
+  }
+  function solves_all(x, homogeneous,   r) {
+    for (r = 1; r <= m; r++) if (!solves(r, x, homogeneous)) return 0
+    return 1
+  }
+  function bad(what) { print "line " NR ": " what ": " $0; failed++ }
+  NR == FNR { spec[NR] = $0; next }
+  {
+    m = split(spec[FNR], relations, ";")
+    for (r = 1; r <= m; r++) {
+      split(relations[r], w, " "); n = w[1]
+      for (j = 1; j <= n; j++) ra[r, j] = w[1 + j]
+      rc[r] = w[n + 2]; rm[r] = w[n + 3]
+    }
+    if ($5 != n) { bad("the unknowns"); next }
+    # Brute force over the box [-B, B]^n.
+    found = 0; delete inside
+    total = (2 * B + 1) ^ n
+    for (t = 0; t < total; t++) {
+      u = t; key = ""
+      for (j = 1; j <= n; j++) { x[j] = u % (2 * B + 1) - B; u = int(u / (2 * B + 1)); key = key " " x[j] }
+      if (solves_all(x, 0)) { found++; inside[key] = 1 }
+    }
+    if ($1 == "false") {
+      if (found) bad("no solution, though brute force finds " found)
+      # The certificate: y_k = p_k/q_k; every sum of y_k times a column
+      # (the unknowns and each congruence modulus) is an integer, the sum
+      # of y_k times the right sides is not.
+      if (split($4, y, " ") != m) { bad("a certificate of the wrong length"); next }
+      for (r = 1; r <= m; r++) {
+        if (split(y[r], f, "/") == 1) f[2] = 1
+        p[r] = f[1]; q[r] = f[2]
+      }
+      for (col = 0; col <= n + m; col++) {
+        den = 1
+        for (r = 1; r <= m; r++) den = den * q[r] / gcd(den, q[r])
+        sum = 0
+        for (r = 1; r <= m; r++) {
+          v = col == 0 ? rc[r] : col <= n ? ra[r, col] : (col - n == r ? rm[r] : 0)
+          sum += p[r] * (den / q[r]) * v
+        }
+        integral = sum % den == 0
+        if (col == 0 && integral) bad("a certificate whose right side is an integer")
+        if (col > 0 && !integral) bad("a certificate whose combination is not integral")
+      }
+      next
+    }
+    split($2, part, " ")
+    if (!solves_all(part, 0)) bad("a particular solution that does not solve")
+    d = $3 == "" ? 0 : split($3, vectors, ",")
+    for (v = 1; v <= d; v++) {
+      split(vectors[v], entries, " ")
+      for (j = 1; j <= n; j++) basis[v, j] = entries[j]
+      for (j = 1; j <= n; j++) e[j] = entries[j]
+      if (!solves_all(e, 1)) bad("a basis vector that does not solve")
+    }
+    # The lattice points within reach, counted in the box: as many as
+    # brute force finds.
+    K = 24; reached = 0; delete seen
+    combos = (2 * K + 1) ^ d
+    for (t = 0; t < combos; t++) {
+      u = t
+      for (v = 1; v <= d; v++) { k[v] = u % (2 * K + 1) - K; u = int(u / (2 * K + 1)) }
+      key = ""; out = 0
+      for (j = 1; j <= n; j++) {
+        xj = part[j]
+        for (v = 1; v <= d; v++) xj += k[v] * basis[v, j]
+        if (xj < -B || xj > B) out = 1
+        key = key " " xj
+      }
+      if (!out && !(key in seen)) { seen[key] = 1; reached++ }
+    }
+    if (reached != found) bad("the lattice reaches " reached " of the " found " solutions in the box")
+  }
+  END { exit failed > 0 }' "$work/systems_spec" "$work/systems_answers" >"$work/systems_bad" ||
+  { fail "written systems against brute force"; head -5 "$work/systems_bad"; }
+# The text batch says the same: "no solution" exactly where JSON does.
+{ "$program" --batch <"$work/systems_in" || true; } | awk '{ print $0 == "no solution" }' >"$work/systems_text"
+cut -d'|' -f1 "$work/systems_answers" | awk '{ print $0 == "false" }' | cmp -s - "$work/systems_text" ||
+  fail "written systems: the text and JSON verdicts differ"
+
+# One written equation is answered as its coefficient form: the same
+# numbers for two unknowns (the dialogue's) and for three (the reduced
+# plane), whatever the names.
+awk 'BEGIN { srand(29); for (i = 0; i < 200; i++) {
+  n = 2 + int(rand() * 2); line = ""
+  for (j = 0; j <= n; j++) {
+    s = 10 ^ int(1 + rand() * 12); line = line (j ? " " : "") sprintf("%d", int((2 * rand() - 1) * s))
+  }
+  print line } }' >"$work/equations"
+"$program" --batch --json <"$work/equations" | jq -c '[.solvable, .gcd, .particular, .basis]' >"$work/as_numbers" || true
+awk '{ split("u v w", name, " "); line = ""
+       for (j = 1; j < NF; j++) line = line (j > 1 ? " + " : "") "(" $j ")" name[j]
+       print line " = " $NF }' "$work/equations" | sed 's/(\([-0-9]*\))/\1*/g; s/+ -/- /g' >"$work/written_equations"
+"$program" --batch --json <"$work/written_equations" | jq -c '[.solvable, .gcd, .particular, .basis]' >"$work/as_written" || true
+cmp -s "$work/as_numbers" "$work/as_written" ||
+  { fail "written equations against their coefficient form"; diff "$work/as_numbers" "$work/as_written" | head -4; }
+
+# Congruences in one unknown against brute force over one period: x
+# solves them all exactly when x ≡ residue (mod modulus).
+awk 'BEGIN { srand(31); for (i = 0; i < 200; i++) {
+  m = 1 + int(rand() * 3); line = ""
+  for (r = 0; r < m; r++) line = line (r ? "; " : "") int(rand() * 13) - 6 "x ≡ " int(rand() * 30) - 10 " (mod " 1 + int(rand() * 12) ")"
+  print line } }' >"$work/congruences"
+{ "$program" --batch --json <"$work/congruences" || true; } |
+  jq -r '[(.solvable | tostring), .residue // "-", .modulus // "-",
+          (.equations | map(.coefficients[0] + " " + .c + " " + .modulus) | join(","))] | join("|")' |
+  awk -F'|' '{ m = split($4, rel, ","); period = 1
+    for (r = 1; r <= m; r++) { split(rel[r], w, " "); a[r] = w[1]; c[r] = w[2]; mod[r] = w[3]; period *= mod[r] }
+    count = 0; bad = 0
+    for (x = 0; x < period; x++) {
+      all = 1
+      for (r = 1; r <= m; r++) if ((a[r] * x - c[r]) % mod[r] != 0) all = 0
+      if (all) count++
+      if ($1 == "true" && all != ((x - $2) % $3 == 0)) bad = 1
+    }
+    if ($1 == "false" && count > 0) bad = 1
+    if ($1 == "true" && ($2 < 0 || $2 >= $3)) bad = 1
+    if (bad) { print "line " NR ": " $0; failed++ } }
+    END { exit failed > 0 }' >"$work/congruences_bad" ||
+  { fail "congruences against brute force"; head -5 "$work/congruences_bad"; }
+
 if ((failures > 0)); then exit 1; fi
 echo "command line checks: ok"

@@ -1,0 +1,317 @@
+# Written congruences: every spelling, the answer in the form people write
+# it (x ≡ r (mod n), the least non-negative residue and the modulus of the
+# solutions), the Chinese remainder theorem for any moduli, inverses, why
+# there is no solution, and the lattice of several unknowns.
+
+# Each line is 3x ≡ 4 (mod 7), x ≡ 6 (mod 7): the residue, then the modulus.
+$ printf '%s\n' '3x ≡ 4 (mod 7)' '3x = 4 (mod 7)' '3x = 4 mod 7' '3x ≡ 4 mod 7' '3x ≡ 4 (mod -7)' '3x ≡ 4(mod 7)' '3 * x ≡ 4 ( mod 7 )' '3x + 1 ≡ 5 (mod 7)' '4x ≡ x + 4 (mod 7)' '10x ≡ -3 (mod 7)' '3x ≡ 11 (mod 7) # a comment' '3x − 7 ≡ −3 (mod 7)' | ldesolve --batch
+6 | 7
+6 | 7
+6 | 7
+6 | 7
+6 | 7
+6 | 7
+6 | 7
+6 | 7
+6 | 7
+6 | 7
+6 | 7
+6 | 7
+[exit 0]
+
+$ ldesolve '3x ≡ 4 (mod 7)'
+x ≡ 6 (mod 7)
+[exit 0]
+
+$ ldesolve '6x ≡ 4 (mod 10)'
+x ≡ 4 (mod 5)
+[exit 0]
+
+$ ldesolve '3x ≡ 1 (mod 7)'
+x ≡ 5 (mod 7)
+[exit 0]
+
+$ ldesolve '-3x ≡ 1 (mod 7)'
+x ≡ 2 (mod 7)
+[exit 0]
+
+$ ldesolve 'x ≡ -1 (mod 1000000000000000000000000000000)'
+x ≡ 999999999999999999999999999999 (mod 1000000000000000000000000000000)
+[exit 0]
+
+$ ldesolve '6x ≡ 5 (mod 10)'
+no solution: gcd(6, 10) = 2 does not divide 5
+[exit 1]
+
+$ ldesolve '0x ≡ 0 (mod 5)'
+x ≡ 0 (mod 1)
+[exit 0]
+
+$ ldesolve '0x ≡ 3 (mod 5)'
+no solution: gcd(0, 5) = 5 does not divide 3
+[exit 1]
+
+$ ldesolve 'x ≡ 5 (mod 1)'
+x ≡ 0 (mod 1)
+[exit 0]
+
+# The Chinese remainder theorem, for moduli that share factors too.
+$ ldesolve 'x ≡ 2 (mod 3)' 'x ≡ 3 (mod 5)' 'x ≡ 2 (mod 7)'
+x ≡ 23 (mod 105)
+[exit 0]
+
+$ ldesolve 'x ≡ 1 (mod 4)' 'x ≡ 3 (mod 6)'
+x ≡ 9 (mod 12)
+[exit 0]
+
+$ ldesolve 'x ≡ 1 (mod 4)' 'x ≡ 2 (mod 6)'
+no solution: (1) x ≡ 1 (mod 4) and (2) x ≡ 2 (mod 6) contradict each other: 4 and 6 share 2 while 1 and 2 differ mod 2
+[exit 1]
+
+$ ldesolve 'x ≡ 1 (mod 4)' 'x ≡ 3 (mod 6)' '3x ≡ 3 (mod 12)' 'x ≡ 0 (mod 9)'
+x ≡ 9 (mod 36)
+[exit 0]
+
+$ ldesolve 'x ≡ 1 (mod 3)' '6x ≡ 5 (mod 10)'
+no solution: (2) 6*x ≡ 5 (mod 10) has none: gcd(6, 10) = 2 does not divide 5
+[exit 1]
+
+$ ldesolve 'x ≡ 2 (mod 3); 2x ≡ 1 (mod 5); 5x ≡ 3 (mod 8)'
+x ≡ 23 (mod 120)
+[exit 0]
+
+$ ldesolve --json 'x ≡ 1 (mod 4)' 'x ≡ 2 (mod 6)'
+{"variables":["x"],"equations":[{"coefficients":["1"],"c":"1","modulus":"4"},{"coefficients":["1"],"c":"2","modulus":"6"}],"solvable":false,"rank":0,"particular":[],"basis":[],"certificate":["1/2","1/2"]}
+[exit 1]
+
+$ ldesolve --json '3x ≡ 3 (mod 12)' 'x ≡ 2 (mod 6)'
+{"variables":["x"],"equations":[{"coefficients":["3"],"c":"3","modulus":"12"},{"coefficients":["1"],"c":"2","modulus":"6"}],"solvable":false,"rank":0,"particular":[],"basis":[],"certificate":["1/6","1/2"]}
+[exit 1]
+
+$ printf 'x ≡ 1 (mod %d); ' $(seq 2 2000) | ldesolve --batch --json | jq -c '[.residue, (.modulus | length), (.equations | length)]'
+["1",867,1999]
+[exit 0]
+
+$ printf 'x ≡ %d (mod %d); ' $(seq 1 1000 | awk '{ print $1 - 1, $1 }') | ldesolve --batch | wc -c
+870
+[exit 0]
+
+# Several unknowns: each congruence a*x ≡ c (mod m) is a*x - m*t = c in one
+# more unknown t, which is not shown; the particular solution has the least
+# non-negative residues.
+$ ldesolve '3x + 5y ≡ 1 (mod 7)'
+x = k1 + 3*k2
+y = 3 - 2*k1 + k2  (k1, k2 integer)
+
+Some sample solutions:
+k=(+0,+0): (3)*(0) + (5)*(3) = 15 ≡ 1 (mod 7)
+k=(-1,+0): (3)*(-1) + (5)*(5) = 22 ≡ 1 (mod 7)
+k=(+1,+0): (3)*(1) + (5)*(1) = 8 ≡ 1 (mod 7)
+k=(+0,-1): (3)*(-3) + (5)*(2) = 1 ≡ 1 (mod 7)
+k=(+0,+1): (3)*(3) + (5)*(4) = 29 ≡ 1 (mod 7)
+[exit 0]
+
+$ ldesolve 'x + y = 5' 'x ≡ 1 (mod 3)'
+x = 1 + 3*k1
+y = 4 - 3*k1  (k1 integer)
+
+Some sample solutions:
+k=(+0): (1)*(1) + (1)*(4) = 5; (1)*(1) = 1 ≡ 1 (mod 3)
+k=(-1): (1)*(-2) + (1)*(7) = 5; (1)*(-2) = -2 ≡ 1 (mod 3)
+k=(+1): (1)*(4) + (1)*(1) = 5; (1)*(4) = 4 ≡ 1 (mod 3)
+[exit 0]
+
+$ ldesolve 'x ≡ 1 (mod 2)' 'y ≡ 2 (mod 3)'
+x ≡ 1 (mod 2)
+y ≡ 2 (mod 3)
+[exit 0]
+
+$ ldesolve 'x ≡ 1 (mod 2)' 'x + y ≡ 0 (mod 2)'
+x ≡ 1 (mod 2)
+y ≡ 1 (mod 2)
+[exit 0]
+
+$ ldesolve 'x = 3' 'y ≡ 1 (mod 5)'
+x = 3
+y ≡ 1 (mod 5)
+[exit 0]
+
+$ ldesolve 'x ≡ 1 (mod 2)' 'y ≡ 2 (mod 3)' '0z ≡ 0 (mod 4)'
+x ≡ 1 (mod 2)
+y ≡ 2 (mod 3)
+z ≡ 0 (mod 1)
+[exit 0]
+
+$ ldesolve 'x ≡ 1 (mod 4)' '2x = 10'
+x = 5
+
+Some sample solutions:
+(1)*(5) = 5 ≡ 1 (mod 4); (2)*(5) = 10
+[exit 0]
+
+$ ldesolve '6x + 4y ≡ 5 (mod 10)'
+no solution: gcd(6, 4, 10) = 2 does not divide 5
+[exit 1]
+
+$ ldesolve 'x + y ≡ 1 (mod 2)' 'x - y ≡ 0 (mod 2)'
+(1) x + y ≡ 1 (mod 2)
+(2) x - y ≡ 0 (mod 2)
+no integer solution: (1/2)*(1) + (1/2)*(2) gives x ≡ 1/2 (mod 1)
+[exit 1]
+
+$ ldesolve 'x + y = 1' '2x + 2y ≡ 3 (mod 4)'
+(1) x + y = 1
+(2) 2*x + 2*y ≡ 3 (mod 4)
+no integer solution: (1/2)*(1) + (1/4)*(2) gives x + y ≡ 5/4 (mod 1)
+[exit 1]
+
+$ ldesolve 'x ≡ 1 (mod 2)' 'y ≡ 1 (mod 4)' 'y ≡ 2 (mod 6)'
+no solution: (2) y ≡ 1 (mod 4) and (3) y ≡ 2 (mod 6) contradict each other: 4 and 6 share 2 while 1 and 2 differ mod 2
+[exit 1]
+
+# JSON: "modulus" in each congruence, and for one unknown the answer's
+# "residue" and "modulus".
+$ ldesolve --json '3x ≡ 1 (mod 7)'
+{"variables":["x"],"equations":[{"coefficients":["3"],"c":"1","modulus":"7"}],"solvable":true,"rank":0,"particular":["5"],"basis":[["7"]],"residue":"5","modulus":"7"}
+[exit 0]
+
+$ ldesolve --json '6x ≡ 5 (mod 10)'
+{"variables":["x"],"equations":[{"coefficients":["6"],"c":"5","modulus":"10"}],"solvable":false,"rank":0,"particular":[],"basis":[],"certificate":["1/2"]}
+[exit 1]
+
+$ ldesolve --json '3x + 5y ≡ 1 (mod 7)'
+{"variables":["x","y"],"equations":[{"coefficients":["3","5"],"c":"1","modulus":"7"}],"solvable":true,"rank":0,"particular":["0","3"],"basis":[["1","-2"],["3","1"]]}
+[exit 0]
+
+$ ldesolve --json 'x ≡ 1 (mod 2)' 'y ≡ 2 (mod 3)'
+{"variables":["x","y"],"equations":[{"coefficients":["1","0"],"c":"1","modulus":"2"},{"coefficients":["0","1"],"c":"2","modulus":"3"}],"solvable":true,"rank":0,"particular":["1","2"],"basis":[["2","0"],["0","3"]]}
+[exit 0]
+
+$ ldesolve --json 'x + y = 1' '2x + 2y ≡ 3 (mod 4)'
+{"variables":["x","y"],"equations":[{"coefficients":["1","1"],"c":"1"},{"coefficients":["2","2"],"c":"3","modulus":"4"}],"solvable":false,"rank":1,"particular":[],"basis":[],"certificate":["1/2","1/4"]}
+[exit 1]
+
+# The steps of one congruence in one unknown: those of a*x + m*y = c, then
+# the residue.
+$ ldesolve --explain '3x ≡ 1 (mod 7)'
+3*x ≡ 1 (mod 7) holds exactly when 3*x + 7*y = 1 for some integer y.
+Euclid's algorithm on 3 and 7, dividing with truncation:
+3 = 0*7 + 3
+7 = 2*3 + 1
+3 = 3*1 + 0
+The last non-zero remainder is the gcd: g = 1.
+Back-substitution, from the last division with a remainder up:
+1 = 1*7 - 2*3
+1 = 1*7 + (-2)*(1*3 + 0*7) = (-2)*3 + 1*7
+So a*s + b*t = g with s = -2, t = 1: 3*(-2) + 7*1 = 1
+c/g = 1/1 = 1, so x0 = s*(c/g) = -2 and y0 = t*(c/g) = 1.
+x = -2 + k*(7), y = 1 - k*(3)  (k integer)
+Check: 3*(-2) + 7*1 = -6 + 7 = 1
+So x ≡ 5 (mod 7).
+[exit 0]
+
+$ ldesolve --explain '6u ≡ 4 (mod 10)'
+6*u ≡ 4 (mod 10) holds exactly when 6*x + 10*y = 4 for some integer y, x standing for u.
+Euclid's algorithm on 6 and 10, dividing with truncation:
+6 = 0*10 + 6
+10 = 1*6 + 4
+6 = 1*4 + 2
+4 = 2*2 + 0
+The last non-zero remainder is the gcd: g = 2.
+Back-substitution, from the last division with a remainder up:
+2 = 1*6 - 1*4
+2 = 1*6 + (-1)*(1*10 - 1*6) = (-1)*10 + 2*6
+2 = (-1)*10 + 2*(1*6 + 0*10) = 2*6 - 1*10
+So a*s + b*t = g with s = 2, t = -1: 6*2 + 10*(-1) = 2
+c/g = 4/2 = 2, so x0 = s*(c/g) = 4 and y0 = t*(c/g) = -2.
+x = 4 + k*(5), y = -2 - k*(3)  (k integer)
+Check: 6*4 + 10*(-2) = 24 + (-20) = 4
+So u ≡ 4 (mod 5).
+[exit 0]
+
+$ ldesolve --explain '6x ≡ 5 (mod 10)'
+6*x ≡ 5 (mod 10) holds exactly when 6*x + 10*y = 5 for some integer y.
+Euclid's algorithm on 6 and 10, dividing with truncation:
+6 = 0*10 + 6
+10 = 1*6 + 4
+6 = 1*4 + 2
+4 = 2*2 + 0
+The last non-zero remainder is the gcd: g = 2.
+Back-substitution, from the last division with a remainder up:
+2 = 1*6 - 1*4
+2 = 1*6 + (-1)*(1*10 - 1*6) = (-1)*10 + 2*6
+2 = (-1)*10 + 2*(1*6 + 0*10) = 2*6 - 1*10
+So a*s + b*t = g with s = 2, t = -1: 6*2 + 10*(-1) = 2
+c = 5 is not a multiple of g = 2: there is no solution.
+[exit 1]
+
+$ ldesolve --json --explain '6x ≡ 4 (mod 10)'
+{"variables":["x"],"equations":[{"coefficients":["6"],"c":"4","modulus":"10"}],"solvable":true,"rank":0,"particular":["4"],"basis":[["5"]],"residue":"4","modulus":"5","steps":["6*x ≡ 4 (mod 10) holds exactly when 6*x + 10*y = 4 for some integer y.","Euclid's algorithm on 6 and 10, dividing with truncation:","6 = 0*10 + 6","10 = 1*6 + 4","6 = 1*4 + 2","4 = 2*2 + 0","The last non-zero remainder is the gcd: g = 2.","Back-substitution, from the last division with a remainder up:","2 = 1*6 - 1*4","2 = 1*6 + (-1)*(1*10 - 1*6) = (-1)*10 + 2*6","2 = (-1)*10 + 2*(1*6 + 0*10) = 2*6 - 1*10","So a*s + b*t = g with s = 2, t = -1: 6*2 + 10*(-1) = 2","c/g = 4/2 = 2, so x0 = s*(c/g) = 4 and y0 = t*(c/g) = -2.","x = 4 + k*(5), y = -2 - k*(3)  (k integer)","Check: 6*4 + 10*(-2) = 24 + (-20) = 4","So x ≡ 4 (mod 5)."]}
+[exit 0]
+
+# Refused: the modulus 0, missing, not an integer or holding an unknown.
+$ ldesolve 'x ≡ 1 (mod 0)'
+2> ldesolve: invalid congruence 'x ≡ 1 (mod 0)' at column 12: the modulus is 0
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 'x = 1 mod 0'
+2> ldesolve: invalid congruence 'x = 1 mod 0' at column 11: the modulus is 0
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 'x ≡ 1 (mod)'
+2> ldesolve: invalid congruence 'x ≡ 1 (mod)' at column 11: missing the modulus after 'mod'
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 'x ≡ 1 mod'
+2> ldesolve: invalid congruence 'x ≡ 1 mod' at column 10: missing the modulus after 'mod'
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 'x ≡ 1 (mod 1.5)'
+2> ldesolve: invalid congruence 'x ≡ 1 (mod 1.5)' at column 13: the modulus must be an integer
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 'x ≡ 1 (mod y)'
+2> ldesolve: invalid congruence 'x ≡ 1 (mod y)' at column 12: the modulus holds an unknown
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 'x ≡ 1 (mod 2y)'
+2> ldesolve: invalid congruence 'x ≡ 1 (mod 2y)' at column 13: the modulus holds an unknown
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 'x ≡ 1'
+2> ldesolve: invalid congruence 'x ≡ 1' at column 6: missing the modulus: end a congruence with '(mod m)'
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 'x ≡ 1 (mod 7'
+2> ldesolve: invalid congruence 'x ≡ 1 (mod 7' at column 13: missing ')' after the modulus
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 'x ≡ 1 (mod 4) (mod 5)'
+2> ldesolve: invalid congruence 'x ≡ 1 (mod 4) (mod 5)' at column 15: unexpected text after the modulus
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 'x ≡ y ≡ 1 (mod 4)'
+2> ldesolve: invalid congruence 'x ≡ y ≡ 1 (mod 4)' at column 7: a second '≡'
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 'x (mod 4) ≡ 1'
+2> ldesolve: invalid congruence 'x (mod 4) ≡ 1' at column 3: the modulus goes at the end, after the right side
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ printf '%s\n' 'x ≡ 1 (mod 0)' 'x ≡ 2 (mod 3)' | ldesolve --batch --json
+{"file":"-","line":1,"error":"invalid congruence 'x ≡ 1 (mod 0)' at column 12: the modulus is 0"}
+{"variables":["x"],"equations":[{"coefficients":["1"],"c":"2","modulus":"3"}],"solvable":true,"rank":0,"particular":["2"],"basis":[["3"]],"residue":"2","modulus":"3"}
+2> ldesolve: -:1: invalid congruence 'x ≡ 1 (mod 0)' at column 12: the modulus is 0
+[exit 2]
