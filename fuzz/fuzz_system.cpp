@@ -5,7 +5,8 @@
 // then each coefficient, row by row, and each entry of the right side (or
 // of x) as a length byte (bit 7: negative; bits 0-6 mod 25: the number of
 // magnitude bytes that follow, most significant first); missing bytes are
-// zero. The answer must pass every exact check of the tests.
+// zero. The answer must pass every exact check of the tests, and so must
+// the answers of both routes that solve_system() chooses between.
 #include <gmpxx.h>
 
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "linear/system.h"
+#include "linear/system_internal.h"
 #include "tests/support/system_check.h"
 
 namespace {
@@ -46,6 +48,15 @@ class Reader {
   std::size_t size_;
   std::size_t position_ = 0;
 };
+
+void check(const system_check::Matrix& rows, const system_check::Vector& rhs,
+           const solver::SystemSolution& s, const char* route) {
+  const std::string failure = system_check::check_system(rows, rhs, s);
+  if (failure.empty()) return;
+  std::fprintf(stderr, "%s, rows %s, rhs %s: %s\n", route, system_check::text(rows).c_str(),
+               system_check::text(rhs).c_str(), failure.c_str());
+  std::abort();
+}
 
 }  // namespace
 
@@ -87,12 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!by_construction) rhs[m - 1] += 1;
   }
 
-  const solver::SystemSolution s = solver::solve_system(rows, rhs);
-  const std::string failure = system_check::check_system(rows, rhs, s);
-  if (!failure.empty()) {
-    std::fprintf(stderr, "rows %s, rhs %s: %s\n", system_check::text(rows).c_str(),
-                 system_check::text(rhs).c_str(), failure.c_str());
-    std::abort();
+  check(rows, rhs, solver::solve_system(rows, rhs), "solve_system");
+  if (m > 0 && n > 0) {
+    using solver::system_internal::Route;
+    check(rows, rhs, solver::system_internal::solve_by(Route::kLibraries, rows, rhs),
+          "FLINT and fplll");
+    check(rows, rhs, solver::system_internal::solve_by(Route::kExact, rows, rhs), "GMP alone");
   }
   return 0;
 }

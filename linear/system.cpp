@@ -4,6 +4,7 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <stdexcept>
@@ -34,35 +35,38 @@ SystemSolution solve_without_unknowns(const Vector& rhs) {
   return s;
 }
 
+// Measured: GMP alone beats FLINT's and fplll's fixed costs while n^3
+// times the widest entry's bits stays within 2048 (3 unknowns of 64 bits,
+// 5 of 16, 6 of 8).
+bool exact_route_is_faster(std::size_t n, std::size_t widest_bits) {
+  constexpr std::size_t kWork = 2048;
+  return n * n * n <= kWork && n * n * n * widest_bits <= kWork;
+}
+
 }  // namespace
 
-SystemSolution solve_system(const std::vector<std::vector<mpz_class>>& rows,
-                            const std::vector<mpz_class>& rhs) {
-  if (rhs.size() != rows.size())
-    throw std::invalid_argument("solve_system: the right side needs one entry per equation");
-  const std::size_t n = rows.empty() ? 0 : rows[0].size();
-  for (const Vector& row : rows)
-    if (row.size() != n)
-      throw std::invalid_argument("solve_system: the equations differ in their number of unknowns");
-  if (n == 0) return solve_without_unknowns(rhs);
+namespace system_internal {
 
-  system_internal::ColumnEchelon echelon = system_internal::column_echelon(rows, n);
+SystemSolution solve_by(Route route, const Matrix& rows, const Vector& rhs) {
+  const std::size_t n = rows[0].size();
+  const bool exact = route == Route::kExact;
+  ColumnEchelon echelon = exact ? column_echelon_exactly(rows, n) : column_echelon(rows, n);
   SystemSolution s;
   s.rank = echelon.rank;
   // The columns of the transform past the rank span the kernel; the
   // reduction makes them short.
   Matrix kernel(std::make_move_iterator(echelon.transform.begin() + echelon.rank),
                 std::make_move_iterator(echelon.transform.end()));
-  const Substitution substitution = system_internal::substitute(echelon, rhs);
+  const auto reduce = exact ? reduce_exactly : reduce_with_fplll;
+  const Substitution substitution = substitute(echelon, rhs);
   switch (substitution.outcome) {
     case Substitution::Outcome::kInconsistent:
-      s.certificate = system_internal::inconsistency_certificate(echelon, rhs, substitution.index);
-      system_internal::reduce(&kernel, nullptr);
+      s.certificate = inconsistency_certificate(echelon, rhs, substitution.index);
+      reduce(&kernel, nullptr);
       break;
     case Substitution::Outcome::kFractional:
-      s.certificate =
-          system_internal::fractional_certificate(echelon, substitution.index, rows.size());
-      system_internal::reduce(&kernel, nullptr);
+      s.certificate = fractional_certificate(echelon, substitution.index, rows.size());
+      reduce(&kernel, nullptr);
       break;
     case Substitution::Outcome::kIntegral: {
       // A U = [G | 0] and G z = b, so x = U (z, 0) solves A x = b.
@@ -74,7 +78,7 @@ SystemSolution solve_system(const std::vector<std::vector<mpz_class>>& rows,
         for (std::size_t j = 0; j < n; ++j)
           mpz_addmul(x[j].get_mpz_t(), zk.get_mpz_t(), column[j].get_mpz_t());
       }
-      system_internal::reduce(&kernel, &x);
+      reduce(&kernel, &x);
       s.particular = std::move(x);
       s.solvable = true;
       break;
@@ -82,6 +86,27 @@ SystemSolution solve_system(const std::vector<std::vector<mpz_class>>& rows,
   }
   s.basis = std::move(kernel);
   return s;
+}
+
+}  // namespace system_internal
+
+SystemSolution solve_system(const std::vector<std::vector<mpz_class>>& rows,
+                            const std::vector<mpz_class>& rhs) {
+  if (rhs.size() != rows.size())
+    throw std::invalid_argument("solve_system: the right side needs one entry per equation");
+  const std::size_t n = rows.empty() ? 0 : rows[0].size();
+  std::size_t widest = 0;
+  for (const Vector& row : rows) {
+    if (row.size() != n)
+      throw std::invalid_argument("solve_system: the equations differ in their number of unknowns");
+    for (const mpz_class& a : row)
+      widest = std::max(widest, mpz_sizeinbase(a.get_mpz_t(), 2));
+  }
+  if (n == 0) return solve_without_unknowns(rhs);
+  return system_internal::solve_by(exact_route_is_faster(n, widest)
+                                       ? system_internal::Route::kExact
+                                       : system_internal::Route::kLibraries,
+                                   rows, rhs);
 }
 
 }  // namespace solver

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "linear/system.h"
+
 namespace solver::system_internal {
 
 using Vector = std::vector<mpz_class>;
@@ -26,18 +28,32 @@ struct ColumnEchelon {
   Matrix transform;                 // U, column by column: transform[k] = U e_k
 };
 
-// The column echelon form of the m x n matrix `rows` (n >= 1, m >= 1).
-// Columns rank.. of U are then a basis of the integer kernel.
+// The column echelon form of the m x n matrix `rows` (n >= 1, m >= 1), on
+// FLINT, and by Euclid's algorithm in GMP's integers alone. Columns rank..
+// of U are then a basis of the integer kernel.
 ColumnEchelon column_echelon(const Matrix& rows, std::size_t n);
+ColumnEchelon column_echelon_exactly(const Matrix& rows, std::size_t n);
 
 // LLL-reduces the lattice with the independent basis vectors *basis in
-// place (delta 0.99, eta 0.51, each vector's first non-zero entry
-// positive); the lattice stays the same. When particular is not null, also
-// size-reduces *particular against the result by nearest planes: takes
-// from it the integer combination of the basis that leaves each of its
-// coordinates along the Gram-Schmidt vectors at most 0.51 in magnitude
-// (1/2 for bases of up to 64 vectors).
-void reduce(Matrix* basis, Vector* particular);
+// place (delta 0.99, every |mu| at most 0.51, each vector's first non-zero
+// entry positive); the lattice stays the same. When particular is not
+// null, also size-reduces *particular against the result by nearest
+// planes: takes from it the integer combination of the basis that leaves
+// each of its coordinates along the Gram-Schmidt vectors at most 0.51 in
+// magnitude. On fplll (coordinates at most 1/2 for bases of up to 64
+// vectors), and in GMP's integers alone by Cohen's integral LLL (every mu
+// and coordinate at most 1/2).
+void reduce_with_fplll(Matrix* basis, Vector* particular);
+void reduce_exactly(Matrix* basis, Vector* particular);
+
+// The nearest planes of both, exact: leaves every coordinate of *x along
+// the Gram-Schmidt vectors of the basis at most 1/2.
+void nearest_planes(const Matrix& basis, Vector* x);
+
+// Negates v unless its first non-zero entry is positive: the sign of a
+// reduced vector is arbitrary, and this one makes the answer the same
+// however it was reached.
+void orient(Vector* v);
 
 // Where forward substitution through G z = b stops.
 struct Substitution {
@@ -57,6 +73,13 @@ std::vector<mpq_class> fractional_certificate(const ColumnEchelon& echelon, std:
                                               std::size_t equations);
 std::vector<mpq_class> inconsistency_certificate(const ColumnEchelon& echelon, const Vector& rhs,
                                                  std::size_t row);
+
+// The two routes of solve_system(): FLINT and fplll, or GMP alone, which
+// is faster for a few unknowns with small entries. solve_by() takes the
+// one given, on input already checked, with at least one equation and one
+// unknown.
+enum class Route { kLibraries, kExact };
+SystemSolution solve_by(Route route, const Matrix& rows, const Vector& rhs);
 
 }  // namespace solver::system_internal
 

@@ -89,19 +89,6 @@ void store(FplllMatrix& b, std::size_t rows, std::size_t columns, Matrix* vector
       mpz_set((*vectors)[i][j].get_mpz_t(), b[static_cast<int>(i)][static_cast<int>(j)].get_data());
 }
 
-// Negates v unless its first non-zero entry is positive: the sign of a
-// reduced vector is arbitrary, and this one makes the answer the same
-// however it was reached.
-void orient(Vector* v) {
-  for (const mpz_class& x : *v) {
-    if (sgn(x) == 0) continue;
-    if (sgn(x) < 0)
-      for (mpz_class& y : *v)
-        y = -y;
-    return;
-  }
-}
-
 // LLL-reduces the basis with the given delta.
 void reduce_alone(Matrix* basis, double delta, int flags) {
   const std::size_t d = basis->size();
@@ -142,59 +129,9 @@ void reduce_with(Matrix* basis, Vector* particular) {
   }
 }
 
-// round(a / b) for b > 0, halves up.
-mpz_class rounded_quotient(const mpz_class& a, const mpz_class& b) {
-  mpz_class q = 2 * a + b;
-  mpz_class twice = 2 * b;
-  mpz_fdiv_q(q.get_mpz_t(), q.get_mpz_t(), twice.get_mpz_t());
-  return q;
-}
-
-// Babai's nearest planes in exact integer arithmetic: with D_j the Gram
-// determinant of b_0..b_j and lambda_ij = D_j mu_ij (integers, by the
-// fraction-free Gram-Schmidt recurrence), x's coordinate along b*_j is
-// lambda_xj / D_j, rounded off from the last j down. Leaves every
-// coordinate at most 1/2.
-void nearest_planes(const Matrix& basis, Vector* x) {
-  const std::size_t d = basis.size();
-  const std::size_t n = x->size();
-  // lambda[i][j] for j < i, with row d for x; D[j] for j < d.
-  std::vector<Vector> lambda(d + 1);
-  Vector det(d);
-  mpz_class u;
-  for (std::size_t i = 0; i <= d; ++i) {
-    const Vector& bi = i < d ? basis[i] : *x;
-    lambda[i].resize(std::min(i, d));
-    for (std::size_t j = 0; j <= i && j < d; ++j) {
-      u = 0;
-      for (std::size_t t = 0; t < n; ++t)
-        mpz_addmul(u.get_mpz_t(), bi[t].get_mpz_t(), basis[j][t].get_mpz_t());
-      for (std::size_t k = 0; k < j; ++k) {
-        u *= det[k];
-        mpz_submul(u.get_mpz_t(), lambda[i][k].get_mpz_t(), lambda[j][k].get_mpz_t());
-        if (k > 0) mpz_divexact(u.get_mpz_t(), u.get_mpz_t(), det[k - 1].get_mpz_t());
-      }
-      if (j < i) {
-        lambda[i][j] = u;
-      } else {
-        det[i] = u;
-      }
-    }
-  }
-  Vector& lx = lambda[d];
-  for (std::size_t j = d; j-- > 0;) {
-    const mpz_class q = rounded_quotient(lx[j], det[j]);
-    if (sgn(q) == 0) continue;
-    for (std::size_t t = 0; t < n; ++t)
-      mpz_submul((*x)[t].get_mpz_t(), q.get_mpz_t(), basis[j][t].get_mpz_t());
-    for (std::size_t k = 0; k < j; ++k)
-      mpz_submul(lx[k].get_mpz_t(), q.get_mpz_t(), lambda[j][k].get_mpz_t());
-  }
-}
-
 }  // namespace
 
-void reduce(Matrix* basis, Vector* particular) {
+void reduce_with_fplll(Matrix* basis, Vector* particular) {
   if (basis->empty()) return;
   shorten_against_first(basis);
   if (basis->size() * widest_entry(*basis) > kRoughPassBits)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "linear/system_internal.h"
 #include "tests/support/capture.h"
 #include "tests/support/system_check.h"
 
@@ -49,11 +50,27 @@ std::string system_text(const Matrix& rows, const Vector& rhs) {
   return "rows " + text(rows) + ", rhs " + text(rhs);
 }
 
+void expect_passes(const Matrix& rows, const Vector& rhs, const SystemSolution& s,
+                   const char* route) {
+  EXPECT_EQ(system_check::check_system(rows, rhs, s), "")
+      << route << ", " << system_text(rows, rhs) << ": particular " << text(s.particular)
+      << ", basis " << text(s.basis) << ", certificate " << text(s.certificate);
+}
+
+// The answer of solve_system(), checked, and both of its routes' answers
+// checked as well: whichever it takes for a system, the other must be
+// right too.
 SystemSolution solve_and_check(const Matrix& rows, const Vector& rhs) {
   SystemSolution s = solver::solve_system(rows, rhs);
-  EXPECT_EQ(system_check::check_system(rows, rhs, s), "")
-      << system_text(rows, rhs) << ": particular " << text(s.particular) << ", basis "
-      << text(s.basis) << ", certificate " << text(s.certificate);
+  expect_passes(rows, rhs, s, "solve_system");
+  if (!rows.empty() && !rows[0].empty()) {
+    using solver::system_internal::Route;
+    for (const Route route : {Route::kLibraries, Route::kExact}) {
+      const SystemSolution by_route = solver::system_internal::solve_by(route, rows, rhs);
+      expect_passes(rows, rhs, by_route, route == Route::kExact ? "GMP alone" : "FLINT and fplll");
+      EXPECT_EQ(by_route.solvable, s.solvable);
+    }
+  }
   return s;
 }
 
