@@ -29,7 +29,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$bench" --write-systems="$work" --benchmark_out="$work/ldesolve.json" \
-  --benchmark_out_format=json >/dev/null
+  --benchmark_out_format=json >/dev/null 2>"$work/bench.log" || { cat "$work/bench.log" >&2; exit 1; }
 ours() {  # ours NAME FIELD
   jq -r --arg name "solve_system/$1/real_time" --arg field "$2" \
     '.benchmarks[] | select(.name == $name) | .[$field]' "$work/ldesolve.json"
@@ -90,7 +90,7 @@ for name in "${systems[@]}"; do
   basis_bits=$(ours "$name" basis_bits)
   particular_bits=$(ours "$name" particular_bits)
   read -r pari_ms pari_basis pari_particular < <(echo "measure(\"$work/$name.gp\")" |
-    gp -q -s 1G "$work/time.gp")
+    gp -q -s 1G "$work/time.gp" 2>/dev/null)
   zsolve_ms=$(time_zsolve "$name")
   zsolve_basis=- zsolve_particular=-
   if [[ $zsolve_ms != - ]]; then

@@ -16,13 +16,18 @@ function(ldesolve_package_docs package component)
     DESTINATION ${ldesolve_doc_dir}/${package} COMPONENT ${component})
 endfunction()
 
-# ldesolve_install_library(<name> <pkg-config description> [<pkg-config requires>])
-# Installs ldesolve_<name> with its headers and writes ldesolve-<name>.pc.
+# ldesolve_install_library(<name> <pkg-config description>
+#                          [REQUIRES <pkg-config module>...] [LIBS <-l flag>...])
+# Installs ldesolve_<name> with its headers and writes ldesolve-<name>.pc,
+# which requires the modules and links the libraries without a .pc file.
 function(ldesolve_install_library name description)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "REQUIRES;LIBS")
   install(TARGETS ldesolve_${name} EXPORT ldesolveTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
     FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve COMPONENT dev)
-  ldesolve_pkg_config(${name} "${description}" "-lldesolve_${name}" "${ARGN}")
+  list(JOIN arg_REQUIRES " " requires)
+  list(JOIN arg_LIBS " " libs)
+  ldesolve_pkg_config(${name} "${description}" "-lldesolve_${name} ${libs}" "${requires}")
 endfunction()
 
 # ldesolve_pkg_config(<name> <description> <libs> <requires>)
@@ -41,8 +46,11 @@ endfunction()
 ldesolve_install_library(valueio
   "Typed console values: prompt with a default, display with thousands separators")
 ldesolve_install_library(solver "Exact solver of a*x + b*y = c for 32-bit integers")
+# Its systems solver is built on fplll and on FLINT, which has no pkg-config
+# file in Debian.
 ldesolve_install_library(linear
-  "Solver of linear Diophantine equations in any number of unknowns, any size" "gmpxx gmp")
+  "Solvers of linear Diophantine equations and systems in any number of unknowns, any size"
+  REQUIRES gmpxx gmp fplll LIBS -lflint)
 # The linear library's former name: its CMake target, its pkg-config name
 # and its archive, which is the same archive under that name.
 install(TARGETS ldesolve_general EXPORT ldesolveTargets)
@@ -60,7 +68,8 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ldesolveConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/ldesolveConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/ldesolveConfig.cmake
-  ${PROJECT_BINARY_DIR}/ldesolveConfigVersion.cmake DESTINATION ${config_dir} COMPONENT dev)
+  ${PROJECT_BINARY_DIR}/ldesolveConfigVersion.cmake ${CMAKE_CURRENT_LIST_DIR}/system_libraries.cmake
+  DESTINATION ${config_dir} COMPONENT dev)
 ldesolve_package_docs(libldesolve-dev dev)
 
 if(LDESOLVE_BUILD_PROGRAM)

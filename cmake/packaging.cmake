@@ -56,15 +56,18 @@ within ranges. All results are exact.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libldesolve-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-# The general solver's header and library are built on GMP's.
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS libgmp-dev)
+# The general solver's header and library are built on GMP's, and its
+# systems solver on FLINT's and fplll's.
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libgmp-dev, libflint-dev, libfplll-dev")
 set(CPACK_DEBIAN_DEV_DESCRIPTION
 "static libraries and headers of ldesolve
 The C++ static libraries behind ldesolve, with their headers, a CMake
 package (find_package(ldesolve CONFIG)) and pkg-config files: the exact
 32-bit solver of a*x + b*y = c, a general solver for one linear equation
-in any number of unknowns with integers of any size (on GMP), and a
-facility that prompts for typed console values with a default and
-displays them with thousands separators and engineering exponents.")
+in any number of unknowns with integers of any size (on GMP), a solver of
+systems of such equations that gives the whole solution lattice reduced
+or a proof that there is no solution (on FLINT and fplll), and a facility
+that prompts for typed console values with a default and displays them
+with thousands separators and engineering exponents.")
 
 include(CPack)

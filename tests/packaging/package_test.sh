@@ -35,7 +35,9 @@ field() { dpkg-deb -f "$1" "$2"; }
 [[ $(field "$program_deb" Depends) == *libc6* ]] || fail "program dependencies"
 [[ $(field "$dev_deb" Package) == libldesolve-dev ]] || fail "library package name"
 [[ $(field "$dev_deb" Section) == libdevel ]] || fail "library section"
-[[ $(field "$dev_deb" Depends) == *libgmp-dev* ]] || fail "library dependencies"
+for dependency in libgmp-dev libflint-dev libfplll-dev; do
+  [[ $(field "$dev_deb" Depends) == *"$dependency"* ]] || fail "library dependencies: $dependency"
+done
 [[ $(field "$program_deb" Depends) == *libgmp10* ]] || fail "the command line's dependencies"
 for deb in "$program_deb" "$dev_deb"; do
   [[ -n $(field "$deb" Maintainer) ]] || fail "maintainer of $deb"
@@ -58,8 +60,9 @@ expect_in program usr/bin/ldesolve usr/libexec/ldesolve/ldesolve-cli usr/share/m
 expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
   usr/include/ldesolve/solver/general.h usr/include/ldesolve/linear/equation.h \
   usr/include/ldesolve/linear/counting.h usr/include/ldesolve/linear/written.h \
-  usr/include/ldesolve/linear/congruence.h \
+  usr/include/ldesolve/linear/congruence.h usr/include/ldesolve/linear/system.h \
   'usr/lib/(.*/)?libldesolve_linear.a' 'usr/lib/(.*/)?pkgconfig/ldesolve-linear.pc' 'usr/lib/(.*/)?libldesolve_general.a' \
+  'usr/lib/(.*/)?cmake/ldesolve/system_libraries.cmake' \
   'usr/lib/(.*/)?pkgconfig/ldesolve-general.pc' \
   usr/include/ldesolve/valueio/typed.h \
   'usr/lib/(.*/)?libldesolve_solver.a' 'usr/lib/(.*/)?libldesolve_valueio.a' \
@@ -89,15 +92,15 @@ cmp "$work/session.out" "$transcripts/solvable.out" ||
 tail -n +8 "$transcripts/solvable.out" | cmp - "$work/command_line.out" ||
   fail "the unpacked program's command line prints another result"
 
-printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\nx = (-4, 1, 1) + k*(-5, 3, 0) + l*(-5, 0, 2)\n%s\n' \
-  'x = 23 (mod 105)' >"$work/consumer.expected"
+printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\nx = (-4, 1, 1) + k*(-5, 3, 0) + l*(-5, 0, 2)\n%s\n%s\n' \
+  'x = 23 (mod 105)' 'system of rank 2: (2, 2, 2) + k*(1, 1, -2)' >"$work/consumer.expected"
 cmake -S "$here/package_consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$work/root/usr" \
   >"$work/consumer.log" 2>&1 && cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 ||
   { cat "$work/consumer.log" >&2; fail "find_package() consumer"; }
 "$work/consumer/consumer" | cmp - "$work/consumer.expected" || fail "find_package() consumer output"
 
 pc_dir=$(dirname "$(find "$work/root" -name ldesolve-solver.pc)")
-# GMP's own .pc files stay where the system keeps them.
+# GMP's and fplll's own .pc files stay where the system keeps them.
 pkg_config() { PKG_CONFIG_LIBDIR="$pc_dir:$(pkg-config --variable pc_path pkg-config)" pkg-config "$@"; }
 # shellcheck disable=SC2046
 c++ -std=c++17 -o "$work/pc_consumer" "$here/package_consumer/main.cpp" \
