@@ -112,7 +112,7 @@ const std::map<std::string, System>& systems() {
 std::string joined(const Vector& v, const char* separator) {
   std::string out;
   for (std::size_t j = 0; j < v.size(); ++j)
-    out += (j == 0 ? "" : separator) + v[j].get_str();
+    out.append(j == 0 ? "" : separator).append(v[j].get_str());
   return out;
 }
 
@@ -123,27 +123,33 @@ bool write_file(const std::string& path, const std::string& text) {
   return std::fclose(file) == 0 && written;
 }
 
+// 4ti2's matrix files: their size, then their rows.
+std::string table(const Matrix& rows) {
+  std::string out = std::to_string(rows.size());
+  out.append(" ").append(std::to_string(rows.empty() ? 0 : rows[0].size())).append("\n");
+  for (const Vector& row : rows)
+    out.append(joined(row, " ")).append("\n");
+  return out;
+}
+
 bool write_systems(const std::string& folder) {
   for (const auto& [name, s] : systems()) {
-    const std::string base = folder + "/" + name;
-    const std::string m = std::to_string(s.rows.size());
-    const std::string n = std::to_string(s.rows[0].size());
+    std::string base = folder;
+    base.append("/").append(name);
     std::string gp = "A = [";
-    std::string mat = m + " " + n + "\n";
-    for (std::size_t i = 0; i < s.rows.size(); ++i) {
-      gp += (i == 0 ? "" : "; ") + joined(s.rows[i], ", ");
-      mat += joined(s.rows[i], " ") + "\n";
-    }
-    gp += "];\nb = [" + joined(s.rhs, ", ") + "]~;\n";
-    // Every relation an equation, every unknown free of sign.
-    const Vector zeros(s.rows[0].size(), 0);
-    std::string rel = "1 " + m + "\n";
     for (std::size_t i = 0; i < s.rows.size(); ++i)
-      rel += i == 0 ? "=" : " =";
-    if (!write_file(base + ".gp", gp) || !write_file(base + ".mat", mat) ||
-        !write_file(base + ".rhs", "1 " + m + "\n" + joined(s.rhs, " ") + "\n") ||
-        !write_file(base + ".rel", rel + "\n") ||
-        !write_file(base + ".sign", "1 " + n + "\n" + joined(zeros, " ") + "\n"))
+      gp.append(i == 0 ? "" : "; ").append(joined(s.rows[i], ", "));
+    gp.append("];\nb = [").append(joined(s.rhs, ", ")).append("]~;\n");
+    // Every relation an equation, every unknown free of sign.
+    std::string relations = "1 ";
+    relations.append(std::to_string(s.rows.size())).append("\n");
+    for (std::size_t i = 0; i < s.rows.size(); ++i)
+      relations.append(i == 0 ? "=" : " =");
+    relations.append("\n");
+    const Vector signs(s.rows[0].size(), 0);
+    if (!write_file(base + ".gp", gp) || !write_file(base + ".mat", table(s.rows)) ||
+        !write_file(base + ".rhs", table({s.rhs})) || !write_file(base + ".rel", relations) ||
+        !write_file(base + ".sign", table({signs})))
       return false;
   }
   return true;

@@ -55,8 +55,8 @@ SystemSolution solve_by(Route route, const Matrix& rows, const Vector& rhs) {
   s.rank = echelon.rank;
   // The columns of the transform past the rank span the kernel; the
   // reduction makes them short.
-  Matrix kernel(std::make_move_iterator(echelon.transform.begin() + echelon.rank),
-                std::make_move_iterator(echelon.transform.end()));
+  const auto first = echelon.transform.begin() + static_cast<std::ptrdiff_t>(echelon.rank);
+  Matrix kernel(std::make_move_iterator(first), std::make_move_iterator(echelon.transform.end()));
   const auto reduce = exact ? reduce_exactly : reduce_with_fplll;
   const Substitution substitution = substitute(echelon, rhs);
   switch (substitution.outcome) {
