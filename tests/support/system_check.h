@@ -1,8 +1,8 @@
 // Exact checks of a solve_system() answer with arithmetic of their own,
 // shared by the tests and the fuzz target: check_system() returns "" when
 // the answer passes, else what is wrong.
-#ifndef LDESOLVE_TESTS_SUPPORT_SYSTEM_CHECK_H
-#define LDESOLVE_TESTS_SUPPORT_SYSTEM_CHECK_H
+#ifndef LDESOLVE_TESTS_SYSTEM_CHECK_H
+#define LDESOLVE_TESTS_SYSTEM_CHECK_H
 
 #include <gmpxx.h>
 
@@ -211,4 +211,4 @@ inline std::string check_system(const Matrix& rows, const Vector& rhs,
 
 }  // namespace system_check
 
-#endif  // LDESOLVE_TESTS_SUPPORT_SYSTEM_CHECK_H
+#endif  // LDESOLVE_TESTS_SYSTEM_CHECK_H

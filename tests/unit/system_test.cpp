@@ -1,7 +1,7 @@
 // Tests of solve_system(): systems of every shape and kind of answer, the
 // known answers that are unique, refused input, integers of hundreds of
 // digits, and random systems, each answer checked exactly with arithmetic
-// of the test's own (tests/system_check.h).
+// of the test's own (tests/support/system_check.h).
 #include "linear/system.h"
 
 #include <gmpxx.h>
