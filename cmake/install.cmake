@@ -26,8 +26,11 @@ function(ldesolve_install_library name description)
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
     FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve COMPONENT dev)
   list(JOIN arg_REQUIRES " " requires)
-  list(JOIN arg_LIBS " " libs)
-  ldesolve_pkg_config(${name} "${description}" "-lldesolve_${name} ${libs}" "${requires}")
+  set(libs "-lldesolve_${name}")
+  foreach(lib IN LISTS arg_LIBS)
+    string(APPEND libs " ${lib}")
+  endforeach()
+  ldesolve_pkg_config(${name} "${description}" "${libs}" "${requires}")
 endfunction()
 
 # ldesolve_pkg_config(<name> <description> <libs> <requires>)
