@@ -24,8 +24,10 @@ struct SystemSolution {
 // Solves rows * x = rhs in integers: rows[i] holds the n coefficients of
 // equation i and rhs[i] its right side. Writes nothing anywhere. Throws
 // std::invalid_argument when rhs has not one entry per row or the rows
-// differ in length. With no equations there is no row to give n: the
-// answer is that of zero unknowns (solvable, rank 0, nothing else).
+// differ in length (and std::runtime_error should fplll report a failed
+// reduction, which its proved method, the fallback, is not known to do).
+// With no equations there is no row to give n: the answer is that of zero
+// unknowns (solvable, rank 0, nothing else).
 //
 // Whether solvable or not, `rank` is the rank of A over the rationals and
 // `basis` holds d = n - rank vectors of n entries, a basis of the integer
