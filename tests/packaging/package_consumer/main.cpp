@@ -4,8 +4,8 @@
 
 #include "linear/congruence.h"
 #include "linear/equation.h"
-#include "linear/written.h"
 #include "linear/system.h"
+#include "linear/written.h"
 #include "solver/solver.h"
 #include "valueio/valueio.h"
 
