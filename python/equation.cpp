@@ -1,0 +1,80 @@
+// ldesolve.solve(coefficients, c) and ldesolve.Solution.
+#include "python/equation.h"
+
+#include <string>
+
+#include "python/answer_text.h"
+#include "python/docstrings.h"
+#include "python/integers.h"
+
+namespace ldesolve_python {
+namespace {
+
+py::dict as_dict(const Equation& e) {
+  py::dict d;
+  d["coefficients"] = to_int_list(e.coefficients);
+  d["c"] = to_int(e.c);
+  d["solvable"] = py::bool_(e.solution.solvable);
+  d["gcd"] = to_int(e.solution.gcd);
+  d["particular"] = to_int_list(e.solution.particular);
+  d["basis"] = to_int_lists(e.solution.basis);
+  return d;
+}
+
+py::object equals(const Equation& e, py::handle other) {
+  if (!py::isinstance<Equation>(other))
+    return py::reinterpret_borrow<py::object>(Py_NotImplemented);
+  const auto& o = other.cast<const Equation&>();
+  return py::bool_(e.coefficients == o.coefficients && e.c == o.c);
+}
+
+}  // namespace
+
+Equation solve_equation(py::handle coefficients, py::handle c) {
+  Equation e;
+  e.coefficients = to_mpz_vector(coefficients, "coefficients");
+  to_mpz(c, &e.c);
+  if (e.coefficients.empty())
+    throw py::value_error("missing operand after '" + e.c.get_str() + "'");
+  py::gil_scoped_release release;
+  solver::solve_linear(e.coefficients, e.c, &e.solution);
+  return e;
+}
+
+void define_solution(py::module_& module) {
+  py::class_<Equation>(module, "Solution", py::is_final(), doc::kSolution)
+      .def_property_readonly(
+          "coefficients", [](const Equation& e) { return to_int_list(e.coefficients); },
+          doc::kCoefficients)
+      .def_property_readonly(
+          "c", [](const Equation& e) { return to_int(e.c); }, doc::kC)
+      .def_property_readonly(
+          "solvable", [](const Equation& e) { return e.solution.solvable; }, doc::kSolvable)
+      .def_property_readonly(
+          "gcd", [](const Equation& e) { return to_int(e.solution.gcd); }, doc::kGcd)
+      .def_property_readonly(
+          "particular", [](const Equation& e) { return to_int_list(e.solution.particular); },
+          doc::kParticular)
+      .def_property_readonly(
+          "basis", [](const Equation& e) { return to_int_lists(e.solution.basis); }, doc::kBasis)
+      .def("as_dict", &as_dict, doc::kAsDict)
+      .def("__repr__",
+           [](const Equation& e) { return equation_text(e.coefficients, e.c, e.solution); })
+      .def("__eq__", &equals, py::is_operator())
+      .def("__hash__",
+           [](const Equation& e) {
+             return py::hash(py::make_tuple(py::tuple(to_int_list(e.coefficients)), to_int(e.c)));
+           })
+      // Solving is exact and deterministic, so the equation is the whole
+      // state.
+      .def(py::pickle(
+          [](const Equation& e) {
+            return py::make_tuple(to_int_list(e.coefficients), to_int(e.c));
+          },
+          [](const py::tuple& state) {
+            if (state.size() != 2) throw py::value_error("invalid Solution state");
+            return solve_equation(state[0], state[1]);
+          }));
+}
+
+}  // namespace ldesolve_python
