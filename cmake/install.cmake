@@ -1,19 +1,40 @@
-# Install rules, in two components that become the two Debian packages:
-# `program` (the program and its manual page) and `dev` (the headers, the
-# static libraries, the CMake package and the pkg-config files).
+# Install rules, in three components that become the three Debian packages:
+# `program` (the program and its manual page), `dev` (the headers, the
+# static libraries, the CMake package and the pkg-config files) and
+# `python` (the Python module).
 include(CMakePackageConfigHelpers)
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ldesolve)
 set(ldesolve_doc_dir ${CMAKE_INSTALL_DATADIR}/doc)
 
-# The Debian changelog and copyright of each package, in its doc folder.
+# The Debian changelog and copyright of each package, in its doc folder:
+# the project's, or the package's own when debian/ holds
+# <package>.changelog or <package>.copyright. Debian ships changelogs
+# compressed; -n keeps the archive reproducible.
+function(ldesolve_compressed_changelog source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND gzip -9 -n -c ${source} > ${output}
+    DEPENDS ${source} VERBATIM)
+endfunction()
 set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
-add_custom_command(OUTPUT ${changelog}
-  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/debian/changelog > ${changelog}
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog VERBATIM)
+ldesolve_compressed_changelog(${CMAKE_CURRENT_LIST_DIR}/debian/changelog ${changelog})
 add_custom_target(ldesolve_changelog ALL DEPENDS ${changelog})
 function(ldesolve_package_docs package component)
-  install(FILES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/debian/copyright ${changelog}
-    DESTINATION ${ldesolve_doc_dir}/${package} COMPONENT ${component})
+  set(debian ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/debian)
+  set(copyright ${debian}/copyright)
+  set(package_changelog ${changelog})
+  if(EXISTS ${debian}/${package}.copyright)
+    set(copyright ${debian}/${package}.copyright)
+  endif()
+  if(EXISTS ${debian}/${package}.changelog)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${package})
+    set(package_changelog ${PROJECT_BINARY_DIR}/${package}/changelog.gz)
+    ldesolve_compressed_changelog(${debian}/${package}.changelog ${package_changelog})
+    add_custom_target(ldesolve_changelog_${package} ALL DEPENDS ${package_changelog})
+  endif()
+  install(FILES ${copyright} DESTINATION ${ldesolve_doc_dir}/${package}
+    RENAME copyright COMPONENT ${component})
+  install(FILES ${package_changelog} DESTINATION ${ldesolve_doc_dir}/${package}
+    COMPONENT ${component})
 endfunction()
 
 # ldesolve_install_library(<name> <pkg-config description>
@@ -92,4 +113,20 @@ if(LDESOLVE_BUILD_PROGRAM)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ldesolve
     COMPONENT program)
   ldesolve_package_docs(ldesolve program)
+endif()
+
+if(LDESOLVE_BUILD_PYTHON)
+  # Debian's own folder for modules of every Python 3 version; another
+  # system may name its site-packages here.
+  set(LDESOLVE_PYTHON_INSTALL_DIR lib/python3/dist-packages CACHE STRING
+    "Folder, under the prefix, that the Python package ldesolve is installed in")
+  set(python_package_dir ${LDESOLVE_PYTHON_INSTALL_DIR}/ldesolve)
+  # A module is loaded, not run: no execute bits, as Debian ships them.
+  install(TARGETS ldesolve_python LIBRARY DESTINATION ${python_package_dir}
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ COMPONENT python)
+  install(FILES ${PROJECT_SOURCE_DIR}/python/ldesolve.pyi DESTINATION ${python_package_dir}
+    RENAME __init__.pyi COMPONENT python)
+  install(FILES ${PROJECT_SOURCE_DIR}/python/py.typed DESTINATION ${python_package_dir}
+    COMPONENT python)
+  ldesolve_package_docs(python3-ldesolve python)
 endif()
