@@ -36,7 +36,8 @@ solve_linear documents it.
 
 Raises TypeError for a coefficient or c that is not an integer, and
 ValueError for an empty list of coefficients. The GIL is released while
-the equation is solved.
+the equation is solved, unless it is so small that releasing it would cost
+more than the solving.
 
 >>> s = ldesolve.solve([6, 10, 15], 7)
 >>> s.particular, s.basis

@@ -10,6 +10,17 @@
 namespace ldesolve_python {
 namespace {
 
+// Releasing and taking back the GIL costs about a fifth of solving a small
+// equation, so equations up to this many limbs in all keep it.
+constexpr std::size_t kSmallLimbs = 16;
+
+bool is_small(const Equation& e) {
+  std::size_t limbs = mpz_size(e.c.get_mpz_t());
+  for (const mpz_class& a : e.coefficients)
+    limbs += mpz_size(a.get_mpz_t());
+  return limbs <= kSmallLimbs;
+}
+
 py::dict as_dict(const Equation& e) {
   py::dict d;
   d["coefficients"] = to_int_list(e.coefficients);
@@ -36,8 +47,12 @@ Equation solve_equation(py::handle coefficients, py::handle c) {
   to_mpz(c, &e.c);
   if (e.coefficients.empty())
     throw py::value_error("missing operand after '" + e.c.get_str() + "'");
-  py::gil_scoped_release release;
-  solver::solve_linear(e.coefficients, e.c, &e.solution);
+  if (is_small(e)) {
+    solver::solve_linear(e.coefficients, e.c, &e.solution);
+  } else {
+    const py::gil_scoped_release release;
+    solver::solve_linear(e.coefficients, e.c, &e.solution);
+  }
   return e;
 }
 
