@@ -76,6 +76,90 @@ The answer as a dict with the keys of the command line's JSON object:
 coefficients, c, solvable, gcd, particular and basis, with ints.
 )";
 
+inline constexpr const char* kInfinitelyMany =
+    R"(Raised when a count or a listing of solutions would never end.
+
+A ValueError; its message says which unknowns make the set infinite (a
+coefficient of 0, or two of opposite signs).
+)";
+
+inline constexpr const char* kCountNonnegative = R"(count_nonnegative(coefficients, c)
+--
+
+The number of solutions of a1*x1 + ... + an*xn = c with every xi >= 0.
+
+Exact for integers of any size, and fast for large c: a closed form for
+one or two unknowns, floor sums for three, and for more the count's
+quasi-polynomial when the lcm of the coefficients is at most a million,
+else a dynamic program over 0..c. Ctrl-C stops a long count with
+KeyboardInterrupt; the GIL is released while counting.
+
+Raises InfinitelyMany when there are infinitely many (a coefficient of 0,
+or coefficients of both signs, with at least one solution).
+
+>>> ldesolve.count_nonnegative([6, 9, 20], 100)   # ways to pay 100
+5
+>>> ldesolve.count_nonnegative([172, 20], 1000)
+2
+)";
+
+inline constexpr const char* kCountPositive = R"(count_positive(coefficients, c)
+--
+
+The number of solutions of a1*x1 + ... + an*xn = c with every xi >= 1,
+as count_nonnegative() counts them.
+
+>>> ldesolve.count_positive([1, 1, 1], 5)
+6
+)";
+
+inline constexpr const char* kNonnegativeSolutions = R"(nonnegative_solutions(coefficients, c)
+--
+
+The solutions of a1*x1 + ... + an*xn = c with every xi >= 0, one tuple
+of ints at a time, in increasing lexicographic order: a lazy iterator in
+constant memory, however many there are. Ctrl-C stops a listing, also
+from list() or sum(), with KeyboardInterrupt.
+
+Raises InfinitelyMany at once when there are infinitely many.
+
+>>> list(ldesolve.nonnegative_solutions([172, 20], 1000))
+[(0, 50), (5, 7)]
+>>> next(ldesolve.nonnegative_solutions([6, 9, 20], 100))
+(0, 0, 5)
+)";
+
+inline constexpr const char* kPositiveSolutions = R"(positive_solutions(coefficients, c)
+--
+
+The solutions of a1*x1 + ... + an*xn = c with every xi >= 1, as
+nonnegative_solutions() lists them.
+
+>>> list(ldesolve.positive_solutions([1, 1, 1], 4))
+[(1, 1, 2), (1, 2, 1), (2, 1, 1)]
+)";
+
+inline constexpr const char* kSolutionIterator =
+    R"(The solutions that nonnegative_solutions() and positive_solutions() list.)";
+
+inline constexpr const char* kFrobenius = R"(frobenius(coefficients)
+--
+
+The Frobenius number of positive integers with gcd 1: the largest integer
+that is not a sum of them, each taken any number of times (-1 when every
+integer >= 0 is, as when one of them is 1).
+
+Exact for any size with two of them (a*b - a - b); with more, shortest
+paths over the residues of the smallest one m, in O(n*m) time and O(m)
+memory. Ctrl-C stops it with KeyboardInterrupt.
+
+Raises ValueError, saying why, for no coefficient, one that is 0 or
+negative, a gcd above 1, or a smallest one too large for its table.
+
+>>> ldesolve.frobenius([6, 9, 20])
+43
+)";
+
 }  // namespace ldesolve_python::doc
 
 #endif  // LDESOLVE_PYTHON_DOCSTRINGS_H

@@ -1,6 +1,6 @@
 """Linear Diophantine equations, solved exactly with Python's own integers."""
 
-from typing import Iterable, SupportsIndex, TypedDict, final
+from typing import Iterable, Iterator, SupportsIndex, TypedDict, final
 
 __version__: str
 
@@ -34,3 +34,30 @@ class Solution:
 
 def solve(coefficients: Iterable[SupportsIndex], /, c: SupportsIndex) -> Solution:
     """Solve one linear equation a1*x1 + ... + an*xn = c in integers."""
+
+class InfinitelyMany(ValueError):
+    """Raised when a count or a listing of solutions would never end."""
+
+@final
+class SolutionIterator(Iterator[tuple[int, ...]]):
+    """The solutions that nonnegative_solutions() and positive_solutions() list."""
+
+    def __iter__(self) -> SolutionIterator: ...
+    def __next__(self) -> tuple[int, ...]: ...
+
+def count_nonnegative(coefficients: Iterable[SupportsIndex], c: SupportsIndex) -> int:
+    """The number of solutions of a1*x1 + ... + an*xn = c with every xi >= 0."""
+
+def count_positive(coefficients: Iterable[SupportsIndex], c: SupportsIndex) -> int:
+    """The number of solutions of a1*x1 + ... + an*xn = c with every xi >= 1."""
+
+def nonnegative_solutions(coefficients: Iterable[SupportsIndex],
+                          c: SupportsIndex) -> SolutionIterator:
+    """The solutions with every xi >= 0, lazily, in lexicographic order."""
+
+def positive_solutions(coefficients: Iterable[SupportsIndex],
+                       c: SupportsIndex) -> SolutionIterator:
+    """The solutions with every xi >= 1, lazily, in lexicographic order."""
+
+def frobenius(coefficients: Iterable[SupportsIndex]) -> int:
+    """The largest integer that is not a sum of the coefficients (gcd 1)."""

@@ -1,6 +1,7 @@
 // The Python module ldesolve: its functions, classes and documentation.
 #include <pybind11/pybind11.h>
 
+#include "python/counting.h"
 #include "python/docstrings.h"
 #include "python/equation.h"
 
@@ -30,4 +31,5 @@ PYBIND11_MODULE(ldesolve, module) {
   lp::define_solution(module);
   module.def("solve", &lp::solve, py::arg("coefficients"), py::pos_only(),
              py::arg("c") = py::none(), lp::doc::kSolve);
+  lp::define_counting(module);
 }
