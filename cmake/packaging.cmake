@@ -88,8 +88,10 @@ if(LDESOLVE_BUILD_PYTHON)
 The Python module ldesolve solves linear Diophantine equations exactly,
 with Python's own integers of any size (and numpy's and SymPy's): one
 equation in any number of unknowns, with the gcd, a particular solution
-and a basis of all solutions. Its answers read like those of the ldesolve
-command line and convert to dicts; a type stub comes with it.")
+and a basis of all solutions; the count and the lazy listing of its
+non-negative or positive solutions; the Frobenius number. Its answers read
+like those of the ldesolve command line and convert to dicts; a type stub
+comes with it.")
 endif()
 
 include(CPack)
