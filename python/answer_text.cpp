@@ -42,19 +42,22 @@ void failure_report(std::string& out, const std::vector<mpz_class>& coefficients
   out += kNotSolvable;
 }
 
-// x = x0 + k*(b/g), y = y0 - k*(a/g); both steps are 0 for a = b = 0,
-// where the basis holds the two unit vectors instead.
+// x = x0 + k*(b/g), y = y0 - k*(a/g); for a = b = 0, where steps of 0
+// would describe one solution, the sentence that every pair is one.
 void two_unknowns(std::string& out, const std::vector<mpz_class>& coefficients,
                   const solver::LinearSolution& s) {
-  const bool all_zero = coefficients[0] == 0 && coefficients[1] == 0;
+  if (coefficients[0] == 0 && coefficients[1] == 0) {
+    out += "Every pair (x, y) is a solution: 0*x + 0*y = 0 for all integers x and y.";
+    return;
+  }
   out += "x = ";
   append(out, s.particular[0]);
   out += " + k*(";
-  append(out, all_zero ? mpz_class(0) : s.basis[0][0]);
+  append(out, s.basis[0][0]);
   out += "), y = ";
   append(out, s.particular[1]);
   out += " - k*(";
-  append(out, all_zero ? mpz_class(0) : mpz_class(-s.basis[0][1]));
+  append(out, -s.basis[0][1]);
   out += ")  (k integer)";
 }
 
