@@ -39,17 +39,36 @@ def test_counts_and_listings_against_brute_force(coefficients, c):
     assert list(ldesolve.positive_solutions(coefficients, c)) == sorted(at_least_one)
 
 
-@pytest.mark.parametrize("coefficients, c", [e for e in SMALL if len(e[0]) == 2], ids=str)
-def test_two_unknowns_as_the_command_line(program, coefficients, c):
+@pytest.mark.parametrize("coefficients, c", SMALL + [([0, 1, 1], 5), ([1, -1, 1], 5)], ids=str)
+def test_as_the_command_line(program, coefficients, c):
     for domain, count, listing in [
         ("--nonnegative", ldesolve.count_nonnegative, ldesolve.nonnegative_solutions),
         ("--positive", ldesolve.count_positive, ldesolve.positive_solutions),
     ]:
-        _, out, _ = run_program("--count", domain, "--", *coefficients, c)
-        assert count(coefficients, c) == int(out)
-        _, out, _ = run_program("--list", domain, "--", *coefficients, c)
-        assert [tuple(map(int, line.split())) for line in out.splitlines()] == \
+        _, counted, why = run_program("--count", domain, "--", *coefficients, c)
+        _, listed, _ = run_program("--list", domain, "--", *coefficients, c)
+        if counted == "infinite\n":
+            with pytest.raises(ldesolve.InfinitelyMany) as raised:
+                count(coefficients, c)
+            assert why == f"ldesolve: {raised.value}\n"
+            with pytest.raises(ldesolve.InfinitelyMany):
+                listing(coefficients, c)
+            continue
+        assert count(coefficients, c) == int(counted)
+        assert [tuple(map(int, line.split())) for line in listed.splitlines()] == \
             list(listing(coefficients, c))
+
+
+@pytest.mark.parametrize("coefficients", [[6, 9, 20], [2, 3], [1, 7], [4, 7, 9], [6, 9], [0, 3],
+                                          [5], [1], [2**64 + 1, 2**63 - 1]], ids=str)
+def test_frobenius_as_the_command_line(program, coefficients):
+    status, out, err = run_program("--frobenius", "--", *coefficients)
+    if status == 0:
+        assert ldesolve.frobenius(coefficients) == int(out)
+        return
+    with pytest.raises(ValueError) as raised:
+        ldesolve.frobenius(coefficients)
+    assert err.splitlines()[0] == f"ldesolve: {raised.value}"
 
 
 def two_unknown_count(a, b, c):
