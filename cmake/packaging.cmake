@@ -87,11 +87,12 @@ if(LDESOLVE_BUILD_PYTHON)
 "exact solver of linear Diophantine equations for Python 3
 The Python module ldesolve solves linear Diophantine equations exactly,
 with Python's own integers of any size (and numpy's and SymPy's): one
-equation in any number of unknowns, with the gcd, a particular solution
-and a basis of all solutions; the count and the lazy listing of its
-non-negative or positive solutions; the Frobenius number. Its answers read
-like those of the ldesolve command line and convert to dicts; a type stub
-comes with it.")
+equation in any number of unknowns, written out or as coefficients;
+systems of them, with a reduced basis of all solutions or a proof that
+there is none; linear congruences and their systems for any moduli; the
+count and the lazy listing of the non-negative or positive solutions of
+an equation, and the Frobenius number. Its answers read like those of the
+ldesolve command line and convert to dicts; a type stub comes with it.")
 endif()
 
 include(CPack)

@@ -8,28 +8,27 @@
 
 #include "linear/counting.h"
 #include "python/docstrings.h"
+#include "python/equation.h"
 #include "python/integers.h"
 #include "python/interrupt.h"
 
 namespace ldesolve_python {
 namespace {
 
-struct Equation {
+// An equation's coefficients and right side, as the library takes them.
+struct Terms {
   std::vector<mpz_class> coefficients;
   mpz_class c;
 };
 
-Equation equation_of(py::handle coefficients, py::handle c) {
-  Equation e;
-  e.coefficients = to_mpz_vector(coefficients, "coefficients");
-  to_mpz(c, &e.c);
-  if (e.coefficients.empty())
-    throw py::value_error("missing operand after '" + e.c.get_str() + "'");
-  return e;
+Terms terms_of(py::handle coefficients, py::handle c) {
+  Terms t;
+  read_equation(coefficients, c, &t.coefficients, &t.c);
+  return t;
 }
 
 py::int_ count(py::handle coefficients, py::handle c, solver::Domain domain) {
-  const Equation e = equation_of(coefficients, c);
+  const Terms e = terms_of(coefficients, c);
   const solver::SolutionCount result = run_interruptible([&](const solver::Progress& progress) {
     return solver::count_solutions(e.coefficients, e.c, domain, progress);
   });
@@ -40,7 +39,7 @@ py::int_ count(py::handle coefficients, py::handle c, solver::Domain domain) {
 // The solutions one at a time, as tuples of ints, in lexicographic order.
 class SolutionIterator {
  public:
-  SolutionIterator(const Equation& e, solver::Domain domain)
+  SolutionIterator(const Terms& e, solver::Domain domain)
       : enumerator_(e.coefficients, e.c, domain) {}
 
   py::tuple next() {
@@ -60,7 +59,7 @@ class SolutionIterator {
 };
 
 SolutionIterator solutions(py::handle coefficients, py::handle c, solver::Domain domain) {
-  return SolutionIterator(equation_of(coefficients, c), domain);
+  return SolutionIterator(terms_of(coefficients, c), domain);
 }
 
 py::int_ frobenius(py::handle coefficients) {

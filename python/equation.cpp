@@ -2,6 +2,7 @@
 #include "python/equation.h"
 
 #include <string>
+#include <utility>
 
 #include "python/answer_text.h"
 #include "python/docstrings.h"
@@ -21,8 +22,24 @@ bool is_small(const Equation& e) {
   return limbs <= kSmallLimbs;
 }
 
+py::object variables(const Equation& e) {
+  if (e.variables.empty()) return py::none();
+  return to_str_list(e.variables);
+}
+
 py::dict as_dict(const Equation& e) {
   py::dict d;
+  if (!e.variables.empty()) {
+    py::dict equation;
+    equation["coefficients"] = to_int_list(e.coefficients);
+    equation["c"] = to_int(e.c);
+    py::list equations;
+    equations.append(equation);
+    d["variables"] = to_str_list(e.variables);
+    d["equations"] = equations;
+    d["rank"] = py::int_(e.system.rank);
+    if (!e.solution.solvable) d["certificate"] = to_fraction_list(e.system.certificate);
+  }
   d["coefficients"] = to_int_list(e.coefficients);
   d["c"] = to_int(e.c);
   d["solvable"] = py::bool_(e.solution.solvable);
@@ -36,17 +53,21 @@ py::object equals(const Equation& e, py::handle other) {
   if (!py::isinstance<Equation>(other))
     return py::reinterpret_borrow<py::object>(Py_NotImplemented);
   const auto& o = other.cast<const Equation&>();
-  return py::bool_(e.coefficients == o.coefficients && e.c == o.c);
+  return py::bool_(e.variables == o.variables && e.coefficients == o.coefficients && e.c == o.c);
 }
 
 }  // namespace
 
+void read_equation(py::handle coefficients, py::handle c, std::vector<mpz_class>* a,
+                   mpz_class* rhs) {
+  *a = to_mpz_vector(coefficients, "coefficients");
+  to_mpz(c, rhs);
+  if (a->empty()) throw py::value_error("missing operand after '" + rhs->get_str() + "'");
+}
+
 Equation solve_equation(py::handle coefficients, py::handle c) {
   Equation e;
-  e.coefficients = to_mpz_vector(coefficients, "coefficients");
-  to_mpz(c, &e.c);
-  if (e.coefficients.empty())
-    throw py::value_error("missing operand after '" + e.c.get_str() + "'");
+  read_equation(coefficients, c, &e.coefficients, &e.c);
   if (is_small(e)) {
     solver::solve_linear(e.coefficients, e.c, &e.solution);
   } else {
@@ -56,8 +77,21 @@ Equation solve_equation(py::handle coefficients, py::handle c) {
   return e;
 }
 
+Equation solve_written_equation(std::vector<std::string> variables,
+                                std::vector<mpz_class> coefficients, mpz_class c) {
+  Equation e;
+  e.variables = std::move(variables);
+  e.coefficients = std::move(coefficients);
+  e.c = std::move(c);
+  const py::gil_scoped_release release;
+  solver::solve_linear(e.coefficients, e.c, &e.solution);
+  e.system = solver::solve_system({e.coefficients}, {e.c});
+  return e;
+}
+
 void define_solution(py::module_& module) {
   py::class_<Equation>(module, "Solution", py::is_final(), doc::kSolution)
+      .def_property_readonly("variables", &variables, doc::kEquationVariables)
       .def_property_readonly(
           "coefficients", [](const Equation& e) { return to_int_list(e.coefficients); },
           doc::kCoefficients)
@@ -74,21 +108,30 @@ void define_solution(py::module_& module) {
           "basis", [](const Equation& e) { return to_int_lists(e.solution.basis); }, doc::kBasis)
       .def("as_dict", &as_dict, doc::kAsDict)
       .def("__repr__",
-           [](const Equation& e) { return equation_text(e.coefficients, e.c, e.solution); })
+           [](const Equation& e) {
+             return equation_text(e.variables, e.coefficients, e.c, e.solution);
+           })
       .def("__eq__", &equals, py::is_operator())
       .def("__hash__",
            [](const Equation& e) {
-             return py::hash(py::make_tuple(py::tuple(to_int_list(e.coefficients)), to_int(e.c)));
+             return py::hash(py::make_tuple(py::tuple(to_str_list(e.variables)),
+                                            py::tuple(to_int_list(e.coefficients)), to_int(e.c)));
            })
       // Solving is exact and deterministic, so the equation is the whole
       // state.
       .def(py::pickle(
           [](const Equation& e) {
-            return py::make_tuple(to_int_list(e.coefficients), to_int(e.c));
+            return py::make_tuple(to_int_list(e.coefficients), to_int(e.c),
+                                  to_str_list(e.variables));
           },
           [](const py::tuple& state) {
-            if (state.size() != 2) throw py::value_error("invalid Solution state");
-            return solve_equation(state[0], state[1]);
+            if (state.size() != 3) throw py::value_error("invalid Solution state");
+            std::vector<std::string> variables = to_string_vector(state[2]);
+            if (variables.empty()) return solve_equation(state[0], state[1]);
+            mpz_class c;
+            to_mpz(state[1], &c);
+            return solve_written_equation(std::move(variables),
+                                          to_mpz_vector(state[0], "coefficients"), std::move(c));
           }));
 }
 

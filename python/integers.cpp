@@ -164,4 +164,30 @@ py::list to_int_lists(const std::vector<std::vector<mpz_class>>& rows) {
   return list;
 }
 
+py::object to_fraction(const mpq_class& value) {
+  return py::module_::import("fractions")
+      .attr("Fraction")(to_int(value.get_num()), to_int(value.get_den()));
+}
+
+py::list to_fraction_list(const std::vector<mpq_class>& values) {
+  py::list list(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i)
+    PyList_SET_ITEM(list.ptr(), static_cast<Py_ssize_t>(i), to_fraction(values[i]).release().ptr());
+  return list;
+}
+
+py::list to_str_list(const std::vector<std::string>& names) {
+  py::list list(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i)
+    PyList_SET_ITEM(list.ptr(), static_cast<Py_ssize_t>(i), py::str(names[i]).release().ptr());
+  return list;
+}
+
+std::vector<std::string> to_string_vector(py::handle names) {
+  std::vector<std::string> result;
+  for (py::handle name : names)
+    result.push_back(name.cast<std::string>());
+  return result;
+}
+
 }  // namespace ldesolve_python

@@ -34,6 +34,18 @@ py::list to_int_list(const std::vector<mpz_class>& values);
 // A new list of lists of Python ints.
 py::list to_int_lists(const std::vector<std::vector<mpz_class>>& rows);
 
+// A new fractions.Fraction of the same value.
+py::object to_fraction(const mpq_class& value);
+
+// A new list of Fractions.
+py::list to_fraction_list(const std::vector<mpq_class>& values);
+
+// A new list of str (the names of unknowns).
+py::list to_str_list(const std::vector<std::string>& names);
+
+// The str of a list of names.
+std::vector<std::string> to_string_vector(py::handle names);
+
 }  // namespace ldesolve_python
 
 #endif  // LDESOLVE_PYTHON_INTEGERS_H

@@ -1,20 +1,28 @@
 // The Python module ldesolve: its functions, classes and documentation.
 #include <pybind11/pybind11.h>
 
+#include "python/congruence.h"
 #include "python/counting.h"
 #include "python/docstrings.h"
 #include "python/equation.h"
+#include "python/system.h"
+#include "python/written.h"
 
 namespace py = pybind11;
 
 namespace ldesolve_python {
 namespace {
 
-// solve(coefficients, c); the written forms join it as they are added.
-Equation solve(py::handle coefficients, py::handle c) {
+// solve(coefficients, c), or solve(text) and solve([text, ...]) for the
+// written forms.
+py::object solve(py::handle coefficients, py::handle c) {
+  if (is_written(coefficients)) {
+    if (!c.is_none()) throw py::type_error("solve() takes no c after written equations");
+    return solve_written(coefficients);
+  }
   if (c.is_none())
     throw py::type_error("solve() needs the right-hand side c after the coefficients");
-  return solve_equation(coefficients, c);
+  return py::cast(solve_equation(coefficients, c));
 }
 
 }  // namespace
@@ -31,5 +39,9 @@ PYBIND11_MODULE(ldesolve, module) {
   lp::define_solution(module);
   module.def("solve", &lp::solve, py::arg("coefficients"), py::pos_only(),
              py::arg("c") = py::none(), lp::doc::kSolve);
+  lp::define_system_solution(module);
+  module.def("solve_system", &lp::solve_system, py::arg("matrix"), py::arg("rhs"),
+             lp::doc::kSolveSystem);
+  lp::define_congruence(module);
   lp::define_counting(module);
 }
