@@ -2,8 +2,10 @@
 # Builds an optimised tree in build/bench and runs every benchmark: dsolve
 # and vpr beside their references, the general solver beside solve() and
 # mpz_gcdext(), the congruence solver beside bare GMP calls, the whole
-# program beside a minimal C program, and the batch beside a minimal C
-# filter. Extra arguments go to the Google Benchmark binaries.
+# program beside a minimal C program, the batch beside a minimal C filter,
+# and the systems solver beside PARI/GP and 4ti2 (a few minutes: their
+# largest system takes them 20 s and 2 min). Extra arguments go to the
+# Google Benchmark binaries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset bench >/dev/null
@@ -17,3 +19,5 @@ echo
 bash bench/whole_program.sh build/bench/ldesolve
 echo
 bash bench/batch.sh build/bench/ldesolve
+echo
+bash bench/system.sh build/bench/bench/ldesolve_system_bench

@@ -1,28 +1,57 @@
-# Install rules, in two components that become the two Debian packages:
-# `program` (the program and its manual page) and `dev` (the headers, the
-# static libraries, the CMake package and the pkg-config files).
+# Install rules, in three components that become the three Debian packages:
+# `program` (the program and its manual page), `dev` (the headers, the
+# static libraries, the CMake package and the pkg-config files) and
+# `python` (the Python module).
 include(CMakePackageConfigHelpers)
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ldesolve)
 set(ldesolve_doc_dir ${CMAKE_INSTALL_DATADIR}/doc)
 
-# The Debian changelog and copyright of each package, in its doc folder.
+# The Debian changelog and copyright of each package, in its doc folder:
+# the project's, or the package's own when debian/ holds
+# <package>.changelog or <package>.copyright. Debian ships changelogs
+# compressed; -n keeps the archive reproducible.
+function(ldesolve_compressed_changelog source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND gzip -9 -n -c ${source} > ${output}
+    DEPENDS ${source} VERBATIM)
+endfunction()
 set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
-add_custom_command(OUTPUT ${changelog}
-  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/debian/changelog > ${changelog}
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog VERBATIM)
+ldesolve_compressed_changelog(${CMAKE_CURRENT_LIST_DIR}/debian/changelog ${changelog})
 add_custom_target(ldesolve_changelog ALL DEPENDS ${changelog})
 function(ldesolve_package_docs package component)
-  install(FILES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/debian/copyright ${changelog}
-    DESTINATION ${ldesolve_doc_dir}/${package} COMPONENT ${component})
+  set(debian ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/debian)
+  set(copyright ${debian}/copyright)
+  set(package_changelog ${changelog})
+  if(EXISTS ${debian}/${package}.copyright)
+    set(copyright ${debian}/${package}.copyright)
+  endif()
+  if(EXISTS ${debian}/${package}.changelog)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${package})
+    set(package_changelog ${PROJECT_BINARY_DIR}/${package}/changelog.gz)
+    ldesolve_compressed_changelog(${debian}/${package}.changelog ${package_changelog})
+    add_custom_target(ldesolve_changelog_${package} ALL DEPENDS ${package_changelog})
+  endif()
+  install(FILES ${copyright} DESTINATION ${ldesolve_doc_dir}/${package}
+    RENAME copyright COMPONENT ${component})
+  install(FILES ${package_changelog} DESTINATION ${ldesolve_doc_dir}/${package}
+    COMPONENT ${component})
 endfunction()
 
-# ldesolve_install_library(<name> <pkg-config description> [<pkg-config requires>])
-# Installs ldesolve_<name> with its headers and writes ldesolve-<name>.pc.
+# ldesolve_install_library(<name> <pkg-config description>
+#                          [REQUIRES <pkg-config module>...] [LIBS <-l flag>...])
+# Installs ldesolve_<name> with its headers and writes ldesolve-<name>.pc,
+# which requires the modules and links the libraries without a .pc file.
 function(ldesolve_install_library name description)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "REQUIRES;LIBS")
   install(TARGETS ldesolve_${name} EXPORT ldesolveTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
     FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve COMPONENT dev)
-  ldesolve_pkg_config(${name} "${description}" "-lldesolve_${name}" "${ARGN}")
+  list(JOIN arg_REQUIRES " " requires)
+  set(libs "-lldesolve_${name}")
+  foreach(lib IN LISTS arg_LIBS)
+    string(APPEND libs " ${lib}")
+  endforeach()
+  ldesolve_pkg_config(${name} "${description}" "${libs}" "${requires}")
 endfunction()
 
 # ldesolve_pkg_config(<name> <description> <libs> <requires>)
@@ -41,8 +70,11 @@ endfunction()
 ldesolve_install_library(valueio
   "Typed console values: prompt with a default, display with thousands separators")
 ldesolve_install_library(solver "Exact solver of a*x + b*y = c for 32-bit integers")
+# Its systems solver is built on fplll and on FLINT, which has no pkg-config
+# file in Debian.
 ldesolve_install_library(linear
-  "Solver of linear Diophantine equations in any number of unknowns, any size" "gmpxx gmp")
+  "Solvers of linear Diophantine equations and systems in any number of unknowns, any size"
+  REQUIRES gmpxx gmp fplll LIBS -lflint)
 # The linear library's former name: its CMake target, its pkg-config name
 # and its archive, which is the same archive under that name.
 install(TARGETS ldesolve_general EXPORT ldesolveTargets)
@@ -60,7 +92,8 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ldesolveConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/ldesolveConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/ldesolveConfig.cmake
-  ${PROJECT_BINARY_DIR}/ldesolveConfigVersion.cmake DESTINATION ${config_dir} COMPONENT dev)
+  ${PROJECT_BINARY_DIR}/ldesolveConfigVersion.cmake ${CMAKE_CURRENT_LIST_DIR}/system_libraries.cmake
+  DESTINATION ${config_dir} COMPONENT dev)
 ldesolve_package_docs(libldesolve-dev dev)
 
 if(LDESOLVE_BUILD_PROGRAM)
@@ -80,4 +113,20 @@ if(LDESOLVE_BUILD_PROGRAM)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ldesolve
     COMPONENT program)
   ldesolve_package_docs(ldesolve program)
+endif()
+
+if(LDESOLVE_BUILD_PYTHON)
+  # Debian's own folder for modules of every Python 3 version; another
+  # system may name its site-packages here.
+  set(LDESOLVE_PYTHON_INSTALL_DIR lib/python3/dist-packages CACHE STRING
+    "Folder, under the prefix, that the Python package ldesolve is installed in")
+  set(python_package_dir ${LDESOLVE_PYTHON_INSTALL_DIR}/ldesolve)
+  # A module is loaded, not run: no execute bits, as Debian ships them.
+  install(TARGETS ldesolve_python LIBRARY DESTINATION ${python_package_dir}
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ COMPONENT python)
+  install(FILES ${PROJECT_SOURCE_DIR}/python/ldesolve.pyi DESTINATION ${python_package_dir}
+    RENAME __init__.pyi COMPONENT python)
+  install(FILES ${PROJECT_SOURCE_DIR}/python/py.typed DESTINATION ${python_package_dir}
+    COMPONENT python)
+  ldesolve_package_docs(python3-ldesolve python)
 endif()

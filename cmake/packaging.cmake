@@ -1,7 +1,8 @@
 # The Debian packages, from one `cpack -G DEB` in a configured and built
-# tree: ldesolve (the program) and libldesolve-dev (the libraries).
+# tree: ldesolve (the program), libldesolve-dev (the libraries) and
+# python3-ldesolve (the Python module).
 #
-# lintian --display-info --pedantic finds nothing on either package except:
+# lintian --display-info --pedantic finds nothing on any package except:
 #   no-homepage-field: the project has no web page of its own to name.
 set(LDESOLVE_PACKAGE_MAINTAINER
   "ldesolve maintainers <maintainers@users.noreply.c-seed-f1eea3eb.example>"
@@ -36,6 +37,9 @@ set(CPACK_LDESOLVE_SOURCE_DATE_EPOCH ${LDESOLVE_SOURCE_DATE_EPOCH})
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL program dev)
+if(LDESOLVE_BUILD_PYTHON)
+  list(APPEND CPACK_COMPONENTS_ALL python)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${LDESOLVE_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -56,15 +60,39 @@ within ranges. All results are exact.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libldesolve-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-# The general solver's header and library are built on GMP's.
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS libgmp-dev)
+# The general solver's header and library are built on GMP's, and its
+# systems solver on FLINT's and fplll's.
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libgmp-dev, libflint-dev, libfplll-dev")
 set(CPACK_DEBIAN_DEV_DESCRIPTION
 "static libraries and headers of ldesolve
 The C++ static libraries behind ldesolve, with their headers, a CMake
 package (find_package(ldesolve CONFIG)) and pkg-config files: the exact
 32-bit solver of a*x + b*y = c, a general solver for one linear equation
-in any number of unknowns with integers of any size (on GMP), and a
-facility that prompts for typed console values with a default and
-displays them with thousands separators and engineering exponents.")
+in any number of unknowns with integers of any size (on GMP), a solver of
+systems of such equations that gives the whole solution lattice reduced
+or a proof that there is no solution (on FLINT and fplll), and a facility
+that prompts for typed console values with a default and displays them
+with thousands separators and engineering exponents.")
+
+if(LDESOLVE_BUILD_PYTHON)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-ldesolve)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  # The module is built for one version's ABI, the dependency that
+  # dh_python3 would write; dpkg-shlibdeps adds the libraries' own.
+  set(python_version ${LDESOLVE_PYTHON_VERSION_MAJOR}.${LDESOLVE_PYTHON_VERSION_MINOR})
+  math(EXPR next_minor "${LDESOLVE_PYTHON_VERSION_MINOR} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+    "python3 (>= ${python_version}~), python3 (<< ${LDESOLVE_PYTHON_VERSION_MAJOR}.${next_minor})")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+"exact solver of linear Diophantine equations for Python 3
+The Python module ldesolve solves linear Diophantine equations exactly,
+with Python's own integers of any size (and numpy's and SymPy's): one
+equation in any number of unknowns, written out or as coefficients;
+systems of them, with a reduced basis of all solutions or a proof that
+there is none; linear congruences and their systems for any moduli; the
+count and the lazy listing of the non-negative or positive solutions of
+an equation, and the Frobenius number. Its answers read like those of the
+ldesolve command line and convert to dicts; a type stub comes with it.")
+endif()
 
 include(CPack)

@@ -10,6 +10,6 @@ trap 'rm -rf "$work"' EXIT
     cmake --build "$work"
 } >"$work.log" 2>&1 || { cat "$work.log" >&2; rm -f "$work.log"; exit 1; }
 rm -f "$work.log"
-printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\nx = (-4, 1, 1) + k*(-5, 3, 0) + l*(-5, 0, 2)\n%s\n' \
-  'x = 23 (mod 105)' | cmp - <("$work/consumer")
+printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\nx = (-4, 1, 1) + k*(-5, 3, 0) + l*(-5, 0, 2)\n%s\n%s\n' \
+  'x = 23 (mod 105)' 'system of rank 2: (2, 2, 2) + k*(1, 1, -2)' | cmp - <("$work/consumer")
 echo "subdirectory consumer: ok"

@@ -4,6 +4,7 @@
 
 #include "linear/congruence.h"
 #include "linear/equation.h"
+#include "linear/system.h"
 #include "linear/written.h"
 #include "solver/solver.h"
 #include "valueio/valueio.h"
@@ -35,5 +36,12 @@ int main() {
     system.push_back({r.coefficients[0], r.c, r.modulus});
   const solver::Congruence crt = solver::solve_congruences(system);
   std::printf("x = %s (mod %s)\n", crt.residue.get_str().c_str(), crt.modulus.get_str().c_str());
+  // x + y + z = 6 and x - y = 0, on FLINT and fplll.
+  const solver::SystemSolution lattice = solver::solve_system({{1, 1, 1}, {1, -1, 0}}, {6, 0});
+  if (!lattice.solvable || lattice.basis.size() != 1) return 1;
+  std::printf("system of rank %zu: (%s, %s, %s) + k*(%s, %s, %s)\n", lattice.rank,
+              lattice.particular[0].get_str().c_str(), lattice.particular[1].get_str().c_str(),
+              lattice.particular[2].get_str().c_str(), lattice.basis[0][0].get_str().c_str(),
+              lattice.basis[0][1].get_str().c_str(), lattice.basis[0][2].get_str().c_str());
   return 0;
 }

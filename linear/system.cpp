@@ -1,0 +1,112 @@
+// solve_system(): the checks of the input, the systems without unknowns,
+// and the order of the steps: echelon form, substitution, reduction.
+#include "linear/system.h"
+
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "linear/system_internal.h"
+
+namespace solver {
+namespace {
+
+using system_internal::Matrix;
+using system_internal::Substitution;
+using system_internal::Vector;
+
+// 0 = b: solvable exactly when b is 0; a non-zero b_i alone proves the
+// contradiction, as (1/(2 b_i)) * (0 = b_i) reads 0 = 1/2.
+SystemSolution solve_without_unknowns(const Vector& rhs) {
+  SystemSolution s;
+  for (std::size_t i = 0; i < rhs.size(); ++i) {
+    if (sgn(rhs[i]) == 0) continue;
+    s.certificate.resize(rhs.size());
+    s.certificate[i] = mpq_class(1, 1);
+    s.certificate[i] /= 2 * rhs[i];
+    return s;
+  }
+  s.solvable = true;
+  return s;
+}
+
+// Measured: GMP alone beats FLINT's and fplll's fixed costs while n^3
+// times the widest entry's bits stays within 2048 (3 unknowns of 64 bits,
+// 5 of 16, 6 of 8).
+bool exact_route_is_faster(std::size_t n, std::size_t widest_bits) {
+  constexpr std::size_t kWork = 2048;
+  return n * n * n <= kWork && n * n * n * widest_bits <= kWork;
+}
+
+}  // namespace
+
+namespace system_internal {
+
+SystemSolution solve_by(Route route, const Matrix& rows, const Vector& rhs) {
+  const std::size_t n = rows[0].size();
+  const bool exact = route == Route::kExact;
+  ColumnEchelon echelon = exact ? column_echelon_exactly(rows, n) : column_echelon(rows, n);
+  SystemSolution s;
+  s.rank = echelon.rank;
+  // The columns of the transform past the rank span the kernel; the
+  // reduction makes them short.
+  const auto first = echelon.transform.begin() + static_cast<std::ptrdiff_t>(echelon.rank);
+  Matrix kernel(std::make_move_iterator(first), std::make_move_iterator(echelon.transform.end()));
+  const auto reduce = exact ? reduce_exactly : reduce_with_fplll;
+  const Substitution substitution = substitute(echelon, rhs);
+  switch (substitution.outcome) {
+    case Substitution::Outcome::kInconsistent:
+      s.certificate = inconsistency_certificate(echelon, rhs, substitution.index);
+      reduce(&kernel, nullptr);
+      break;
+    case Substitution::Outcome::kFractional:
+      s.certificate = fractional_certificate(echelon, substitution.index, rows.size());
+      reduce(&kernel, nullptr);
+      break;
+    case Substitution::Outcome::kIntegral: {
+      // A U = [G | 0] and G z = b, so x = U (z, 0) solves A x = b.
+      Vector x(n);
+      for (std::size_t k = 0; k < echelon.rank; ++k) {
+        const mpz_class& zk = substitution.z[k].get_num();
+        if (sgn(zk) == 0) continue;
+        const Vector& column = echelon.transform[k];
+        for (std::size_t j = 0; j < n; ++j)
+          mpz_addmul(x[j].get_mpz_t(), zk.get_mpz_t(), column[j].get_mpz_t());
+      }
+      reduce(&kernel, &x);
+      s.particular = std::move(x);
+      s.solvable = true;
+      break;
+    }
+  }
+  s.basis = std::move(kernel);
+  return s;
+}
+
+}  // namespace system_internal
+
+SystemSolution solve_system(const std::vector<std::vector<mpz_class>>& rows,
+                            const std::vector<mpz_class>& rhs) {
+  if (rhs.size() != rows.size())
+    throw std::invalid_argument("solve_system: the right side needs one entry per equation");
+  const std::size_t n = rows.empty() ? 0 : rows[0].size();
+  std::size_t widest = 0;
+  for (const Vector& row : rows) {
+    if (row.size() != n)
+      throw std::invalid_argument("solve_system: the equations differ in their number of unknowns");
+    for (const mpz_class& a : row)
+      widest = std::max(widest, mpz_sizeinbase(a.get_mpz_t(), 2));
+  }
+  if (n == 0) return solve_without_unknowns(rhs);
+  return system_internal::solve_by(exact_route_is_faster(n, widest)
+                                       ? system_internal::Route::kExact
+                                       : system_internal::Route::kLibraries,
+                                   rows, rhs);
+}
+
+}  // namespace solver

@@ -1,0 +1,59 @@
+// The systems solver: A*x = b over the integers, for any number of
+// equations and unknowns and integers of any size, with the whole solution
+// lattice reduced and a proof when there is no solution.
+#ifndef LDESOLVE_LINEAR_SYSTEM_H
+#define LDESOLVE_LINEAR_SYSTEM_H
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace solver {
+
+// All integer solutions of A*x = b: when solvable, exactly the vectors
+// particular + k1*basis[0] + k2*basis[1] + ... with integer k's.
+struct SystemSolution {
+  bool solvable = false;
+  std::size_t rank = 0;                       // of A over the rationals
+  std::vector<mpz_class> particular;          // empty when not solvable
+  std::vector<std::vector<mpz_class>> basis;  // n - rank vectors spanning {x in Z^n : A x = 0}
+  std::vector<mpq_class> certificate;  // when not solvable: y with yᵀA integral, yᵀb not an integer
+};
+
+// Solves rows * x = rhs in integers: rows[i] holds the n coefficients of
+// equation i and rhs[i] its right side. Writes nothing anywhere. Throws
+// std::invalid_argument when rhs has not one entry per row or the rows
+// differ in length (and std::runtime_error should fplll report a failed
+// reduction, which its proved method, the fallback, is not known to do).
+// With no equations there is no row to give n: the answer is that of zero
+// unknowns (solvable, rank 0, nothing else).
+//
+// Whether solvable or not, `rank` is the rank of A over the rationals and
+// `basis` holds d = n - rank vectors of n entries, a basis of the integer
+// kernel {x in Z^n : A x = 0}. It is LLL-reduced with delta = 0.99 and
+// eta = 0.51: with b*_i the Gram-Schmidt vectors of b_1..b_d and
+// mu_ij = <b_i, b*_j> / <b*_j, b*_j>, every |mu_ij| <= 0.51 (j < i) and
+// 0.99 |b*_(i-1)|^2 <= |b*_i|^2 + mu_i,i-1^2 |b*_(i-1)|^2. So each vector is
+// short: |b_i| <= 1.18^(d-1) * lambda_i, lambda_i the i-th successive
+// minimum of the kernel (lambda_1: its shortest non-zero vector).
+//
+// When solvable, `particular` solves A x = b and is reduced against the
+// basis by nearest planes: particular = p + c_1 b*_1 + ... + c_d b*_d with
+// every |c_i| <= 1/2 (0.51 for kernels of dimension above 64), where p,
+// orthogonal to the kernel, is the rational solution of least length (the
+// same for every solution). `certificate` is empty.
+//
+// When not solvable, `particular` is empty and `certificate` holds one
+// rational y_i per equation that proves it:
+//   - when the equations contradict each other over the rationals, yᵀA = 0
+//     and yᵀb = 1/2;
+//   - otherwise (solvable over the rationals only) yᵀA is an integer vector
+//     and yᵀb is not an integer, with every y_i in [0, 1): an integer x
+//     would make yᵀb = yᵀA x an integer.
+SystemSolution solve_system(const std::vector<std::vector<mpz_class>>& rows,
+                            const std::vector<mpz_class>& rhs);
+
+}  // namespace solver
+
+#endif  // LDESOLVE_LINEAR_SYSTEM_H

@@ -1,0 +1,98 @@
+// Counting and listing the non-negative or positive solutions of one
+// equation, and the Frobenius number, for Python.
+#include "python/counting.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "linear/counting.h"
+#include "python/docstrings.h"
+#include "python/equation.h"
+#include "python/integers.h"
+#include "python/interrupt.h"
+
+namespace ldesolve_python {
+namespace {
+
+// An equation's coefficients and right side, as the library takes them.
+struct Terms {
+  std::vector<mpz_class> coefficients;
+  mpz_class c;
+};
+
+Terms terms_of(py::handle coefficients, py::handle c) {
+  Terms t;
+  read_equation(coefficients, c, &t.coefficients, &t.c);
+  return t;
+}
+
+py::int_ count(py::handle coefficients, py::handle c, solver::Domain domain) {
+  const Terms e = terms_of(coefficients, c);
+  const solver::SolutionCount result = run_interruptible([&](const solver::Progress& progress) {
+    return solver::count_solutions(e.coefficients, e.c, domain, progress);
+  });
+  if (result.infinite()) throw solver::InfinitelyMany(result.infinitude);
+  return to_int(result.count);
+}
+
+// The solutions one at a time, as tuples of ints, in lexicographic order.
+class SolutionIterator {
+ public:
+  SolutionIterator(const Terms& e, solver::Domain domain)
+      : enumerator_(e.coefficients, e.c, domain) {}
+
+  py::tuple next() {
+    // A loop in C (list(), sum()) gives Python's signal handlers no other
+    // chance to run.
+    if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+    if (!enumerator_.next()) throw py::stop_iteration();
+    const std::vector<mpz_class>& x = enumerator_.solution();
+    py::tuple solution(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+      PyTuple_SET_ITEM(solution.ptr(), static_cast<Py_ssize_t>(i), to_int(x[i]).release().ptr());
+    return solution;
+  }
+
+ private:
+  solver::SolutionEnumerator enumerator_;
+};
+
+SolutionIterator solutions(py::handle coefficients, py::handle c, solver::Domain domain) {
+  return SolutionIterator(terms_of(coefficients, c), domain);
+}
+
+py::int_ frobenius(py::handle coefficients) {
+  const std::vector<mpz_class> a = to_mpz_vector(coefficients, "coefficients");
+  return to_int(run_interruptible(
+      [&](const solver::Progress& progress) { return solver::frobenius_number(a, progress); }));
+}
+
+}  // namespace
+
+void define_counting(py::module_& module) {
+  using solver::Domain;
+  py::register_exception<solver::InfinitelyMany>(module, "InfinitelyMany", PyExc_ValueError);
+  module.attr("InfinitelyMany").attr("__doc__") = doc::kInfinitelyMany;
+  py::class_<SolutionIterator>(module, "SolutionIterator", py::is_final(), doc::kSolutionIterator)
+      .def("__iter__", [](py::object self) { return self; })
+      .def("__next__", &SolutionIterator::next);
+  module.def(
+      "count_nonnegative",
+      [](py::handle a, py::handle c) { return count(a, c, Domain::kNonnegative); },
+      py::arg("coefficients"), py::arg("c"), doc::kCountNonnegative);
+  module.def(
+      "count_positive", [](py::handle a, py::handle c) { return count(a, c, Domain::kPositive); },
+      py::arg("coefficients"), py::arg("c"), doc::kCountPositive);
+  module.def(
+      "nonnegative_solutions",
+      [](py::handle a, py::handle c) { return solutions(a, c, Domain::kNonnegative); },
+      py::arg("coefficients"), py::arg("c"), doc::kNonnegativeSolutions);
+  module.def(
+      "positive_solutions",
+      [](py::handle a, py::handle c) { return solutions(a, c, Domain::kPositive); },
+      py::arg("coefficients"), py::arg("c"), doc::kPositiveSolutions);
+  module.def("frobenius", &frobenius, py::arg("coefficients"), doc::kFrobenius);
+}
+
+}  // namespace ldesolve_python

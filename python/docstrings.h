@@ -1,0 +1,313 @@
+// The module's docstrings, which help() shows and the tests run as doctests.
+// A function's first lines are its signature for inspect.signature().
+#ifndef LDESOLVE_PYTHON_DOCSTRINGS_H
+#define LDESOLVE_PYTHON_DOCSTRINGS_H
+
+namespace ldesolve_python::doc {
+
+inline constexpr const char* kModule =
+    R"doc(Linear Diophantine equations, solved exactly with Python's own integers.
+
+Every function takes ints of any size, and anything else with __index__
+(numpy and SymPy integers), and answers with ints. Each answer is an
+immutable object whose repr() reads like the command line's answer and
+whose as_dict() has the keys of its JSON object.
+
+solve()              one equation, or equations and congruences written out
+solve_system()       a system matrix * x = rhs, or a proof that it has none
+solve_congruence()   a*x ≡ c (mod m)
+solve_congruences()  several congruences in one unknown, any moduli
+count_nonnegative(), count_positive()
+                     the number of solutions with every xi >= 0 or >= 1
+nonnegative_solutions(), positive_solutions()
+                     those solutions, one at a time
+frobenius()          the largest integer that is not a sum of the given ones
+
+>>> import ldesolve
+>>> ldesolve.solve([172, 20], 1000)
+x = 500 + k*(5), y = -4250 - k*(43)  (k integer)
+>>> ldesolve.solve([172, 20], 1000).particular
+[500, -4250]
+)doc";
+
+inline constexpr const char* kSolve = R"doc(solve(coefficients, /, c=None)
+--
+
+Solve one linear equation a1*x1 + ... + an*xn = c in integers, or
+equations and congruences in written form.
+
+solve(coefficients, c): coefficients is a sequence of integers a1, ..., an
+(at least one) and c an integer, each of any size. The answer is a
+Solution: every integer solution is particular + k1*basis[0] +
+k2*basis[1] + ... for integers k1, k2, ... There is a solution exactly when
+gcd(a1, ..., an) divides c. For two unknowns the answer is the command
+line's: x = x0 + k*(b/g), y = y0 - k*(a/g). For more, the basis is
+size-reduced, as the library's solve_linear documents it.
+
+solve(text) or solve([text, ...]): the written forms of the command line,
+such as "2x + 3y = 40", "3x ≡ 4 (mod 7)" or "3x = 4 mod 7", several in one
+text separated by ';'. One equation gives a Solution over the names
+written (with variables set); several a SystemSolution, as
+solve_system() does; congruences in one unknown a Congruence, as
+solve_congruences() does.
+
+Raises TypeError for a coefficient or c that is not an integer, and
+ValueError for an empty list of coefficients or a text that is not a
+written equation (the message quotes it and names the column). The GIL
+is released while solving, unless the equation is so small that releasing
+it would cost more than the solving.
+
+>>> s = ldesolve.solve([6, 10, 15], 7)
+>>> s.particular, s.basis
+([-3, 1, 1], [[-5, 3, 0], [-5, 0, 2]])
+>>> print(s)
+x1 = -3 + k1*(-5) + k2*(-5)
+x2 = 1 + k1*(3)
+x3 = 1 + k2*(2)  (k1, k2 integer)
+>>> ldesolve.solve([4, 6], 5).solvable
+False
+>>> ldesolve.solve("2a + 3b = 40")
+a = -40 + k*(3), b = 40 - k*(2)  (k integer)
+>>> ldesolve.solve(["-x + 2y = 3", "x - y = 1"])
+x = 5, y = 4
+>>> ldesolve.solve("3x ≡ 1 (mod 7)")
+x ≡ 5 (mod 7)
+)doc";
+
+inline constexpr const char* kSolution =
+    R"(All integer solutions of one linear equation, as solve() gives them.
+
+Immutable. repr() and str() give the command line's answer; as_dict() the
+keys and values of its JSON object, with ints for the numbers. Solutions
+compare equal when their equations are the same.
+)";
+
+inline constexpr const char* kEquationVariables =
+    "The names of the unknowns of a written equation; None for solve(coefficients, c).";
+inline constexpr const char* kCoefficients = "The coefficients a1, ..., an of the equation.";
+inline constexpr const char* kC = "The right-hand side c of the equation.";
+inline constexpr const char* kSolvable = "Whether the equation has an integer solution.";
+inline constexpr const char* kGcd =
+    "The gcd of the coefficients, never negative; 0 when they are all 0.";
+inline constexpr const char* kParticular =
+    "One solution, a value per unknown; empty when there is none.";
+inline constexpr const char* kBasis = R"(The solutions of the equation with c = 0, as a basis.
+
+n - 1 vectors of n integers (the n unit vectors when every coefficient is
+0); empty when the equation has no solution.)";
+inline constexpr const char* kAsDict = R"(as_dict()
+--
+
+The answer as a dict with the keys of the command line's JSON object:
+coefficients, c, solvable, gcd, particular and basis, with ints.
+)";
+
+inline constexpr const char* kInfinitelyMany =
+    R"(Raised when a count or a listing of solutions would never end.
+
+A ValueError; its message says which unknowns make the set infinite (a
+coefficient of 0, or two of opposite signs).
+)";
+
+inline constexpr const char* kCountNonnegative = R"(count_nonnegative(coefficients, c)
+--
+
+The number of solutions of a1*x1 + ... + an*xn = c with every xi >= 0.
+
+Exact for integers of any size, and fast for large c: a closed form for
+one or two unknowns, floor sums for three, and for more the count's
+quasi-polynomial when the lcm of the coefficients is at most a million,
+else a dynamic program over 0..c. Ctrl-C stops a long count with
+KeyboardInterrupt; the GIL is released while counting.
+
+Raises InfinitelyMany when there are infinitely many (a coefficient of 0,
+or coefficients of both signs, with at least one solution).
+
+>>> ldesolve.count_nonnegative([6, 9, 20], 100)   # ways to pay 100
+5
+>>> ldesolve.count_nonnegative([172, 20], 1000)
+2
+)";
+
+inline constexpr const char* kCountPositive = R"(count_positive(coefficients, c)
+--
+
+The number of solutions of a1*x1 + ... + an*xn = c with every xi >= 1,
+as count_nonnegative() counts them.
+
+>>> ldesolve.count_positive([1, 1, 1], 5)
+6
+)";
+
+inline constexpr const char* kNonnegativeSolutions = R"(nonnegative_solutions(coefficients, c)
+--
+
+The solutions of a1*x1 + ... + an*xn = c with every xi >= 0, one tuple
+of ints at a time, in increasing lexicographic order: a lazy iterator in
+constant memory, however many there are. Ctrl-C stops a listing, also
+from list() or sum(), with KeyboardInterrupt.
+
+Raises InfinitelyMany at once when there are infinitely many.
+
+>>> list(ldesolve.nonnegative_solutions([172, 20], 1000))
+[(0, 50), (5, 7)]
+>>> next(ldesolve.nonnegative_solutions([6, 9, 20], 100))
+(0, 0, 5)
+)";
+
+inline constexpr const char* kPositiveSolutions = R"(positive_solutions(coefficients, c)
+--
+
+The solutions of a1*x1 + ... + an*xn = c with every xi >= 1, as
+nonnegative_solutions() lists them.
+
+>>> list(ldesolve.positive_solutions([1, 1, 1], 4))
+[(1, 1, 2), (1, 2, 1), (2, 1, 1)]
+)";
+
+inline constexpr const char* kSolutionIterator =
+    R"(The solutions that nonnegative_solutions() and positive_solutions() list.)";
+
+inline constexpr const char* kFrobenius = R"(frobenius(coefficients)
+--
+
+The Frobenius number of positive integers with gcd 1: the largest integer
+that is not a sum of them, each taken any number of times (-1 when every
+integer >= 0 is, as when one of them is 1).
+
+Exact for any size with two of them (a*b - a - b); with more, shortest
+paths over the residues of the smallest one m, in O(n*m) time and O(m)
+memory. Ctrl-C stops it with KeyboardInterrupt.
+
+Raises ValueError, saying why, for no coefficient, one that is 0 or
+negative, a gcd above 1, or a smallest one too large for its table.
+
+>>> ldesolve.frobenius([6, 9, 20])
+43
+)";
+
+inline constexpr const char* kSolveSystem = R"(solve_system(matrix, rhs)
+--
+
+Solve the system matrix * x = rhs in integers.
+
+matrix is a sequence of rows, each a sequence of n integers (a 2-D numpy
+array will do), and rhs one integer per row, all of any size; any number of
+equations, dependent or contradictory, and of unknowns. The answer is a
+SystemSolution: the rank of the matrix over the rationals, an LLL-reduced
+basis of the n - rank integer solutions of matrix * x = 0, and a particular
+solution reduced against it, or, when there is no integer solution, a
+certificate that proves it: one Fraction per equation whose combination
+of the equations has integer coefficients and a right side that is not an
+integer.
+
+Raises TypeError for an entry that is not an integer, and ValueError when
+rhs has not one entry per row or the rows differ in length. The GIL is
+released while the system is solved.
+
+>>> s = ldesolve.solve_system([[1, 2, 3], [4, 5, 6]], [6, 15])
+>>> s.rank, s.particular, s.basis
+(2, [1, 1, 1], [[1, -2, 1]])
+>>> print(s)
+x1 = 1 + k1
+x2 = 1 - 2*k1
+x3 = 1 + k1  (k1 integer)
+>>> ldesolve.solve_system([[2, 4]], [5]).certificate
+[Fraction(1, 2)]
+)";
+
+inline constexpr const char* kSystemSolution =
+    R"(All integer solutions of a system of linear equations.
+
+Immutable. repr() and str() give the command line's answer; as_dict() the
+keys and values of its JSON object (ints, and Fractions for the
+certificate). Solutions compare equal when their systems are the same.
+)";
+
+inline constexpr const char* kVariables = "The names of the unknowns, in order.";
+inline constexpr const char* kMatrix = "The coefficients of the equations, a row each.";
+inline constexpr const char* kRhs = "The right-hand sides of the equations.";
+inline constexpr const char* kRank = "The rank of the matrix over the rationals.";
+inline constexpr const char* kSystemParticular =
+    "One solution, a value per unknown, reduced against the basis; empty when there is none.";
+inline constexpr const char* kSystemBasis =
+    R"(An LLL-reduced basis of the integer solutions of matrix * x = 0.
+
+n - rank vectors of n integers, whether or not the system itself is
+solvable.)";
+inline constexpr const char* kCertificate =
+    R"(Why there is no integer solution: a Fraction per equation.
+
+Their combination y of the equations has y * matrix integral and y * rhs
+not an integer (or y * matrix = 0 and y * rhs = 1/2 when the equations
+contradict each other even over the rationals). Empty when solvable.)";
+inline constexpr const char* kSystemAsDict = R"(as_dict()
+--
+
+The answer as a dict with the keys of the command line's JSON object:
+variables, equations (each a dict of coefficients and c), solvable, rank,
+particular, basis and, when there is no solution, certificate.
+)";
+
+inline constexpr const char* kCongruence =
+    R"(The solutions of congruences a*x ≡ c (mod m) in one unknown.
+
+Immutable: when solvable, exactly the integers x ≡ residue (mod modulus),
+with 0 <= residue < modulus. repr() and str() give the command line's
+answer, or why there is none; as_dict() the keys of its JSON object.
+)";
+inline constexpr const char* kVariable = "The name of the unknown.";
+inline constexpr const char* kCongruences = "The congruences, as (a, c, m) for a*x ≡ c (mod m).";
+inline constexpr const char* kCongruenceSolvable =
+    "Whether some integer satisfies every congruence.";
+inline constexpr const char* kResidue = "The least non-negative solution; 0 when there is none.";
+inline constexpr const char* kModulus =
+    "The modulus of the solutions (1: every integer); 0 when there is none.";
+inline constexpr const char* kCongruenceAsDict = R"(as_dict()
+--
+
+The answer as a dict with the keys of the command line's JSON object:
+variables, equations (each with coefficients, c and modulus), solvable,
+and residue and modulus when there is a solution.
+)";
+
+inline constexpr const char* kSolveCongruence = R"(solve_congruence(a, c, m)
+--
+
+Solve a*x ≡ c (mod m) for integers of any size: the residue class of the
+solutions, modulo |m| / gcd(a, m). The sign of m does not matter.
+
+Raises ValueError for m = 0 (that is the equation a*x = c) and TypeError
+for what is not an integer.
+
+>>> ldesolve.solve_congruence(3, 1, 7)      # the inverse of 3 modulo 7
+x ≡ 5 (mod 7)
+>>> ldesolve.solve_congruence(6, 4, 10)
+x ≡ 4 (mod 5)
+>>> ldesolve.solve_congruence(6, 5, 10)
+no solution: gcd(6, 10) = 2 does not divide 5
+)";
+
+inline constexpr const char* kSolveCongruences = R"(solve_congruences(congruences)
+--
+
+Solve a system of congruences in one unknown, with any moduli, coprime or
+not (the Chinese remainder theorem): each congruence is (c, m) for
+x ≡ c (mod m) or (a, c, m) for a*x ≡ c (mod m). No congruence at all is
+solved by every integer (x ≡ 0 (mod 1)).
+
+When there is no solution, repr() says which congruence has none of its
+own, or which two contradict each other. The GIL is released while
+solving.
+
+>>> ldesolve.solve_congruences([(2, 3), (3, 5), (2, 7)])
+x ≡ 23 (mod 105)
+>>> ldesolve.solve_congruences([(1, 4), (3, 6)])
+x ≡ 9 (mod 12)
+>>> ldesolve.solve_congruences([(1, 4), (2, 6)])
+no solution: 4 and 6 share 2 while 1 and 2 differ mod 2
+)";
+
+}  // namespace ldesolve_python::doc
+
+#endif  // LDESOLVE_PYTHON_DOCSTRINGS_H

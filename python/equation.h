@@ -1,0 +1,50 @@
+// One linear equation from Python: ldesolve.solve(coefficients, c) and the
+// ldesolve.Solution it returns.
+#ifndef LDESOLVE_PYTHON_EQUATION_H
+#define LDESOLVE_PYTHON_EQUATION_H
+
+#include <gmpxx.h>
+#include <pybind11/pybind11.h>
+
+#include <string>
+#include <vector>
+
+#include "linear/equation.h"
+#include "linear/system.h"
+
+namespace ldesolve_python {
+
+namespace py = pybind11;
+
+// An equation and all of its integer solutions, as ldesolve.Solution holds
+// them.
+struct Equation {
+  std::vector<std::string> variables;  // empty in the coefficient form: x, y or x1, x2, ...
+  std::vector<mpz_class> coefficients;
+  mpz_class c;
+  solver::LinearSolution solution;
+  // A written equation's JSON also carries the systems solver's keys: its
+  // rank and, when unsolvable, the certificate.
+  solver::SystemSolution system;
+};
+
+// The arguments of solve(coefficients, c) and of the counting functions:
+// integers, at least one coefficient (else ValueError with the command
+// line's message).
+void read_equation(py::handle coefficients, py::handle c, std::vector<mpz_class>* a,
+                   mpz_class* rhs);
+
+// solve(coefficients, c): converts the arguments, then solves without the
+// GIL.
+Equation solve_equation(py::handle coefficients, py::handle c);
+
+// Solves an equation written over named unknowns, without the GIL.
+Equation solve_written_equation(std::vector<std::string> variables,
+                                std::vector<mpz_class> coefficients, mpz_class c);
+
+// Adds the class Solution to the module.
+void define_solution(py::module_& module);
+
+}  // namespace ldesolve_python
+
+#endif  // LDESOLVE_PYTHON_EQUATION_H

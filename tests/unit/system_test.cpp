@@ -1,0 +1,296 @@
+// Tests of solve_system(): systems of every shape and kind of answer, the
+// known answers that are unique, refused input, integers of hundreds of
+// digits, and random systems, each answer checked exactly with arithmetic
+// of the test's own (tests/support/system_check.h).
+#include "linear/system.h"
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "linear/system_internal.h"
+#include "tests/support/capture.h"
+#include "tests/support/system_check.h"
+
+namespace {
+
+using solver::SystemSolution;
+using system_check::Matrix;
+using system_check::text;
+using system_check::Vector;
+
+Vector vec(std::initializer_list<long> values) {
+  Vector v;
+  for (long x : values)
+    v.emplace_back(x);
+  return v;
+}
+
+Matrix mat(std::initializer_list<std::initializer_list<long>> rows) {
+  Matrix m;
+  for (const auto& row : rows)
+    m.push_back(vec(row));
+  return m;
+}
+
+std::vector<mpq_class> fractions(std::initializer_list<const char*> values) {
+  std::vector<mpq_class> v;
+  for (const char* x : values)
+    v.emplace_back(x);
+  return v;
+}
+
+std::string system_text(const Matrix& rows, const Vector& rhs) {
+  return "rows " + text(rows) + ", rhs " + text(rhs);
+}
+
+void expect_passes(const Matrix& rows, const Vector& rhs, const SystemSolution& s,
+                   const char* route) {
+  EXPECT_EQ(system_check::check_system(rows, rhs, s), "")
+      << route << ", " << system_text(rows, rhs) << ": particular " << text(s.particular)
+      << ", basis " << text(s.basis) << ", certificate " << text(s.certificate);
+}
+
+// The answer of solve_system(), checked, and both of its routes' answers
+// checked as well: whichever it takes for a system, the other must be
+// right too.
+SystemSolution solve_and_check(const Matrix& rows, const Vector& rhs) {
+  SystemSolution s = solver::solve_system(rows, rhs);
+  expect_passes(rows, rhs, s, "solve_system");
+  if (!rows.empty() && !rows[0].empty()) {
+    using solver::system_internal::Route;
+    for (const Route route : {Route::kLibraries, Route::kExact}) {
+      const SystemSolution by_route = solver::system_internal::solve_by(route, rows, rhs);
+      expect_passes(rows, rhs, by_route, route == Route::kExact ? "GMP alone" : "FLINT and fplll");
+      EXPECT_EQ(by_route.solvable, s.solvable);
+    }
+  }
+  return s;
+}
+
+// What each kind of system gives; every answer is also checked in full.
+TEST(SolveSystem, EveryShapeAndKindOfAnswer) {
+  struct Case {
+    int line;
+    Matrix rows;
+    Vector rhs;
+    bool solvable;
+    std::size_t rank;
+  };
+  const Case cases[] = {
+      // No equations, and equations in no unknowns.
+      {__LINE__, {}, {}, true, 0},
+      {__LINE__, {{}, {}}, vec({0, 0}), true, 0},
+      {__LINE__, {{}, {}}, vec({0, -3}), false, 0},
+      // One unknown.
+      {__LINE__, mat({{3}}), vec({12}), true, 1},
+      {__LINE__, mat({{3}}), vec({13}), false, 1},
+      {__LINE__, mat({{0}}), vec({0}), true, 0},
+      {__LINE__, mat({{0}}), vec({5}), false, 0},
+      {__LINE__, mat({{3}, {6}, {-9}}), vec({12, 24, -36}), true, 1},
+      {__LINE__, mat({{3}, {6}}), vec({12, 25}), false, 1},
+      // One equation.
+      {__LINE__, mat({{6, 10, 15}}), vec({1}), true, 1},
+      {__LINE__, mat({{2, 4, 6}}), vec({3}), false, 1},
+      // Dependent rows, consistent and not.
+      {__LINE__, mat({{1, 2, 3}, {2, 4, 6}}), vec({6, 12}), true, 1},
+      {__LINE__, mat({{1, 2, 3}, {2, 4, 6}}), vec({6, 13}), false, 1},
+      {__LINE__, mat({{1, 1, 0}, {0, 1, 1}, {1, 2, 1}}), vec({1, 2, 3}), true, 2},
+      {__LINE__, mat({{1, 1, 0}, {0, 1, 1}, {1, 2, 1}}), vec({1, 2, 4}), false, 2},
+      {__LINE__, mat({{2, 2, 0}, {0, 2, 2}, {1, 2, 1}}), vec({2, 2, 2}), true, 2},
+      {__LINE__, mat({{2, 2, 0}, {0, 2, 2}, {1, 2, 1}}), vec({1, 3, 2}), false, 2},
+      // Zero rows and zero columns.
+      {__LINE__, mat({{0, 0, 0}, {1, 1, 1}, {0, 0, 0}}), vec({0, 3, 0}), true, 1},
+      {__LINE__, mat({{0, 0, 0}, {1, 1, 1}}), vec({1, 3}), false, 1},
+      {__LINE__, mat({{1, 0, 2, 0}, {3, 0, 4, 0}}), vec({5, 11}), true, 2},
+      {__LINE__, mat({{1, 0, 2, 0}, {3, 0, 4, 0}}), vec({5, 10}), false, 2},
+      {__LINE__, mat({{0, 0}, {0, 0}}), vec({0, 0}), true, 0},
+      {__LINE__, mat({{0, 0}, {0, 0}}), vec({0, 7}), false, 0},
+      // More equations than unknowns.
+      {__LINE__, mat({{1, 1}, {1, -1}, {2, 1}, {3, 3}}), vec({4, 2, 7, 12}), true, 2},
+      {__LINE__, mat({{1, 1}, {1, -1}, {2, 1}, {3, 3}}), vec({4, 2, 7, 11}), false, 2},
+      {__LINE__, mat({{1, 1}, {1, -1}}), vec({4, 1}), false, 2},
+      // A unique solution, and its square system solvable over the
+      // rationals only.
+      {__LINE__, mat({{2, 1, 0}, {1, 3, 1}, {0, 1, 4}}), vec({3, 5, 5}), true, 3},
+      {__LINE__, mat({{2, 1, 0}, {1, 3, 1}, {0, 1, 4}}), vec({3, 5, 6}), false, 3},
+      // Contradictory over the rationals, and over the integers only.
+      {__LINE__, mat({{1, 1}, {1, 1}}), vec({1, 2}), false, 1},
+      {__LINE__, mat({{1, 3}, {1, -1}}), vec({2, 3}), false, 2},
+      {__LINE__, mat({{2, 0, 0}, {0, 3, 0}, {0, 0, 5}}), vec({2, 3, 4}), false, 3},
+      // Negative entries and several kernel vectors.
+      {__LINE__, mat({{-3, 5, -7, 11, 0}, {2, -4, 6, -8, 10}}), vec({-13, 42}), true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("line " + std::to_string(c.line));
+    const SystemSolution s = solve_and_check(c.rows, c.rhs);
+    EXPECT_EQ(s.solvable, c.solvable);
+    EXPECT_EQ(s.rank, c.rank);
+  }
+}
+
+// Where the answer is unique or the certificate evident, it is that one.
+TEST(SolveSystem, KnownAnswers) {
+  struct Case {
+    int line;
+    Matrix rows;
+    Vector rhs;
+    Vector particular;
+    Matrix basis;
+    std::vector<mpq_class> certificate;
+  };
+  const Case cases[] = {
+      {__LINE__, mat({{2, 1, 0}, {1, 3, 1}, {0, 1, 4}}), vec({3, 5, 5}), vec({1, 1, 1}), {}, {}},
+      {__LINE__, mat({{3}, {6}}), vec({12, 24}), vec({4}), {}, {}},
+      {__LINE__, mat({{1, 1}, {1, -1}, {2, 1}, {3, 3}}), vec({4, 2, 7, 12}), vec({3, 1}), {}, {}},
+      // The kernel of a zero matrix: the unit vectors, already reduced.
+      {__LINE__,
+       mat({{0, 0, 0}}),
+       vec({0}),
+       vec({0, 0, 0}),
+       mat({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}),
+       {}},
+      {__LINE__, mat({{1, 0, 0}, {0, 1, 0}}), vec({-4, 9}), vec({-4, 9, 0}), mat({{0, 0, 1}}), {}},
+      // 2x = 3: half of it reads x = 3/2.
+      {__LINE__, mat({{2}}), vec({3}), {}, {}, fractions({"1/2"})},
+      // 0 = 5 and 0 = -3: a fifth, halved, reads 0 = 1/2.
+      {__LINE__, mat({{0, 0}}), vec({5}), {}, mat({{1, 0}, {0, 1}}), fractions({"1/10"})},
+      {__LINE__, {{}, {}}, vec({0, -3}), {}, {}, fractions({"0", "-1/6"})},
+      // x + y = 1 and x + y = 2: their difference, halved.
+      {__LINE__,
+       mat({{1, 1}, {1, 1}}),
+       vec({1, 2}),
+       {},
+       mat({{1, -1}}),
+       fractions({"-1/2", "1/2"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("line " + std::to_string(c.line));
+    const SystemSolution s = solve_and_check(c.rows, c.rhs);
+    EXPECT_EQ(text(s.particular), text(c.particular));
+    EXPECT_EQ(text(s.basis), text(c.basis));
+    EXPECT_EQ(text(s.certificate), text(c.certificate));
+  }
+}
+
+TEST(SolveSystem, RefusesRowsOfDifferentLengthsAndAMismatchedRightSide) {
+  EXPECT_THROW(solver::solve_system(mat({{1, 2}, {3}}), vec({1, 2})), std::invalid_argument);
+  EXPECT_THROW(solver::solve_system(mat({{1, 2}, {3, 4}}), vec({1})), std::invalid_argument);
+  EXPECT_THROW(solver::solve_system(mat({{1, 2}}), vec({1, 2})), std::invalid_argument);
+  EXPECT_THROW(solver::solve_system({}, vec({0})), std::invalid_argument);
+}
+
+class Random {
+ public:
+  explicit Random(unsigned long seed) : state_(gmp_randinit_default) { state_.seed(seed); }
+
+  unsigned long below(unsigned long n) { return mpz_class(state_.get_z_range(n)).get_ui(); }
+
+  // A value with up to `bits` bits, of either sign.
+  mpz_class value(unsigned long bits) {
+    mpz_class x = state_.get_z_bits(bits);
+    return below(2) == 0 ? mpz_class(-x) : x;
+  }
+
+  Matrix matrix(std::size_t m, std::size_t n, unsigned long bits) {
+    Matrix a(m, Vector(n));
+    for (Vector& row : a)
+      for (mpz_class& x : row)
+        x = value(bits);
+    return a;
+  }
+
+  // An m x n matrix of rank at most k, as a product of m x k and k x n.
+  Matrix low_rank(std::size_t m, std::size_t n, std::size_t k, unsigned long bits) {
+    const Matrix left = matrix(m, k, bits);
+    const Matrix right = matrix(k, n, bits);
+    Matrix a(m, Vector(n, 0));
+    for (std::size_t i = 0; i < m; ++i)
+      for (std::size_t t = 0; t < k; ++t)
+        for (std::size_t j = 0; j < n; ++j)
+          a[i][j] += left[i][t] * right[t][j];
+    return a;
+  }
+
+ private:
+  gmp_randclass state_;
+};
+
+Vector times(const Matrix& a, const Vector& x) {
+  Vector b;
+  for (const Vector& row : a) {
+    mpz_class sum = 0;
+    for (std::size_t j = 0; j < x.size(); ++j)
+      sum += row[j] * x[j];
+    b.push_back(sum);
+  }
+  return b;
+}
+
+// Integers of hundreds of digits, in small systems.
+TEST(SolveSystem, HugeEntries) {
+  Random random(2024);
+  for (int i = 0; i < 12; ++i) {
+    const std::size_t m = 1 + random.below(3);
+    const std::size_t n = m + random.below(3);
+    const Matrix a = random.matrix(m, n, 700 + random.below(400));
+    SCOPED_TRACE("case " + std::to_string(i));
+    const SystemSolution solvable = solve_and_check(a, times(a, random.matrix(1, n, 900)[0]));
+    EXPECT_TRUE(solvable.solvable);
+    Vector b = random.matrix(1, m, 1000)[0];
+    solve_and_check(a, b);
+    if (HasFailure()) return;
+  }
+  // One unknown times 10^300 is 7 times that.
+  const mpz_class big("1" + std::string(300, '0'));
+  const SystemSolution s = solve_and_check({{big}, {-big}}, {7 * big, -7 * big});
+  EXPECT_EQ(text(s.particular), "(7)");
+}
+
+// Random systems of every shape: solvable by construction, with a random
+// right side (mostly unsolvable), and of lower rank than their size.
+TEST(SolveSystem, RandomSystems) {
+  Random random(18);
+  for (int i = 0; i < 1500; ++i) {
+    const std::size_t m = random.below(i % 10 == 0 ? 9 : 5);
+    const std::size_t n = 1 + random.below(i % 10 == 0 ? 12 : 7);
+    const unsigned long bits = 1 + random.below(i % 3 == 0 ? 64 : 10);
+    const Matrix a = random.below(3) == 0 ? random.low_rank(m, n, random.below(4), bits)
+                                          : random.matrix(m, n, bits);
+    SCOPED_TRACE(system_text(a, {}));
+    const Vector x = random.matrix(1, n, bits + 2)[0];
+    EXPECT_TRUE(solve_and_check(a, times(a, x)).solvable);
+    solve_and_check(a, random.matrix(1, m, bits + 3)[0]);
+    if (HasFailure()) return;
+  }
+}
+
+// Past 64 kernel vectors, the particular solution is reduced by fplll
+// rather than exactly (|c_i| <= 0.51).
+TEST(SolveSystem, LargeKernel) {
+  Random random(70);
+  const Matrix a = random.matrix(2, 68, 12);
+  const SystemSolution s = solve_and_check(a, times(a, random.matrix(1, 68, 20)[0]));
+  EXPECT_TRUE(s.solvable);
+  EXPECT_EQ(s.basis.size(), 66U);
+}
+
+TEST(SolveSystem, WritesNothing) {
+  const auto transcript = testing_support::capture("", [] {
+    dup2(STDOUT_FILENO, STDERR_FILENO);
+    Random random(1);
+    for (int i = 0; i < 30; ++i) {
+      const Matrix a = random.matrix(1 + random.below(5), 1 + random.below(8), 80);
+      solver::solve_system(a, random.matrix(1, a.size(), 80)[0]);
+    }
+  });
+  EXPECT_EQ(transcript.output, "");
+}
+
+}  // namespace
