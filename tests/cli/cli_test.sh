@@ -2,7 +2,8 @@
 # Runs the command line's transcript tables (tests/cli/*.t). A case is a
 # "$ " line, run by bash with `ldesolve` standing for the program; then the
 # exact standard output, standard error lines marked "2> ", and "[exit N]".
-# `limited KIB` before a command bounds its memory.
+# `limited KIB` before a command bounds its memory to KIB kibibytes beyond
+# what the program takes to start.
 # Every line of a case whose command has --json or -j must be a JSON value
 # that jq writes back byte for byte.
 set -uo pipefail
@@ -10,15 +11,27 @@ program=$(realpath "$1")
 shift
 ldesolve() { "$program" "$@"; }
 # `limited KIB COMMAND...` runs COMMAND with its address space limited to
-# KIB kibibytes, which bounds its memory. Under the sanitizers, whose
-# shadow memory takes terabytes of address space, it runs unlimited.
+# KIB kibibytes more than the program needs to start and answer one line
+# (its libraries' mappings, measured here in MiB), which bounds its
+# memory. Under the sanitizers, whose shadow memory takes terabytes of
+# address space, it runs unlimited.
+base_kib=0
+if [[ -z ${LDESOLVE_SANITIZED:-} ]]; then
+  for ((mib = 1; mib <= 512; ++mib)); do
+    # Below it the loader may crash: the shell's report of it is dropped.
+    if { (ulimit -v $((mib * 1024)) && exec "$program" 2 3 40) >/dev/null 2>&1; } 2>/dev/null; then
+      base_kib=$((mib * 1024))
+      break
+    fi
+  done
+fi
 limited() {
-  local kib=$1
+  local kib=$(($1 + base_kib))
   shift
   if [[ -n ${LDESOLVE_SANITIZED:-} ]]; then "$@"; else (ulimit -v "$kib" && "$@"); fi
 }
 export -f ldesolve limited
-export program
+export program base_kib
 
 failures=0
 cases=0

@@ -320,7 +320,7 @@ status 2
 2> ldesolve: write error: Broken pipe
 [exit 0]
 
-$ limited 20000 ldesolve --list --nonnegative 1 1 1 1 300 | awk 'END { print NR, $0 }'
+$ limited 14000 ldesolve --list --nonnegative 1 1 1 1 300 | awk 'END { print NR, $0 }'
 4590551 300 0 0 0
 [exit 0]
 

@@ -4,7 +4,7 @@
 # LF ends a line and a lone CR makes it invalid; the answers come as the
 # lines do when the input is a pipe.
 
-$ { printf 1; head -c 1100000 /dev/zero | tr '\0' 0; printf ' 1 5\n2 3 40\n'; } | limited 40000 ldesolve --batch | awk '{ print substr($0, 1, 12), length($0) }'
+$ { printf 1; head -c 1100000 /dev/zero | tr '\0' 0; printf ' 1 5\n2 3 40\n'; } | limited 34000 ldesolve --batch | awk '{ print substr($0, 1, 12), length($0) }'
 0 5 | 1 -100 1100010
 -40 40 | 3 - 13
 [exit 0]
@@ -16,7 +16,7 @@ $ { printf 1; head -c 600000 /dev/zero | tr '\0' 0; printf ' '; head -c 600000 /
 $ python3 -c "print('#'+'x'*1048575)" | ldesolve --batch
 [exit 0]
 
-$ { printf '#'; head -c 30000000 /dev/zero | tr '\0' x; printf '\n'; head -c 30000000 /dev/zero | tr '\0' ' '; printf '\n2'; head -c 30000000 /dev/zero | tr '\0' '\t'; printf '3 40 # and'; head -c 30000000 /dev/zero | tr '\0' '#'; printf '\n4 6 5\n'; } | limited 20000 ldesolve --batch
+$ { printf '#'; head -c 30000000 /dev/zero | tr '\0' x; printf '\n'; head -c 30000000 /dev/zero | tr '\0' ' '; printf '\n2'; head -c 30000000 /dev/zero | tr '\0' '\t'; printf '3 40 # and'; head -c 30000000 /dev/zero | tr '\0' '#'; printf '\n4 6 5\n'; } | limited 14000 ldesolve --batch
 -40 40 | 3 -2
 no solution
 [exit 1]
