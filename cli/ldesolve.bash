@@ -1,14 +1,24 @@
-# bash completion for ldesolve: its options, and file names for --batch.
+# bash completion for ldesolve: its options, and file names for --batch;
+# nothing within a written equation or congruence.
 # The option lists are the program's option table (cli/options.h), which a
 # test holds them to.
 _ldesolve_options_long='--batch --json --explain --frobenius --x= --y= --nonnegative --positive --count --list --help --version'
 _ldesolve_options_short='-b -j -e -x -y -c -l -h -V'
 _ldesolve_options_with_range='x y'
 
+# Whether an argument is a written equation or congruence ("-x + 2y = 3",
+# "3x ≡ 4 (mod 7)"), which is never an option; "--x=1:5" is one.
+_ldesolve_is_written() {
+  local word=$1
+  [[ $word == *=* || $word == *≡* ]] || return 1
+  [[ ! $word =~ ^--[A-Za-z0-9-]*= ]]
+}
+
 # Whether an argument is a bundle of short options (not a negative number)
 # whose last one takes the next argument.
 _ldesolve_takes_next() {
   local word=$1 i letter
+  _ldesolve_is_written "$word" && return 1
   [[ $word == --x || $word == --y ]] && return 0
   [[ $word == -[!-0-9]* ]] || return 1
   for ((i = 1; i < ${#word}; i++)); do
@@ -25,6 +35,7 @@ _ldesolve_takes_next() {
 # bundle of short options with b before any that takes a range.
 _ldesolve_is_batch() {
   local word=$1 i letter
+  _ldesolve_is_written "$word" && return 1
   [[ $word == --b* && --batch == "$word"* ]] && return 0
   [[ $word == -[!-0-9]* ]] || return 1
   for ((i = 1; i < ${#word}; i++)); do
@@ -40,6 +51,7 @@ _ldesolve() {
   cur=${COMP_WORDS[COMP_CWORD]}
   prev=${COMP_WORDS[COMP_CWORD-1]}
   _ldesolve_takes_next "$prev" && return  # a range LO:HI
+  { _ldesolve_is_written "$cur" || [[ $cur == *" "* ]]; } && return  # within a written relation
   if [[ $cur == --* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$_ldesolve_options_long" -- "$cur")
     [[ ${COMPREPLY[0]} == *= ]] && compopt -o nospace

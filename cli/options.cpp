@@ -6,13 +6,19 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: ldesolve [OPTION]... A1 [A2 ...] C\n"
+    "  or:  ldesolve [OPTION]... RELATION...\n"
     "  or:  ldesolve --batch [OPTION]... [FILE]...\n"
     "  or:  ldesolve --frobenius [OPTION]... A1 [A2 ...]\n"
-    "Solve the linear Diophantine equation A1*x1 + ... + An*xn = C in integers.\n"
+    "Solve the linear Diophantine equation A1*x1 + ... + An*xn = C in integers,\n"
+    "or a system of written equations and congruences.\n"
     "Without arguments, ask for a, b and c of a*x + b*y = c interactively.\n"
     "\n"
     "Operands are integers of any size: an optional sign, then decimal digits.\n"
-    "A negative number is an operand, not an option; '--' ends the options.\n";
+    "A negative number is an operand, not an option; '--' ends the options.\n"
+    "An operand that holds '=' or '\xE2\x89\xA1' is a written RELATION, never an option:\n"
+    "an equation such as '-x + 2y = 3' or a congruence such as '3x \xE2\x89\xA1 4 (mod 7)'\n"
+    "(also '3x = 4 mod 7'); several, or one holding relations separated by ';',\n"
+    "form a system. In a batch, so does a line that holds '=' or '\xE2\x89\xA1'.\n";
 
 constexpr std::string_view kAfterOptions =
     "\n"
@@ -30,6 +36,15 @@ constexpr std::string_view kAfterOptions =
     "  ldesolve --count --nonnegative 6 9 20 100\n"
     "                                  the ways to pay 100 in 6s, 9s and 20s\n"
     "  ldesolve --frobenius 6 9 20     the largest amount they cannot pay\n"
+    "  ldesolve 'x + y + z = 6' 'x - y + 2z = 5'\n"
+    "                                  a system: x = 1 + 3*k1, y = 2 - k1, ...\n"
+    "  ldesolve '-x + 2y = 3' 'x - y = 1'   one solution: x = 5, y = 4\n"
+    "  ldesolve 'x + 3y = 2' 'x + y = 3'    no integer solution, and the proof\n"
+    "  ldesolve '6x \xE2\x89\xA1 4 (mod 10)'      x \xE2\x89\xA1 4 (mod 5)\n"
+    "  ldesolve '3x \xE2\x89\xA1 1 (mod 7)'       the inverse of 3 modulo 7: x \xE2\x89\xA1 5 (mod "
+    "7)\n"
+    "  ldesolve 'x \xE2\x89\xA1 2 (mod 3)' 'x \xE2\x89\xA1 3 (mod 5)' 'x \xE2\x89\xA1 2 (mod 7)'\n"
+    "                                  Chinese remainders: x \xE2\x89\xA1 23 (mod 105)\n"
     "  ldesolve --batch --json < equations.txt\n";
 
 std::string_view heading(Section section) {

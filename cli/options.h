@@ -45,7 +45,8 @@ inline constexpr std::array<OptionSpec, 12> kOptionTable = {{
      "write one JSON object per equation, integers as strings"},
     {OptionId::kExplain, 'e', "explain", "", Section::kMain,
      "show the extended Euclidean algorithm step by step\n"
-     "(two unknowns; with --batch it needs --json)"},
+     "(two unknowns, or a congruence in one; with --batch it\n"
+     "needs --json)"},
     {OptionId::kFrobenius, 0, "frobenius", "", Section::kMain,
      "print the Frobenius number of A1 ... An (no C): the\n"
      "largest integer not of the form A1*x1 + ... + An*xn\n"

@@ -146,19 +146,26 @@ There is NO WARRANTY, to the extent permitted by law.
 
 $ ldesolve --help
 Usage: ldesolve [OPTION]... A1 [A2 ...] C
+  or:  ldesolve [OPTION]... RELATION...
   or:  ldesolve --batch [OPTION]... [FILE]...
   or:  ldesolve --frobenius [OPTION]... A1 [A2 ...]
-Solve the linear Diophantine equation A1*x1 + ... + An*xn = C in integers.
+Solve the linear Diophantine equation A1*x1 + ... + An*xn = C in integers,
+or a system of written equations and congruences.
 Without arguments, ask for a, b and c of a*x + b*y = c interactively.
 
 Operands are integers of any size: an optional sign, then decimal digits.
 A negative number is an operand, not an option; '--' ends the options.
+An operand that holds '=' or '≡' is a written RELATION, never an option:
+an equation such as '-x + 2y = 3' or a congruence such as '3x ≡ 4 (mod 7)'
+(also '3x = 4 mod 7'); several, or one holding relations separated by ';',
+form a system. In a batch, so does a line that holds '=' or '≡'.
 
   -b, --batch        solve one equation per line of each FILE (standard input
                        when there is none or FILE is -); '#' starts a comment
   -j, --json         write one JSON object per equation, integers as strings
   -e, --explain      show the extended Euclidean algorithm step by step
-                       (two unknowns; with --batch it needs --json)
+                       (two unknowns, or a congruence in one; with --batch it
+                       needs --json)
       --frobenius    print the Frobenius number of A1 ... An (no C): the
                        largest integer not of the form A1*x1 + ... + An*xn
                        with every xi >= 0; in batch, of each line's numbers
@@ -190,13 +197,21 @@ Examples:
   ldesolve --count --nonnegative 6 9 20 100
                                   the ways to pay 100 in 6s, 9s and 20s
   ldesolve --frobenius 6 9 20     the largest amount they cannot pay
+  ldesolve 'x + y + z = 6' 'x - y + 2z = 5'
+                                  a system: x = 1 + 3*k1, y = 2 - k1, ...
+  ldesolve '-x + 2y = 3' 'x - y = 1'   one solution: x = 5, y = 4
+  ldesolve 'x + 3y = 2' 'x + y = 3'    no integer solution, and the proof
+  ldesolve '6x ≡ 4 (mod 10)'      x ≡ 4 (mod 5)
+  ldesolve '3x ≡ 1 (mod 7)'       the inverse of 3 modulo 7: x ≡ 5 (mod 7)
+  ldesolve 'x ≡ 2 (mod 3)' 'x ≡ 3 (mod 5)' 'x ≡ 2 (mod 7)'
+                                  Chinese remainders: x ≡ 23 (mod 105)
   ldesolve --batch --json < equations.txt
 [exit 0]
 
 $ ldesolve --help | head -3
 Usage: ldesolve [OPTION]... A1 [A2 ...] C
+  or:  ldesolve [OPTION]... RELATION...
   or:  ldesolve --batch [OPTION]... [FILE]...
-  or:  ldesolve --frobenius [OPTION]... A1 [A2 ...]
 [exit 0]
 
 $ ldesolve --he | tail -1

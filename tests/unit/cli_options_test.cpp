@@ -110,6 +110,15 @@ TEST(CliOptions, ParsesEachForm) {
        {false, false, false, Answer::kSolution, ":", ":", false, true},
        {"1"}},
       {__LINE__, {"--v", "-h"}, {false, false, false, Answer::kSolution, ":", ":", true, true}, {}},
+      // A written relation is an operand whatever it starts with; a long
+      // option's "=value" is not one.
+      {__LINE__, {"-x + 2y = 3", "x - y = 1"}, {}, {"-x + 2y = 3", "x - y = 1"}},
+      {__LINE__, {"-x=3", "-b + y = 1"}, {}, {"-x=3", "-b + y = 1"}},
+      {__LINE__, {"--x \xE2\x89\xA1 1 (mod 2)"}, {}, {"--x \xE2\x89\xA1 1 (mod 2)"}},
+      {__LINE__,
+       {"--x=1:3", "-j", "x + y = 3"},
+       {false, true, false, Answer::kRange, "1:3"},
+       {"x + y = 3"}},
   };
   for (const auto& c : cases) {
     const Parsed parsed = parse(c.words);
@@ -125,6 +134,63 @@ TEST(CliOptions, ParsesEachForm) {
     EXPECT_EQ(o.help, e.help) << "line " << c.line;
     EXPECT_EQ(o.version, e.version) << "line " << c.line;
     EXPECT_EQ(parsed.operands, c.operands) << "line " << c.line;
+  }
+}
+
+TEST(CliOptions, DecidesTheWrittenModeFromTheOperands) {
+  EXPECT_TRUE(parse({"x + y = 3"}).options.mode.written);
+  EXPECT_TRUE(parse({"2", "3x \xE2\x89\xA1 1 (mod 7)"}).options.mode.written);
+  EXPECT_FALSE(parse({"2", "3", "40"}).options.mode.written);
+  // With --batch the operands are files, whatever their names.
+  EXPECT_FALSE(parse({"--batch", "a=b.txt"}).options.mode.written);
+}
+
+TEST(CliOptions, SaysWhichOptionsGoWithWrittenForms) {
+  using cli::WrittenForm;
+  const struct {
+    int line;
+    std::vector<std::string> words;
+    WrittenForm form;
+    std::string refusal;
+  } cases[] = {
+      {__LINE__, {"--json"}, WrittenForm::kOther, ""},
+      {__LINE__, {"--explain"}, WrittenForm::kPair, ""},
+      {__LINE__, {"--explain"}, WrittenForm::kCongruence, ""},
+      {__LINE__,
+       {"--explain"},
+       WrittenForm::kOther,
+       "--explain needs one equation in two unknowns or one congruence in one unknown"},
+      {__LINE__, {"--count", "--x=1:2", "--nonnegative"}, WrittenForm::kPair, ""},
+      {__LINE__,
+       {"--count"},
+       WrittenForm::kCongruence,
+       "--count with written equations needs one equation in two unknowns"},
+      {__LINE__,
+       {"--list"},
+       WrittenForm::kOther,
+       "--list with written equations needs one equation in two unknowns"},
+      {__LINE__,
+       {"-y", "1:"},
+       WrittenForm::kOther,
+       "--x and --y with written equations need one equation in two unknowns"},
+      {__LINE__,
+       {"--positive"},
+       WrittenForm::kOther,
+       "--positive with written equations needs one equation in two unknowns"},
+      {__LINE__,
+       {"--nonnegative"},
+       WrittenForm::kCongruence,
+       "--nonnegative with written equations needs one equation in two unknowns"},
+      {__LINE__,
+       {"--frobenius"},
+       WrittenForm::kPair,
+       "--frobenius takes numbers, not written equations"},
+  };
+  for (const auto& c : cases) {
+    const Parsed parsed = parse(c.words);
+    ASSERT_EQ(parsed.error, "") << "line " << c.line;
+    EXPECT_EQ(std::string(parsed.options.mode.refuses_written(c.form)), c.refusal)
+        << "line " << c.line;
   }
 }
 
@@ -282,9 +348,11 @@ TEST(CliOptions, HelpListsEveryOptionInItsColumns) {
 
 TEST(CliOptions, HelpSaysWhatTheOptionsCannotShow) {
   const std::string help = cli::help_text();
-  EXPECT_NE(help.find("--explain      show the extended Euclidean algorithm step by step\n"
-                      "                       (two unknowns; with --batch it needs --json)\n"),
-            std::string::npos);
+  EXPECT_NE(
+      help.find("--explain      show the extended Euclidean algorithm step by step\n"
+                "                       (two unknowns, or a congruence in one; with --batch it\n"
+                "                       needs --json)\n"),
+      std::string::npos);
   EXPECT_NE(help.find("--list         print every solution in the range, one per line\n"
                       "                       (with --batch it needs --json)\n"),
             std::string::npos);
@@ -386,6 +454,17 @@ TEST_F(Completion, OffersFilesOnlyToTheBatch) {
   EXPECT_EQ(offered({"ldesolve", "-xb", "equ"}), std::set<std::string>{});
   EXPECT_EQ(offered({"ldesolve", "-6", "equ"}), std::set<std::string>{});
   EXPECT_EQ(offered({"ldesolve", "--", "--batch", "equ"}), std::set<std::string>{});
+}
+
+TEST_F(Completion, TakesAWrittenRelationForAnOperand) {
+  // Within one, nothing is offered; after one that starts like -x or -b,
+  // the options are.
+  EXPECT_EQ(offered({"ldesolve", "-x + 2"}), std::set<std::string>{});
+  EXPECT_EQ(offered({"ldesolve", "3x \xE2\x89\xA1"}), std::set<std::string>{});
+  EXPECT_EQ(offered({"ldesolve", "-x=3", "--"}).count("--json"), 1u);
+  EXPECT_EQ(offered({"ldesolve", "-x + 2y = 3", "--js"}), std::set<std::string>{"--json"});
+  EXPECT_EQ(offered({"ldesolve", "-b + x = 3", "equ"}), std::set<std::string>{});
+  EXPECT_EQ(offered({"ldesolve", "--x=1:5", "--js"}), std::set<std::string>{"--json"});
 }
 
 // The roff text of a .B or .BR line, as the manual shows it.
