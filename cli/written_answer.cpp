@@ -281,9 +281,13 @@ void solve_general(const WrittenSystem& system, WrittenAnswer* answer) {
     return;
   }
   answer->solvable = true;
-  answer->particular.assign(s.particular.begin(), s.particular.begin() + n);
-  for (const Vector& v : s.basis)
-    answer->basis.emplace_back(v.begin(), v.begin() + n);
+  // The unknowns come first; the congruences' own follow them.
+  s.particular.resize(n);
+  answer->particular = std::move(s.particular);
+  for (Vector& v : s.basis) {
+    v.resize(n);
+    answer->basis.push_back(std::move(v));
+  }
   if (hidden > 0) shape_congruence_answer(answer);
 }
 
