@@ -137,7 +137,9 @@ std::string describe_other(std::string_view character) {
   const auto lead = static_cast<unsigned char>(character[0]);
   if (point.length == 0) {
     std::snprintf(buffer.data(), buffer.size(), "byte 0x%02X (not UTF-8)", lead);
-  } else if (point.value < 0x20U || point.value == 0x7FU) {
+  } else if (point.value < 0x20U || (point.value >= 0x7FU && point.value <= 0x9FU)) {
+    // Controls, C1 among them, are named by their code point alone: a
+    // message never holds one raw.
     std::snprintf(buffer.data(), buffer.size(), "character U+%04X", point.value);
   } else if (point.value < 0x80U) {
     return "character '" + std::string(character.substr(0, 1)) + "'";

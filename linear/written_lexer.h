@@ -58,7 +58,7 @@ class Lexer {
 std::size_t content_end(std::string_view text);
 
 // What the first character of `character` (a token of kOther) is called in
-// a message: "character '@'", "character U+0001" for a control character,
+// a message: "character '@'", "character U+0001" for a control character (C1 too),
 // "character 'é' (U+00E9)", or "byte 0xC3 (not UTF-8)".
 std::string describe_other(std::string_view character);
 

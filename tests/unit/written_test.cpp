@@ -205,6 +205,7 @@ TEST(ParseWritten, RefusedSpellings) {
       {__LINE__, "\xCE\xB1 = 1", "unexpected character '\xCE\xB1' (U+03B1)", 0, 1},
       {__LINE__, "x = 1 @", "unexpected character '@'", 6, 7},
       {__LINE__, "x\x01 = 1", "unexpected character U+0001", 1, 2},
+      {__LINE__, "x\xC2\x85 = 1", "unexpected character U+0085", 1, 2},
       {__LINE__, "x = \xC3", "unexpected byte 0xC3 (not UTF-8)", 4, 5},
       {__LINE__, "x = \xE2\x89", "unexpected byte 0xE2 (not UTF-8)", 4, 5},
       {__LINE__, "x \xE2\x88\x92 y z = 1", product, 8, 7},
