@@ -209,8 +209,14 @@ TEST(CliPlane, AnswersHoldAndBothPathsAgree) {
 TEST(CliPlane, ExactAnswerIsCanonical) {
   std::mt19937_64 random(17);
   for (int i = 0; i < 500; ++i) {
+    // A random integer of up to `bits` bits, either sign.
     const auto r = [&](int bits) {
-      mpz_class v(static_cast<unsigned long>(random() >> (64 - bits)));
+      mpz_class v = 0;
+      for (int have = 0; have < bits; have += 64) {
+        v <<= 64;
+        v += static_cast<unsigned long>(random());
+      }
+      mpz_fdiv_r_2exp(v.get_mpz_t(), v.get_mpz_t(), static_cast<mp_bitcnt_t>(bits));
       return random() % 2 == 0 ? v : mpz_class(-v);
     };
     const std::array<mpz_class, 3> a{r(40), r(8), r(90)};
