@@ -235,6 +235,13 @@ std::string refusal(const Options& o, const WrittenSystem& system) {
   return needs_names(o, system);
 }
 
+// Batches of single congruences in text are the common case worth a route
+// of their own; JSON and the steps keep the general one.
+bool takes_quick_route(const Options& o) {
+  return !o.mode.json && !o.mode.explain &&
+         o.mode.refuses_written(WrittenForm::kCongruence).empty();
+}
+
 }  // namespace
 
 int run_written(const Options& o, Output& out) {
@@ -273,6 +280,9 @@ bool is_written_line(std::string_view line) {
 
 int solve_written_line(const Options& o, std::string_view line, Output& out, Message* error,
                        WrittenLines* lines) {
+  bool solvable = false;
+  if (takes_quick_route(o) && answer_quick_congruence(line, out, &lines->quick, &solvable))
+    return solvable ? kSolved : kUnsolved;
   const solver::WrittenParse parse = solver::parse_written(line);
   if (!parse.ok) {
     *error = parse_error(line, parse.error);

@@ -11,6 +11,7 @@
 #include "cli/diagnostics.h"
 #include "cli/output.h"
 #include "cli/written_answer.h"
+#include "cli/written_congruence.h"
 
 namespace cli {
 
@@ -18,6 +19,7 @@ namespace cli {
 struct WrittenLines {
   WrittenWork work;
   WrittenAnswer answer;
+  QuickCongruence quick;
 };
 
 // The one-shot mode for written operands (Mode::written): every operand is
