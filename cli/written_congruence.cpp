@@ -116,7 +116,7 @@ bool read_congruence(std::string_view line, Written* w) {
 }
 
 bool is_zero(std::string_view digits) {
-  return digits.find_first_not_of('0') == digits.npos;
+  return digits.find_first_not_of('0') == std::string_view::npos;
 }
 
 // The digits' value when it fits 64 bits.

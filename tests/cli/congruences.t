@@ -19,6 +19,27 @@ $ printf '%s\n' '3x ≡ 4 (mod 7)' '3x = 4 (mod 7)' '3x = 4 mod 7' '3x ≡ 4 mod
 6 | 7
 [exit 0]
 
+# Numbers at the edge of 64 bits and just beyond, signs, a common factor,
+# modulus 1, and near misses of the plain shape, which must be answered
+# and refused as any other written line is.
+$ printf '%s\n' '18446744073709551615x ≡ 18446744073709551614 (mod 18446744073709551557)' '-18446744073709551615x ≡ -1 (mod 18446744073709551614)' '18446744073709551616x ≡ 1 (mod 18446744073709551615)' '4x ≡ 2 (mod 18446744073709551614)' '6x ≡ 4 (mod 10)' '6x ≡ 5 (mod 10)' '0x ≡ 3 (mod 3)' '7x ≡ 3 (mod 1)' '-3x ≡ -4 (mod -7)' '007x ≡ 0004 (mod 0010)' 'x1_ ≡ 3 mod 12' 'mod ≡ 1 (mod 2)' '3x ≡ 4 (mod7)' | ldesolve --batch
+16856507515631141941 | 18446744073709551557
+1 | 18446744073709551614
+1 | 18446744073709551615
+4611686018427387904 | 9223372036854775807
+4 | 5
+no solution
+0 | 1
+0 | 1
+6 | 7
+2 | 10
+3 | 12
+error
+error
+2> ldesolve: -:12: invalid congruence 'mod ≡ 1 (mod 2)' at column 1: 'mod' is reserved for the modulus
+2> ldesolve: -:13: invalid congruence '3x ≡ 4 (mod7)' at column 8: a product with a parenthesis: write it expanded, as in '2*x + 2*y'
+[exit 2]
+
 $ ldesolve '3x ≡ 4 (mod 7)'
 x ≡ 6 (mod 7)
 [exit 0]
