@@ -8,6 +8,10 @@
 # its numbers first and times only the solving; all must agree on the
 # number of answers and on a checksum of them. Prints each time in
 # milliseconds, from one run, and the ratios of the others to ldesolve.
+# Then the whole program: `ldesolve --batch` on the 10^5 single
+# congruences written as lines "a x ≡ c (mod m)" beside a Python script
+# that reads, solves and writes the same file, each process timed from
+# start to end, their outputs compared byte for byte.
 #
 #   COUNT=10000 bash bench/congruence.sh    # fewer congruences
 set -euo pipefail
@@ -17,8 +21,9 @@ system_1024=${SYSTEM_1024:-$((count / 10))}
 python=/usr/bin/python3
 
 (cd "$here/.." && cmake --preset bench >/dev/null &&
-  cmake --build --preset bench --target ldesolve_congruence_timer >/dev/null)
+  cmake --build --preset bench --target ldesolve_congruence_timer ldesolve ldesolve-cli >/dev/null)
 timer=$here/../build/bench/bench/ldesolve_congruence_timer
+ldesolve=$here/../build/bench/ldesolve
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -142,5 +147,49 @@ for bits in 64 1024; do
       "$(awk -v a="$t_py" -v b="$t_ours" 'BEGIN { printf "%.1f", a / (b > 0 ? b : 0.1) }')" \
       "$(awk -v a="$t_gp" -v b="$t_ours" 'BEGIN { printf "%.1f", a / (b > 0 ? b : 0.1) }')"
   done
+done
+
+# The batch reads each line as written; Python does what a script would:
+# split the line, gcd, pow(a, -1, m), and the same "r | n" answer.
+cat >"$work/batch.py" <<'PY'
+import math, sys
+out = []
+for line in open(sys.argv[1], encoding="utf-8"):
+    left, right = line.split("\u2261")
+    a = int(left.strip()[:-1])
+    c, m = right.replace("(mod", "").replace(")", "").split()
+    c, m = int(c), abs(int(m))
+    g = math.gcd(a, m)
+    if c % g:
+        out.append("no solution")
+        continue
+    n = m // g
+    out.append(f"{c // g * pow(a // g, -1, n) % n} | {n}")
+sys.stdout.write("\n".join(out) + "\n")
+PY
+
+# Milliseconds that a command takes, start to end, its output to $2.
+elapsed() {
+  local start=$EPOCHREALTIME
+  "${@:3}" >"$2" || true
+  local end=$EPOCHREALTIME
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", (b - a) * 1000 }' >"$1"
+}
+
+echo
+printf '%-28s %12s %12s %9s\n' "whole program, 10^5 lines" "ldesolve" "Python" "Py/ldes."
+for bits in 64 1024; do
+  lines=$work/written$bits.txt
+  awk '{ printf "%sx \342\211\241 %s (mod %s)\n", $1, $2, $3 }' "$work/inverse$bits.txt" >"$lines"
+  elapsed "$work/t_ours" "$work/ours.out" "$ldesolve" --batch "$lines"
+  elapsed "$work/t_py" "$work/py.out" "$python" "$work/batch.py" "$lines"
+  if ! cmp -s "$work/ours.out" "$work/py.out"; then
+    echo "batch $bits: the answers differ" >&2
+    status=1
+  fi
+  t_ours=$(cat "$work/t_ours")
+  t_py=$(cat "$work/t_py")
+  printf '%-28s %12s %12s %9s\n' "--batch, $bits bits" "$t_ours" "$t_py" \
+    "$(awk -v a="$t_py" -v b="$t_ours" 'BEGIN { printf "%.1f", a / (b > 0 ? b : 0.1) }')"
 done
 exit $status
