@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/utf8.h"
+
 namespace cli {
 namespace {
 
@@ -15,37 +17,6 @@ constexpr std::string_view kProgram = "ldesolve: ";
 
 unsigned byte_at(std::string_view text, std::size_t i) {
   return static_cast<unsigned char>(text[i]);
-}
-
-// The code point of the well-formed UTF-8 sequence at the start of `text`
-// and its length, or a length of 0.
-std::size_t decode_utf8(std::string_view text, char32_t* code) {
-  const unsigned lead = byte_at(text, 0);
-  std::size_t length = 0;
-  unsigned low = 0x80;
-  unsigned high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte_at(text, 1) < low || byte_at(text, 1) > high) return 0;
-  char32_t value = lead & (0x7Fu >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const unsigned next = byte_at(text, i);
-    if (next < 0x80 || next > 0xBF) return 0;
-    value = value << 6 | (next & 0x3F);
-  }
-  *code = value;
-  return length;
 }
 
 // Characters that a terminal would act on or that show as nothing: the C1

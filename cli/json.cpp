@@ -1,6 +1,8 @@
 // JSON Lines output of the command line.
 #include "cli/json.h"
 
+#include "cli/utf8.h"
+
 namespace cli {
 namespace {
 
@@ -18,33 +20,6 @@ void pair(Output& out, const mpz_class& x, const mpz_class& y) {
   out.put(']');
 }
 
-// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
-std::size_t utf8_length(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned lead = byte(0);
-  std::size_t length = 0;
-  unsigned low = 0x80;
-  unsigned high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  return length;
-}
-
 }  // namespace
 
 void json_string(Output& out, std::string_view text) {
@@ -60,7 +35,8 @@ void json_string(Output& out, std::string_view text) {
       out.put(kHex[c >> 4]);
       out.put(kHex[c & 15]);
     } else if (c >= 0x80) {
-      const std::size_t length = utf8_length(text);
+      char32_t code = 0;
+      const std::size_t length = decode_utf8(text, &code);
       if (length == 0) {
         out.append("\xEF\xBF\xBD");
       } else {

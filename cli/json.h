@@ -17,6 +17,29 @@
 
 namespace cli {
 
+// ,"particular":[...],"basis":[...] of any answer view (cli/equation.h).
+template <typename Answer>
+void json_lattice(Output& out, const Answer& answer) {
+  const std::size_t n = answer.unknowns();
+  out.append(",\"particular\":[");
+  for (std::size_t i = 0; answer.solvable() && i < n; ++i) {
+    out.append(i == 0 ? "\"" : ",\"");
+    answer.write_particular(out, i);
+    out.put('"');
+  }
+  out.append("],\"basis\":[");
+  for (std::size_t j = 0; j < answer.vectors(); ++j) {
+    out.append(j == 0 ? "[" : ",[");
+    for (std::size_t i = 0; i < n; ++i) {
+      out.append(i == 0 ? "\"" : ",\"");
+      answer.write_basis_entry(out, j, i);
+      out.put('"');
+    }
+    out.put(']');
+  }
+  out.put(']');
+}
+
 // Opens the object of any answer (PairAnswer or GeneralAnswer) and writes
 // "coefficients", "c", "solvable", "gcd", "particular" and "basis";
 // json_close() ends it.
@@ -34,23 +57,8 @@ void json_open(Output& out, const Answer& answer) {
   out.append(answer.solvable() ? "\",\"solvable\":true,\"gcd\":\""
                                : "\",\"solvable\":false,\"gcd\":\"");
   answer.write_gcd(out);
-  out.append("\",\"particular\":[");
-  for (std::size_t i = 0; answer.solvable() && i < n; ++i) {
-    out.append(i == 0 ? "\"" : ",\"");
-    answer.write_particular(out, i);
-    out.put('"');
-  }
-  out.append("],\"basis\":[");
-  for (std::size_t j = 0; j < answer.vectors(); ++j) {
-    out.append(j == 0 ? "[" : ",[");
-    for (std::size_t i = 0; i < n; ++i) {
-      out.append(i == 0 ? "\"" : ",\"");
-      answer.write_basis_entry(out, j, i);
-      out.put('"');
-    }
-    out.put(']');
-  }
-  out.put(']');
+  out.put('"');
+  json_lattice(out, answer);
 }
 
 // "count", and "first" and "last" when the count is finite and not 0.

@@ -67,7 +67,7 @@ void json_written_pair(Output& out, const solver::WrittenSystem& system, const T
   json_written_open(out, system);
   const mpz_class gcd = abs(s.g);
   json_written_verdict(out, s.solvable, &gcd, s.a != 0 || s.b != 0 ? 1 : 0);
-  json_written_lattice(out, answer_of(s));
+  json_lattice(out, answer_of(s));
   if (!s.solvable) json_certificate(out, {equation_certificate(gcd, s.c)});
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/equation.h"
+#include "cli/json.h"
 #include "cli/output.h"
 #include "linear/written.h"
 
@@ -24,29 +25,6 @@ void json_written_open(Output& out, const solver::WrittenSystem& system);
 
 // ,"solvable":..., then ,"gcd":"..." when gcd is not null, then ,"rank":N.
 void json_written_verdict(Output& out, bool solvable, const mpz_class* gcd, std::size_t rank);
-
-// ,"particular":[...],"basis":[...] of any answer view (cli/equation.h).
-template <typename Answer>
-void json_written_lattice(Output& out, const Answer& answer) {
-  const std::size_t n = answer.unknowns();
-  out.append(",\"particular\":[");
-  for (std::size_t i = 0; answer.solvable() && i < n; ++i) {
-    out.append(i == 0 ? "\"" : ",\"");
-    answer.write_particular(out, i);
-    out.put('"');
-  }
-  out.append("],\"basis\":[");
-  for (std::size_t j = 0; j < answer.vectors(); ++j) {
-    out.append(j == 0 ? "[" : ",[");
-    for (std::size_t i = 0; i < n; ++i) {
-      out.append(i == 0 ? "\"" : ",\"");
-      answer.write_basis_entry(out, j, i);
-      out.put('"');
-    }
-    out.put(']');
-  }
-  out.put(']');
-}
 
 // The object of a written equation in two unknowns up to its basis and,
 // when there is no solution, its certificate; json_close() or more keys

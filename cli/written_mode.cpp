@@ -158,7 +158,7 @@ void write_json(Output& out, const WrittenSystem& system, const WrittenAnswer& a
   json_written_open(out, system);
   const bool one_equation = system.relations.size() == 1 && system.relations[0].modulus == 0;
   json_written_verdict(out, answer.solvable, one_equation ? &answer.gcd : nullptr, answer.rank);
-  json_written_lattice(out, WrittenView(system, answer, solver));
+  json_lattice(out, WrittenView(system, answer, solver));
   if (!answer.solvable) json_certificate(out, answer.certificate);
   if (answer.solvable && answer.residues && system.variables.size() == 1)
     json_residue(out, answer.particular[0], answer.moduli[0]);

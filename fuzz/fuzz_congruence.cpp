@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/byte_reader.h"
 #include "linear/congruence.h"
 #include "tests/support/congruence_check.h"
 
@@ -24,29 +25,6 @@ namespace {
 constexpr std::size_t kMaxCongruences = 64;
 constexpr std::size_t kMaxBytes = 40;  // 320 bits
 constexpr long kMaxBruteForce = 4096;
-
-class Reader {
- public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  std::uint8_t byte() { return position_ < size_ ? data_[position_++] : 0; }
-
-  mpz_class integer() {
-    const std::uint8_t header = byte();
-    const std::size_t length = (header & 0x7fU) % (kMaxBytes + 1);
-    mpz_class x = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-      x <<= 8;
-      x += byte();
-    }
-    return (header & 0x80U) != 0 ? mpz_class(-x) : x;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t position_ = 0;
-};
 
 std::string text(const std::vector<solver::LinearCongruence>& system) {
   std::string out;
@@ -83,7 +61,7 @@ std::string brute_force(const std::vector<solver::LinearCongruence>& system,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Reader input(data, size);
+  fuzz_input::ByteReader input(data, size, kMaxBytes);
   const std::uint8_t header = input.byte();
   const bool linear = (header & 1U) != 0;
   const std::size_t count = (header >> 1U) % (kMaxCongruences + 1);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/byte_reader.h"
 #include "linear/counting.h"
 #include "linear/counting_internal.h"
 #include "tests/support/counting_check.h"
@@ -31,17 +32,6 @@ namespace internal = solver::counting_internal;
 constexpr std::size_t kMaxUnknowns = 5;
 constexpr long kMaxBruteForce = 20000;  // points of the box searched
 constexpr std::size_t kMaxListed = 20000;
-
-class Reader {
- public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t byte() { return position_ < size_ ? data_[position_++] : 0; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t position_ = 0;
-};
 
 std::string equation;
 
@@ -192,7 +182,7 @@ void check_frobenius(const Vector& a) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Reader input(data, size);
+  fuzz_input::ByteReader input(data, size);
   const std::uint8_t header = input.byte();
   const std::size_t n = (header & 7U) % (kMaxUnknowns + 1);
   const Domain domain = (header & 8U) != 0 ? Domain::kPositive : Domain::kNonnegative;

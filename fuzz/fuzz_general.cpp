@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/byte_reader.h"
 #include "linear/equation.h"
 #include "linear/equation_internal.h"
 #include "tests/support/general_check.h"
@@ -20,29 +21,6 @@ namespace {
 
 constexpr std::size_t kMaxUnknowns = 8;
 constexpr std::size_t kMaxBytes = 40;  // 320 bits
-
-class Reader {
- public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  std::uint8_t byte() { return position_ < size_ ? data_[position_++] : 0; }
-
-  mpz_class integer() {
-    const std::uint8_t header = byte();
-    const std::size_t length = (header & 0x7fU) % (kMaxBytes + 1);
-    mpz_class x = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-      x <<= 8;
-      x += byte();
-    }
-    return (header & 0x80U) != 0 ? mpz_class(-x) : x;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t position_ = 0;
-};
 
 void require(const std::string& failure, const char* what) {
   if (failure.empty()) return;
@@ -53,7 +31,7 @@ void require(const std::string& failure, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Reader input(data, size);
+  fuzz_input::ByteReader input(data, size, kMaxBytes);
   const std::size_t n = input.byte() % (kMaxUnknowns + 1);
   std::vector<mpz_class> a;
   for (std::size_t i = 0; i < n; ++i)

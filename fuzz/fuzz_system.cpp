@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/byte_reader.h"
 #include "linear/system.h"
 #include "linear/system_internal.h"
 #include "tests/support/system_check.h"
@@ -25,29 +26,6 @@ namespace {
 constexpr std::size_t kMaxEquations = 5;
 constexpr std::size_t kMaxUnknowns = 7;
 constexpr std::size_t kMaxBytes = 24;  // 192 bits
-
-class Reader {
- public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  std::uint8_t byte() { return position_ < size_ ? data_[position_++] : 0; }
-
-  mpz_class integer() {
-    const std::uint8_t header = byte();
-    const std::size_t length = (header & 0x7fU) % (kMaxBytes + 1);
-    mpz_class x = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-      x <<= 8;
-      x += byte();
-    }
-    return (header & 0x80U) != 0 ? mpz_class(-x) : x;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t position_ = 0;
-};
 
 void check(const system_check::Matrix& rows, const system_check::Vector& rhs,
            const solver::SystemSolution& s, const char* route) {
@@ -61,7 +39,7 @@ void check(const system_check::Matrix& rows, const system_check::Vector& rhs,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Reader input(data, size);
+  fuzz_input::ByteReader input(data, size, kMaxBytes);
   const std::size_t m = input.byte() % (kMaxEquations + 1);
   const std::size_t n = input.byte() % (kMaxUnknowns + 1);
   const std::uint8_t flags = input.byte();
