@@ -62,16 +62,6 @@ void write_count_line(Output& out, const solver::SolutionCount& count) {
   out.put('\n');
 }
 
-void json_vector(Output& out, const std::vector<mpz_class>& values) {
-  out.put('[');
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    out.append(i == 0 ? "\"" : ",\"");
-    out.append_integer(values[i]);
-    out.put('"');
-  }
-  out.put(']');
-}
-
 // "count", and "reason" when it is infinite.
 void json_count(Output& out, const solver::SolutionCount& count) {
   out.append(",\"count\":");
@@ -118,7 +108,7 @@ void list_json(const std::vector<mpz_class>& coefficients, const mpz_class& c,
   solver::SolutionEnumerator solutions(coefficients, c, domain);
   for (bool first = true; out.error() == 0 && solutions.next(); first = false) {
     if (!first) out.put(',');
-    json_vector(out, solutions.solution());
+    json_integers(out, solutions.solution());
   }
   json_solutions_end(out);
 }
@@ -178,7 +168,7 @@ int write_unbounded(const Options& o, const std::vector<mpz_class>& coefficients
     out.put('"');
     if (list) {
       json_solutions_begin(out);
-      if (solvable) json_vector(out, solver->particular());
+      if (solvable) json_integers(out, solver->particular());
       json_solutions_end(out);
     }
     json_close(out);
@@ -209,7 +199,7 @@ void write_frobenius_answer(const Mode& mode, const std::vector<mpz_class>& coef
     return;
   }
   out.append("{\"coefficients\":");
-  json_vector(out, coefficients);
+  json_integers(out, coefficients);
   out.append(",\"frobenius\":\"");
   out.append_integer(frobenius);
   out.append("\"}\n");

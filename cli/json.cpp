@@ -22,6 +22,16 @@ void pair(Output& out, const mpz_class& x, const mpz_class& y) {
 
 }  // namespace
 
+void json_integers(Output& out, const std::vector<mpz_class>& values) {
+  out.put('[');
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    out.append(i == 0 ? "\"" : ",\"");
+    out.append_integer(values[i]);
+    out.put('"');
+  }
+  out.put(']');
+}
+
 void json_string(Output& out, std::string_view text) {
   constexpr std::string_view kHex = "0123456789abcdef";
   out.put('"');

@@ -86,6 +86,9 @@ void json_line_error(Output& out, std::string_view file, std::uint64_t line,
 // characters escaped, bytes that are not UTF-8 replaced by U+FFFD.
 void json_string(Output& out, std::string_view text);
 
+// ["...","..."]: integers as JSON strings.
+void json_integers(Output& out, const std::vector<mpz_class>& values);
+
 }  // namespace cli
 
 #endif  // LDESOLVE_CLI_JSON_H

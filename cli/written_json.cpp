@@ -7,16 +7,6 @@
 namespace cli {
 namespace {
 
-void json_integers(Output& out, const std::vector<mpz_class>& values) {
-  out.put('[');
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    out.append(i == 0 ? "\"" : ",\"");
-    out.append_integer(values[i]);
-    out.put('"');
-  }
-  out.put(']');
-}
-
 void json_integer(Output& out, const mpz_class& value) {
   out.put('"');
   out.append_integer(value);
