@@ -49,6 +49,23 @@ void intersect(const Interval& given, Interval* target) {
   if (given.hi.set && (!target->hi.set || given.hi.value < target->hi.value)) target->hi = given.hi;
 }
 
+// The most threads a batch may be given: far more than pay, few enough
+// that asking for them cannot exhaust the system.
+constexpr unsigned kMostThreads = 1024;
+
+// A decimal count of threads within the bounds.
+bool parse_thread_count(std::string_view text, unsigned* count) {
+  if (text.empty() || text.size() > 4) return false;
+  unsigned n = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (n < 1 || n > kMostThreads) return false;
+  *count = n;
+  return true;
+}
+
 std::string apply(const OptionSpec& option, std::string_view argument, std::string_view spelled,
                   Choices* choices, Options* options) {
   switch (option.id) {
@@ -70,6 +87,11 @@ std::string apply(const OptionSpec& option, std::string_view argument, std::stri
         choices->domain = positive ? Domain::kPositive : Domain::kNonnegative;
       break;
     }
+    case OptionId::kThreads:
+      if (!parse_thread_count(argument, &options->threads))
+        return "invalid thread count " + quoted(argument) + " for " + std::string(spelled) +
+               ": expected an integer from 1 to " + std::to_string(kMostThreads);
+      break;
     case OptionId::kX:
     case OptionId::kY: {
       Interval given;

@@ -31,6 +31,8 @@ struct Options {
   bool version = false;
   Interval x;
   Interval y;
+  // --threads, 0 when not given.
+  unsigned threads = 0;
   // Numbers, or with --batch the files to read.
   std::vector<std::string_view> operands;
 };

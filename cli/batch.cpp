@@ -1,74 +1,72 @@
-// Batch solving: the block reader's lines, the 32-bit fast path through
-// the dialogue's solver, and the general path for everything else.
+// Batch solving: each file's lines from the block reader, solved one by
+// one, or in blocks by worker threads once a file has more than a block of
+// them, and their answers, complaints and progress in the order of the
+// lines either way.
 #include "cli/batch.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
-#include "cli/counting.h"
+#include "cli/batch_blocks.h"
+#include "cli/batch_line.h"
 #include "cli/diagnostics.h"
 #include "cli/input.h"
-#include "cli/json.h"
-#include "cli/operand.h"
 #include "cli/progress.h"
-#include "cli/solve.h"
 #include "cli/status.h"
-#include "cli/text.h"
-#include "cli/written_mode.h"
-#include "solver/solver.h"
 
 namespace cli {
 namespace {
 
-// The working storage of one batch, reused from line to line so that
-// memory does not grow with the input.
-struct Scratch {
-  std::vector<Number> numbers;
-  std::vector<mpz_class> coefficients;
-  mpz_class c;
-  std::string text;
-  std::string error;
-  Message problem;
-  Workspace work;
-  WrittenLines written;
-};
+// Blocks given to the workers ahead of those written out: enough to keep
+// every worker busy while the oldest block waits for its slowest line.
+constexpr std::size_t kBlocksPerWorker = 4;
 
-// The answer for 32-bit a, b, c straight from solver::solve, written by the
-// writers of every other answer over 64-bit integers.
-int write_fast(bool json, std::int32_t a, std::int32_t b, std::int32_t c, Output& out) {
-  const solver::Solution s = solver::solve(a, b, c);
-  const std::int64_t a64 = a;
-  const std::int64_t b64 = b;
-  const std::int64_t c64 = c;
-  const std::int64_t g = s.g;
-  const bool steps = s.solvable && g != 0;
-  const std::int64_t b_over_g = steps ? b64 / g : 0;
-  const std::int64_t a_over_g = steps ? a64 / g : 0;
-  const PairAnswer<std::int64_t> answer(a64, b64, c64, s.solvable, g, s.x0, s.y0, b_over_g,
-                                        a_over_g);
-  if (json) {
-    json_open(out, answer);
-    json_close(out);
-  } else {
-    write_batch_line(out, answer);
+// A line longer than this, or of more words, is solved alone by the thread
+// that writes the answers, so that its answer is written as it is made:
+// that of n unknowns holds about n^2 numbers.
+constexpr std::size_t kLongestInBlock = 4096;
+constexpr std::size_t kMostWordsInBlock = 256;
+
+bool solved_alone(const Line& line) {
+  if (line.too_long || line.text.size() > kLongestInBlock) return true;
+  // Each word but the last has a blank after it.
+  if (line.text.size() < 2 * kMostWordsInBlock) return false;
+  std::size_t words = 0;
+  bool in_word = false;
+  for (const char c : line.text) {
+    const bool blank = c == ' ' || c == '\t';
+    if (!blank && !in_word) ++words;
+    in_word = !blank;
   }
-  return s.solvable ? kSolved : kUnsolved;
+  return words > kMostWordsInBlock;
 }
 
-bool plain_two_unknowns(const Options& o, const std::vector<Number>& numbers) {
-  return numbers.size() == 3 && o.mode.plain() && fits_int32(numbers[0]) &&
-         fits_int32(numbers[1]) && fits_int32(numbers[2]);
+// Threads beyond these rarely pay: one thread reads the lines and writes
+// the answers of all of them.
+constexpr unsigned kMostDefaultThreads = 8;
+
+// --threads, or one thread per processor that this process may run on.
+unsigned batch_threads(const Options& o) {
+  if (o.threads != 0) return o.threads;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  const int processors = ::sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+  return std::min(static_cast<unsigned>(std::max(processors, 1)), kMostDefaultThreads);
 }
 
-class Batch {
+class Batch : private Waiting {
  public:
-  Batch(const Options& options, Output& out) : o_(options), out_(out) {}
+  Batch(const Options& options, Output& out)
+      : o_(options), out_(out), solver_(options), workers_(batch_threads(options)) {}
 
   void run_file(const char* name, int fd, std::uint64_t size);
   int status() const { return status_; }
@@ -79,114 +77,147 @@ class Batch {
   }
 
  private:
-  void solve_line(std::string_view line);
-  void solve_frobenius_line();
-  void line_error(const Message& message);
+  // Whether the answers of this run may come from worker threads: not when
+  // one line's answer may be as long as its range (a listing) or its
+  // numbers (the steps), which a block would hold in memory.
+  bool parallel() const {
+    return workers_ > 1 && !o_.mode.explain && o_.mode.answer != Answer::kList;
+  }
+  bool stopped() const { return out_of_memory_ || out_.error() != 0; }
+
+  void solve_here(std::string_view text, bool too_long, std::uint64_t number,
+                  std::uint64_t consumed);
+  void add_to_block(const Line& line);
+  void give_block();
+  void write_block(const Block& block);
+  void write_oldest();
+  void write_all();
+  void say(std::vector<LineReport>& reports);
+  void before_wait() override;
 
   const Options& o_;
   Output& out_;
+  LineSolver solver_;
+  unsigned workers_;
+  std::unique_ptr<BlockPool> pool_;
+  std::unique_ptr<Block> block_;  // being filled
   int status_ = kSolved;
   bool out_of_memory_ = false;
   const char* name_ = "-";
   std::uint64_t line_number_ = 0;
-  Scratch scratch_;
+  Progress* progress_ = nullptr;
+  const LineReader* reader_ = nullptr;
 };
 
-void Batch::line_error(const Message& message) {
-  report_line(name_, line_number_, message);
-  if (o_.mode.json) {
-    json_line_error(out_, name_, line_number_, message.plain());
-  } else {
-    out_.append("error\n");
-  }
-  note(kTrouble);
+void Batch::say(std::vector<LineReport>& reports) {
+  for (const LineReport& r : reports)
+    report_line(name_, r.line, r.message);
+  reports.clear();
 }
 
-void Batch::solve_line(std::string_view line) {
-  if (is_written_line(line)) {
-    const int status = solve_written_line(o_, line, out_, &scratch_.problem, &scratch_.written);
-    if (status == kTrouble) {
-      line_error(scratch_.problem);
-    } else {
-      note(status);
-    }
-    return;
-  }
-  std::vector<Number>& numbers = scratch_.numbers;
-  const bool frobenius = o_.mode.answer == Answer::kFrobenius;
-  const LineKind kind = split_line(line, &numbers, &scratch_.problem, !frobenius);
-  if (kind == LineKind::kBlank) return;
-  if (kind == LineKind::kInvalid) {
-    line_error(scratch_.problem);
-    return;
-  }
-  if (frobenius) {
-    solve_frobenius_line();
-    return;
-  }
-  if (plain_two_unknowns(o_, numbers)) {
-    note(write_fast(o_.mode.json, static_cast<std::int32_t>(numbers[0].value),
-                    static_cast<std::int32_t>(numbers[1].value),
-                    static_cast<std::int32_t>(numbers[2].value), out_));
-    return;
-  }
-  std::vector<mpz_class>& coefficients = scratch_.coefficients;
-  coefficients.resize(numbers.size() - 1);
-  for (std::size_t i = 0; i + 1 < numbers.size(); ++i)
-    number_value(numbers[i], &coefficients[i], &scratch_.text);
-  number_value(numbers.back(), &scratch_.c, &scratch_.text);
-  const int status =
-      solve_and_write(o_, true, coefficients, scratch_.c, out_, &scratch_.error, &scratch_.work);
-  if (status == kTrouble) {
-    line_error(Message(scratch_.error));
-    return;
-  }
-  note(status);
+// A line solved by this thread, straight into the output.
+void Batch::solve_here(std::string_view text, bool too_long, std::uint64_t number,
+                       std::uint64_t consumed) {
+  if (!solver_.solve(text, too_long, number, out_)) out_of_memory_ = true;
+  say(solver_.reports());
+  note(solver_.status());
+  progress_->tick(number, consumed);
 }
 
-// The line's numbers are all coefficients.
-void Batch::solve_frobenius_line() {
-  std::vector<mpz_class>& coefficients = scratch_.coefficients;
-  coefficients.resize(scratch_.numbers.size());
-  for (std::size_t i = 0; i < coefficients.size(); ++i)
-    number_value(scratch_.numbers[i], &coefficients[i], &scratch_.text);
-  const int status = write_frobenius(o_.mode, coefficients, out_, &scratch_.error);
-  if (status == kTrouble) {
-    line_error(Message(scratch_.error));
+void Batch::add_to_block(const Line& line) {
+  if (pool_ == nullptr) pool_ = std::make_unique<BlockPool>(o_, workers_);
+  if (block_ == nullptr) {
+    block_ = pool_->fresh();
+    block_->file = name_;
+    block_->first_line = line_number_;
+  }
+  block_->add(line.text);
+  block_->consumed = reader_->consumed();
+  if (block_->full()) give_block();
+}
+
+void Batch::give_block() {
+  if (block_ == nullptr || block_->empty()) return;
+  pool_->give(std::move(block_));
+  while (!stopped() && pool_->in_flight() > kBlocksPerWorker * workers_)
+    write_oldest();
+}
+
+void Batch::write_block(const Block& block) {
+  out_.append(block.answers);
+  for (const LineReport& r : block.reports)
+    report_line(name_, r.line, r.message);
+  note(block.status);
+  if (block.out_of_memory) out_of_memory_ = true;
+  for (std::size_t i = 0; i < block.solved; ++i)
+    progress_->tick(block.first_line + i, block.consumed);
+  // The lines that the worker left, their answers too long to gather.
+  for (std::size_t i = block.solved; i < block.lines() && !stopped(); ++i)
+    solve_here(block.line(i), false, block.first_line + i, block.consumed);
+}
+
+void Batch::write_oldest() {
+  std::unique_ptr<Block> block = pool_->take_oldest();
+  if (block == nullptr) return;
+  // After a failed write or an allocation that failed, the blocks solved
+  // behind that line are dropped unwritten, as a single thread would never
+  // have solved them.
+  if (!stopped()) write_block(*block);
+  pool_->recycle(std::move(block));
+}
+
+void Batch::write_all() {
+  if (pool_ == nullptr) return;
+  // Less than a block in all, or before a wait on the input, is not worth
+  // starting a thread for.
+  if (!pool_->started() && block_ != nullptr) {
+    solve_block(block_.get(), &solver_);
+    write_block(*block_);
+    pool_->recycle(std::move(block_));
     return;
   }
-  note(status);
+  give_block();
+  while (pool_->in_flight() > 0)
+    write_oldest();
+}
+
+// Input that is not there yet: what is read so far is solved and written
+// out before the wait, as it would be line by line.
+void Batch::before_wait() {
+  write_all();
+  out_.flush();
 }
 
 void Batch::run_file(const char* name, int fd, std::uint64_t size) {
   static LineReader reader;
   name_ = name;
   line_number_ = 0;
-  reader.reset(fd, &out_);
+  solver_.set_file(name);
+  reader.reset(fd, static_cast<Waiting*>(this));
+  reader_ = &reader;
   Progress progress(name, size);
+  progress_ = &progress;
+  const bool parallel = this->parallel();
   Line line{};
-  while (reader.next(&line)) {
+  while (!stopped() && reader.next(&line)) {
     ++line_number_;
-    out_.begin_line();
-    // Out of memory, the lines before this one are written and the batch
-    // ends: what this line had written is taken back.
+    // A line too long for a block is solved alone, once those before it
+    // are written.
     try {
-      if (line.too_long) {
-        line_error(line_out_of_memory());
+      if (!parallel || solved_alone(line)) {
+        write_all();
+        if (!stopped()) solve_here(line.text, line.too_long, line_number_, reader.consumed());
       } else {
-        solve_line(line.text);
+        add_to_block(line);
       }
     } catch (const std::bad_alloc&) {
-      out_.drop_line();
       out_of_memory_ = true;
-      note(kTrouble);
-      break;
     }
-    progress.tick(line_number_, reader.consumed());
-    // A full disk or a closed pipe ends the batch: nothing more can be said.
-    if (out_.error() != 0) break;
   }
+  write_all();
   progress.finish();
+  progress_ = nullptr;
+  if (out_of_memory_) note(kTrouble);
   if (reader.error() != 0) {
     read_error(name, reader.error());
     note(kTrouble);

@@ -46,10 +46,16 @@ void LineReader::reset(int fd, Output* before_wait) {
   at_end_ = false;
   may_wait_ = ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode);
   before_wait_ = before_wait;
+  waiting_ = nullptr;
   start_ = 0;
   end_ = 0;
   consumed_ = 0;
   release_long();
+}
+
+void LineReader::reset(int fd, Waiting* waiting) {
+  reset(fd);
+  waiting_ = waiting;
 }
 
 bool LineReader::refill() {
@@ -62,7 +68,10 @@ bool LineReader::refill() {
   // A pipe or a terminal may hold nothing yet: the answers so far go out
   // before the wait, not after it. A regular file never waits, and its
   // batch keeps its large writes.
-  if (may_wait_ && before_wait_ != nullptr && !readable(fd_)) before_wait_->flush();
+  if (may_wait_ && (before_wait_ != nullptr || waiting_ != nullptr) && !readable(fd_)) {
+    if (before_wait_ != nullptr) before_wait_->flush();
+    if (waiting_ != nullptr) waiting_->before_wait();
+  }
   for (;;) {
     const std::size_t room = std::min(buffer_.size() - end_, kReadBlock);
     const ssize_t n = ::read(fd_, buffer_.data() + end_, room);

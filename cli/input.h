@@ -13,6 +13,16 @@ namespace cli {
 
 class Output;
 
+// Told by a reader before a read that would wait: a pipe or a terminal
+// that holds no more input for now.
+class Waiting {
+ public:
+  virtual void before_wait() = 0;
+
+ protected:
+  ~Waiting() = default;
+};
+
 // The longest line that is cut out of the block buffer in place.
 inline constexpr std::size_t kInputCapacity = std::size_t{1} << 20;
 
@@ -40,6 +50,8 @@ class LineReader {
   // a regular file, `before_wait` (if any) is flushed before every read
   // that would wait, so that what is solved so far is seen at once.
   void reset(int fd, Output* before_wait = nullptr);
+  // The same, with `waiting` told instead of an output flushed.
+  void reset(int fd, Waiting* waiting);
   // The next line (a last line without a newline included), valid until
   // the next call; false at the end of the input or after a read error.
   bool next(Line* line);
@@ -64,6 +76,7 @@ class LineReader {
   bool at_end_ = true;
   bool may_wait_ = false;
   Output* before_wait_ = nullptr;
+  Waiting* waiting_ = nullptr;
   std::size_t start_ = 0;
   std::size_t end_ = 0;
   std::uint64_t consumed_ = 0;

@@ -2,9 +2,9 @@
 # nothing within a written equation or congruence.
 # The option lists are the program's option table (cli/options.h), which a
 # test holds them to.
-_ldesolve_options_long='--batch --json --explain --frobenius --x= --y= --nonnegative --positive --count --list --help --version'
-_ldesolve_options_short='-b -j -e -x -y -c -l -h -V'
-_ldesolve_options_with_range='x y'
+_ldesolve_options_long='--batch --threads= --json --explain --frobenius --x= --y= --nonnegative --positive --count --list --help --version'
+_ldesolve_options_short='-b -T -j -e -x -y -c -l -h -V'
+_ldesolve_options_with_argument='x y T'
 
 # Whether an argument is a written equation or congruence ("-x + 2y = 3",
 # "3x ≡ 4 (mod 7)"), which is never an option; "--x=1:5" is one.
@@ -19,11 +19,11 @@ _ldesolve_is_written() {
 _ldesolve_takes_next() {
   local word=$1 i letter
   _ldesolve_is_written "$word" && return 1
-  [[ $word == --x || $word == --y ]] && return 0
+  [[ $word == --x || $word == --y || $word == --threads ]] && return 0
   [[ $word == -[!-0-9]* ]] || return 1
   for ((i = 1; i < ${#word}; i++)); do
     letter=${word:i:1}
-    if [[ " $_ldesolve_options_with_range " == *" $letter "* ]]; then
+    if [[ " $_ldesolve_options_with_argument " == *" $letter "* ]]; then
       ((i == ${#word} - 1))
       return
     fi
@@ -32,7 +32,7 @@ _ldesolve_takes_next() {
 }
 
 # Whether an argument turns on --batch: the option, a prefix of it, or a
-# bundle of short options with b before any that takes a range.
+# bundle of short options with b before any that takes an argument.
 _ldesolve_is_batch() {
   local word=$1 i letter
   _ldesolve_is_written "$word" && return 1
@@ -41,7 +41,7 @@ _ldesolve_is_batch() {
   for ((i = 1; i < ${#word}; i++)); do
     letter=${word:i:1}
     [[ $letter == b ]] && return 0
-    [[ " $_ldesolve_options_with_range " == *" $letter "* ]] && return 1
+    [[ " $_ldesolve_options_with_argument " == *" $letter "* ]] && return 1
   done
   return 1
 }
@@ -50,7 +50,7 @@ _ldesolve() {
   local cur prev word
   cur=${COMP_WORDS[COMP_CWORD]}
   prev=${COMP_WORDS[COMP_CWORD-1]}
-  _ldesolve_takes_next "$prev" && return  # a range LO:HI
+  _ldesolve_takes_next "$prev" && return  # a range LO:HI or a count
   { _ldesolve_is_written "$cur" || [[ $cur == *" "* ]]; } && return  # within a written relation
   if [[ $cur == --* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$_ldesolve_options_long" -- "$cur")

@@ -12,6 +12,7 @@ namespace cli {
 
 enum class OptionId {
   kBatch,
+  kThreads,
   kJson,
   kExplain,
   kFrobenius,
@@ -37,10 +38,14 @@ struct OptionSpec {
   std::string_view help;  // its lines in --help, separated by '\n'
 };
 
-inline constexpr std::array<OptionSpec, 12> kOptionTable = {{
+inline constexpr std::array<OptionSpec, 13> kOptionTable = {{
     {OptionId::kBatch, 'b', "batch", "", Section::kMain,
      "solve one equation per line of each FILE (standard input\n"
      "when there is none or FILE is -); '#' starts a comment"},
+    {OptionId::kThreads, 'T', "threads", "N", Section::kMain,
+     "solve a batch in N threads (default: one per\n"
+     "processor, at most 8); the answers keep the order of\n"
+     "the lines"},
     {OptionId::kJson, 'j', "json", "", Section::kMain,
      "write one JSON object per equation, integers as strings"},
     {OptionId::kExplain, 'e', "explain", "", Section::kMain,

@@ -52,6 +52,12 @@ void Output::append_negated(const mpz_class& value) {
 }
 
 int Output::flush() {
+  if (gathered_ != nullptr) {
+    gathered_->append(buffer_.data(), used_);
+    used_ = 0;
+    line_start_ = 0;
+    return 0;
+  }
   const char* data = buffer_.data();
   std::size_t left = used_;
   used_ = 0;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -28,6 +29,10 @@ inline constexpr std::size_t kOutputCapacity = std::size_t{1} << 15;
 class Output {
  public:
   explicit Output(int fd) : fd_(fd) {}
+  // Gathers into `*text` instead: flush() appends what is buffered to it.
+  // A batch's worker threads write their blocks' answers so, and the
+  // thread that owns the file descriptor writes them out in order.
+  explicit Output(std::string* text) : gathered_(text) {}
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
@@ -64,8 +69,14 @@ class Output {
   // Marks the start of a line of the answer; drop_line() then takes back
   // what of it is still in the buffer (a failure part-way through a batch
   // line leaves the lines before it whole).
-  void begin_line() { line_start_ = used_; }
-  void drop_line() { used_ = line_start_; }
+  void begin_line() {
+    line_start_ = used_;
+    if (gathered_ != nullptr) gathered_line_start_ = gathered_->size();
+  }
+  void drop_line() {
+    used_ = line_start_;
+    if (gathered_ != nullptr) gathered_->resize(gathered_line_start_);
+  }
 
   // Writes out what is buffered; returns the error state (below).
   int flush();
@@ -81,7 +92,9 @@ class Output {
     return buffer_.data() + used_;
   }
 
-  int fd_;
+  int fd_ = -1;
+  std::string* gathered_ = nullptr;
+  std::size_t gathered_line_start_ = 0;
   int error_ = 0;
   std::size_t used_ = 0;
   std::size_t line_start_ = 0;

@@ -162,6 +162,9 @@ form a system. In a batch, so does a line that holds '=' or '≡'.
 
   -b, --batch        solve one equation per line of each FILE (standard input
                        when there is none or FILE is -); '#' starts a comment
+  -T, --threads=N    solve a batch in N threads (default: one per
+                       processor, at most 8); the answers keep the order of
+                       the lines
   -j, --json         write one JSON object per equation, integers as strings
   -e, --explain      show the extended Euclidean algorithm step by step
                        (two unknowns, or a congruence in one; with --batch it

@@ -194,6 +194,25 @@ TEST(CliOptions, SaysWhichOptionsGoWithWrittenForms) {
   }
 }
 
+TEST(CliOptions, ReadsAThreadCount) {
+  const struct {
+    int line;
+    std::vector<std::string> words;
+    unsigned threads;
+  } cases[] = {
+      {__LINE__, {"-b"}, 0},
+      {__LINE__, {"-bT1"}, 1},
+      {__LINE__, {"--threads=16", "-b"}, 16},
+      {__LINE__, {"--thr", "0007", "--batch"}, 7},
+      {__LINE__, {"-T", "1024", "-T", "3"}, 3},
+  };
+  for (const auto& c : cases) {
+    const Parsed parsed = parse(c.words);
+    EXPECT_EQ(parsed.error, "") << "line " << c.line;
+    EXPECT_EQ(parsed.options.threads, c.threads) << "line " << c.line;
+  }
+}
+
 TEST(CliOptions, RefusesWithGetoptsMessages) {
   const struct {
     int line;
@@ -204,8 +223,8 @@ TEST(CliOptions, RefusesWithGetoptsMessages) {
       {__LINE__, {"--5"}, "unrecognized option '--5'"},
       {__LINE__,
        {"--=x"},
-       "option '--' is ambiguous; possibilities: '--batch' '--json' "
-       "'--explain' '--frobenius' '--x' '--y' '--nonnegative' '--positive' "
+       "option '--' is ambiguous; possibilities: '--batch' '--threads' "
+       "'--json' '--explain' '--frobenius' '--x' '--y' '--nonnegative' '--positive' "
        "'--count' '--list' '--help' '--version'"},
       {__LINE__, {"--jsonx"}, "unrecognized option '--jsonx'"},
       {__LINE__, {"-z"}, "invalid option -- 'z'"},
@@ -233,6 +252,22 @@ TEST(CliOptions, RefusesWithGetoptsMessages) {
       {__LINE__,
        {"--x= 1:2"},
        "invalid range ' 1:2' for --x: expected LO:HI with integers, either of them left out"},
+      {__LINE__,
+       {"--threads=0"},
+       "invalid thread count '0' for --threads: expected an integer from 1 to 1024"},
+      {__LINE__,
+       {"-bT", "1025"},
+       "invalid thread count '1025' for -T: expected an integer from 1 to 1024"},
+      {__LINE__,
+       {"--thr="},
+       "invalid thread count '' for --threads: expected an integer from 1 to 1024"},
+      {__LINE__,
+       {"-T+4"},
+       "invalid thread count '+4' for -T: expected an integer from 1 to 1024"},
+      {__LINE__,
+       {"--threads", "99999999999"},
+       "invalid thread count '99999999999' for --threads: expected an integer from 1 to 1024"},
+      {__LINE__, {"-bT"}, "option requires an argument -- 'T'"},
       {__LINE__, {"--batch", "--explain"}, "--explain with --batch needs --json"},
       {__LINE__, {"-bl"}, "--list with --batch needs --json"},
       {__LINE__, {"-be", "--help"}, "--explain with --batch needs --json"},
