@@ -22,6 +22,7 @@
 #include "cli/input.h"
 #include "cli/progress.h"
 #include "cli/status.h"
+#include "cli/written_mode.h"
 
 namespace cli {
 namespace {
@@ -30,16 +31,18 @@ namespace {
 // every worker busy while the oldest block waits for its slowest line.
 constexpr std::size_t kBlocksPerWorker = 4;
 
-// A line longer than this, or of more words, is solved alone by the thread
-// that writes the answers, so that its answer is written as it is made:
-// that of n unknowns holds about n^2 numbers.
+// A line longer than this, or of more numbers, is solved alone by the
+// thread that writes the answers, so that its answer is written as it is
+// made: that of n unknowns holds about n^2 numbers. A written system of
+// that length has fewer unknowns than it has words (a name, a sign and a
+// coefficient each), and its answer is held whole in any case.
 constexpr std::size_t kLongestInBlock = 4096;
-constexpr std::size_t kMostWordsInBlock = 256;
+constexpr std::size_t kMostNumbersInBlock = 256;
 
 bool solved_alone(const Line& line) {
   if (line.too_long || line.text.size() > kLongestInBlock) return true;
-  // Each word but the last has a blank after it.
-  if (line.text.size() < 2 * kMostWordsInBlock) return false;
+  // Each number but the last has a blank after it.
+  if (line.text.size() < 2 * kMostNumbersInBlock || is_written_line(line.text)) return false;
   std::size_t words = 0;
   bool in_word = false;
   for (const char c : line.text) {
@@ -47,7 +50,7 @@ bool solved_alone(const Line& line) {
     if (!blank && !in_word) ++words;
     in_word = !blank;
   }
-  return words > kMostWordsInBlock;
+  return words > kMostNumbersInBlock;
 }
 
 // Threads beyond these rarely pay: one thread reads the lines and writes
