@@ -101,6 +101,9 @@ if(LDESOLVE_BUILD_PROGRAM)
   # Where ldesolve looks for it first: ../libexec/ldesolve from its own folder.
   install(TARGETS ldesolve-cli RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/ldesolve
     COMPONENT program)
+  # Beside it, the module that it loads for its first system.
+  install(TARGETS ldesolve-lattice LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/ldesolve
+    COMPONENT program)
   # Debian ships manual pages compressed; -n keeps the archive reproducible.
   set(man_source ${PROJECT_SOURCE_DIR}/cli/ldesolve.1)
   set(man_page ${PROJECT_BINARY_DIR}/ldesolve.1.gz)

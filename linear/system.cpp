@@ -50,14 +50,16 @@ namespace system_internal {
 SystemSolution solve_by(Route route, const Matrix& rows, const Vector& rhs) {
   const std::size_t n = rows[0].size();
   const bool exact = route == Route::kExact;
-  ColumnEchelon echelon = exact ? column_echelon_exactly(rows, n) : column_echelon(rows, n);
+  const LatticeLibraries* const libraries = exact ? nullptr : &lattice_libraries();
+  ColumnEchelon echelon =
+      exact ? column_echelon_exactly(rows, n) : libraries->column_echelon(rows, n);
   SystemSolution s;
   s.rank = echelon.rank;
   // The columns of the transform past the rank span the kernel; the
   // reduction makes them short.
   const auto first = echelon.transform.begin() + static_cast<std::ptrdiff_t>(echelon.rank);
   Matrix kernel(std::make_move_iterator(first), std::make_move_iterator(echelon.transform.end()));
-  const auto reduce = exact ? reduce_exactly : reduce_with_fplll;
+  const auto reduce = exact ? reduce_exactly : libraries->reduce;
   const Substitution substitution = substitute(echelon, rhs);
   switch (substitution.outcome) {
     case Substitution::Outcome::kInconsistent:

@@ -74,6 +74,21 @@ std::vector<mpq_class> fractional_certificate(const ColumnEchelon& echelon, std:
 std::vector<mpq_class> inconsistency_certificate(const ColumnEchelon& echelon, const Vector& rhs,
                                                  std::size_t row);
 
+// The calls into FLINT and fplll, which a program may load only once a
+// system needs them: mapping and binding both libraries costs a few
+// milliseconds at every start of a program, several times the work of a
+// small system.
+struct LatticeLibraries {
+  ColumnEchelon (*column_echelon)(const Matrix& rows, std::size_t n);
+  void (*reduce)(Matrix* basis, Vector* particular);
+};
+
+// The ones that solve_system() calls. The library defines it in a file of
+// its own (system_libraries.cpp) as the functions above, linked with it; a
+// program that defines it itself, in an object linked before the library,
+// replaces that file, and then links neither FLINT nor fplll.
+const LatticeLibraries& lattice_libraries();
+
 // The two routes of solve_system(): FLINT and fplll, or GMP alone, which
 // is faster for a few unknowns with small entries. solve_by() takes the
 // one given, on input already checked, with at least one equation and one

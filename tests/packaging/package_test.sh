@@ -41,6 +41,12 @@ for dependency in libgmp-dev libflint-dev libfplll-dev; do
   [[ $(field "$dev_deb" Depends) == *"$dependency"* ]] || fail "library dependencies: $dependency"
 done
 [[ $(field "$program_deb" Depends) == *libgmp10* ]] || fail "the command line's dependencies"
+# FLINT and fplll, which the command line loads for its systems, through
+# the module that it loads them with.
+for dependency in libflint libfplll; do
+  [[ $(field "$program_deb" Depends) == *"$dependency"* ]] ||
+    fail "the command line's dependencies: $dependency"
+done
 [[ $(field "$python_deb" Package) == python3-ldesolve ]] || fail "Python package name"
 [[ $(field "$python_deb" Section) == python ]] || fail "Python package section"
 python_version=$(/usr/bin/python3 -c 'import sys; print("%d.%d" % sys.version_info[:2])')
@@ -62,7 +68,8 @@ expect_in() {  # expect_in LIST PATTERN...
     grep -qE "^$pattern\$" "$work/$list.files" || fail "$list package lacks $pattern"
   done
 }
-expect_in program usr/bin/ldesolve usr/libexec/ldesolve/ldesolve-cli usr/share/man/man1/ldesolve.1.gz \
+expect_in program usr/bin/ldesolve usr/libexec/ldesolve/ldesolve-cli \
+  usr/libexec/ldesolve/ldesolve-lattice.so usr/share/man/man1/ldesolve.1.gz \
   usr/share/bash-completion/completions/ldesolve \
   usr/share/doc/ldesolve/copyright usr/share/doc/ldesolve/changelog.gz
 expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
@@ -113,6 +120,10 @@ cmp "$work/session.out" "$transcripts/solvable.out" ||
   fail "the unpacked program's command line"
 tail -n +8 "$transcripts/solvable.out" | cmp - "$work/command_line.out" ||
   fail "the unpacked program's command line prints another result"
+# A system for FLINT and fplll, which it loads from beside itself.
+printf '%s\n' '1267650600228229401496703205653a + 5b - 7c = 1; 2a - 9b + 4c = 12' |
+  "$work/root/usr/bin/ldesolve" --batch >"$work/system.out" 2>&1 ||
+  fail "the unpacked program's systems: $(cat "$work/system.out")"
 
 printf 'x0 = 500\ny0 = -4,250\nd = 12.345678 E3 m\nx = (-4, 1, 1) + k*(-5, 3, 0) + l*(-5, 0, 2)\n%s\n%s\n' \
   'x = 23 (mod 105)' 'system of rank 2: (2, 2, 2) + k*(1, 1, -2)' >"$work/consumer.expected"
