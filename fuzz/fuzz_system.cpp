@@ -6,7 +6,8 @@
 // of x) as a length byte (bit 7: negative; bits 0-6 mod 25: the number of
 // magnitude bytes that follow, most significant first); missing bytes are
 // zero. The answer must pass every exact check of the tests, and so must
-// the answers of both routes that solve_system() chooses between.
+// the answers of both routes that solve_system() chooses between; where
+// the machine-word route takes the system, its answer must be GMP's.
 #include <gmpxx.h>
 
 #include <cstddef>
@@ -82,6 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(rows, rhs, solver::system_internal::solve_by(Route::kLibraries, rows, rhs),
           "FLINT and fplll");
     check(rows, rhs, solver::system_internal::solve_by(Route::kExact, rows, rhs), "GMP alone");
+  }
+  bool taken = false;
+  const std::string words = system_check::check_small_system(rows, rhs, &taken);
+  if (!words.empty()) {
+    std::fprintf(stderr, "machine words, rows %s, rhs %s: %s\n", system_check::text(rows).c_str(),
+                 system_check::text(rhs).c_str(), words.c_str());
+    std::abort();
   }
   return 0;
 }

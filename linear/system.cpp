@@ -1,16 +1,20 @@
 // solve_system(): the checks of the input, the systems without unknowns,
-// and the order of the steps: echelon form, substitution, reduction.
+// the choice of route (words, GMP alone, or FLINT and fplll) and the order
+// of the steps: echelon form, substitution, reduction.
 #include "linear/system.h"
 
 #include <gmpxx.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "linear/equation_internal.h"
 #include "linear/system_internal.h"
 
 namespace solver {
@@ -35,12 +39,40 @@ SystemSolution solve_without_unknowns(const Vector& rhs) {
   return s;
 }
 
-// Measured: GMP alone beats FLINT's and fplll's fixed costs while n^3
-// times the widest entry's bits stays within 2048 (3 unknowns of 64 bits,
-// 5 of 16, 6 of 8).
-bool exact_route_is_faster(std::size_t n, std::size_t widest_bits) {
-  constexpr std::size_t kWork = 2048;
-  return n * n * n <= kWork && n * n * n * widest_bits <= kWork;
+// The system in words when each number fits 64 bits and the capacities
+// hold it.
+bool to_small(const Matrix& rows, const Vector& rhs, SmallSystem* small) {
+  if (rows.size() > kSmallEquations || rows[0].size() > kSmallUnknowns) return false;
+  small->equations = rows.size();
+  small->unknowns = rows[0].size();
+  const auto word = [](const mpz_class& x, std::int64_t* out) {
+    general_internal::Int128 wide = 0;
+    if (!general_internal::fits(x, &wide) || wide > std::numeric_limits<std::int64_t>::max())
+      return false;
+    *out = static_cast<std::int64_t>(wide);
+    return true;
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = 0; j < small->unknowns; ++j)
+      if (!word(rows[i][j], &small->rows[i][j])) return false;
+    if (!word(rhs[i], &small->rhs[i])) return false;
+  }
+  return true;
+}
+
+// The words' answer (solvable) as solve_system() gives it.
+SystemSolution from_small(const SmallSolution& words, std::size_t n) {
+  SystemSolution s;
+  s.solvable = true;
+  s.rank = words.rank;
+  s.particular.resize(n);
+  for (std::size_t j = 0; j < n; ++j)
+    general_internal::assign(s.particular[j], words.particular[j]);
+  s.basis.assign(words.basis_size, Vector(n));
+  for (std::size_t k = 0; k < words.basis_size; ++k)
+    for (std::size_t j = 0; j < n; ++j)
+      general_internal::assign(s.basis[k][j], words.basis[k][j]);
+  return s;
 }
 
 }  // namespace
@@ -105,10 +137,13 @@ SystemSolution solve_system(const std::vector<std::vector<mpz_class>>& rows,
       widest = std::max(widest, mpz_sizeinbase(a.get_mpz_t(), 2));
   }
   if (n == 0) return solve_without_unknowns(rhs);
-  return system_internal::solve_by(exact_route_is_faster(n, widest)
-                                       ? system_internal::Route::kExact
-                                       : system_internal::Route::kLibraries,
-                                   rows, rhs);
+  if (!system_internal::exact_route_is_faster(n, widest))
+    return system_internal::solve_by(system_internal::Route::kLibraries, rows, rhs);
+  SmallSystem small;
+  SmallSolution words;
+  if (to_small(rows, rhs, &small) && solve_small_system(small, &words) && words.solvable)
+    return from_small(words, n);
+  return system_internal::solve_by(system_internal::Route::kExact, rows, rhs);
 }
 
 }  // namespace solver

@@ -6,7 +6,9 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace solver {
@@ -53,6 +55,46 @@ struct SystemSolution {
 //     would make yᵀb = yᵀA x an integer.
 SystemSolution solve_system(const std::vector<std::vector<mpz_class>>& rows,
                             const std::vector<mpz_class>& rhs);
+
+// The capacities of a small system: solve_system() answers larger ones on
+// FLINT and fplll, whose fixed costs machine words would not repay.
+inline constexpr std::size_t kSmallEquations = 12;
+inline constexpr std::size_t kSmallUnknowns = 12;
+
+using SmallVector = std::array<std::int64_t, kSmallUnknowns>;
+
+// A system A*x = b in 64-bit words: rows[i][j] for i < equations and
+// j < unknowns, rhs[i] for i < equations; entries past those are ignored.
+struct SmallSystem {
+  std::size_t equations = 0;
+  std::size_t unknowns = 0;
+  std::array<SmallVector, kSmallEquations> rows{};
+  std::array<std::int64_t, kSmallEquations> rhs{};
+};
+
+// The answer of solve_system() to a SmallSystem, with the same meaning,
+// entry for entry, in 64-bit words: the first `unknowns` entries of
+// `particular` (when solvable) and of basis[0..basis_size), basis_size
+// being unknowns - rank. There is no certificate.
+struct SmallSolution {
+  bool solvable = false;
+  std::size_t rank = 0;
+  SmallVector particular{};
+  std::size_t basis_size = 0;
+  std::array<SmallVector, kSmallUnknowns> basis{};
+};
+
+// Solves a few equations in a few unknowns with small entries without
+// allocating anything: the answer is exactly solve_system()'s on the same
+// system (the same particular solution and basis vector for vector), found
+// by the same steps in machine words. Returns false, leaving *solution
+// unspecified, when it cannot: no equation or no unknown, more than the
+// capacities, a system that solve_system() takes to FLINT and fplll
+// (n^3 * the widest coefficient's bits above 2048, so 3 unknowns of any
+// 64-bit size, 5 of 16 bits, 8 of 4), or a number on the way that outgrows
+// 64 bits. The caller then calls solve_system(), as it does for the
+// certificate of a system with no solution.
+bool solve_small_system(const SmallSystem& system, SmallSolution* solution);
 
 }  // namespace solver
 

@@ -96,6 +96,20 @@ const LatticeLibraries& lattice_libraries();
 enum class Route { kLibraries, kExact };
 SystemSolution solve_by(Route route, const Matrix& rows, const Vector& rhs);
 
+// Whether GMP alone is faster than FLINT and fplll for n unknowns whose
+// widest coefficient has the given bits: the choice of solve_system(),
+// which solve_small_system() makes the same way to give the same answers.
+// Measured: GMP alone beats FLINT's and fplll's fixed costs while n^3
+// times the widest entry's bits stays within 2048 (3 unknowns of 64 bits,
+// 5 of 16, 6 of 8).
+constexpr bool exact_route_is_faster(std::size_t n, std::size_t widest_bits) {
+  constexpr std::size_t kWork = 2048;
+  return n * n * n <= kWork && n * n * n * widest_bits <= kWork;
+}
+static_assert(exact_route_is_faster(kSmallUnknowns, 1) &&
+                  !exact_route_is_faster(kSmallUnknowns + 1, 1),
+              "a small system holds as many unknowns as GMP alone is chosen for");
+
 }  // namespace solver::system_internal
 
 #endif  // LDESOLVE_LINEAR_SYSTEM_INTERNAL_H

@@ -1,17 +1,20 @@
 // Exact checks of a solve_system() answer with arithmetic of their own,
 // shared by the tests and the fuzz target: check_system() returns "" when
-// the answer passes, else what is wrong.
+// the answer passes, else what is wrong; check_small_system() holds the
+// machine-word route against GMP's.
 #ifndef LDESOLVE_TESTS_SYSTEM_CHECK_H
 #define LDESOLVE_TESTS_SYSTEM_CHECK_H
 
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "linear/system.h"
+#include "linear/system_internal.h"
 
 namespace system_check {
 
@@ -207,6 +210,49 @@ inline std::string check_system(const Matrix& rows, const Vector& rhs,
       if (y < 0 || y >= 1) return "certificate entry " + y.get_str() + " outside [0, 1)";
   }
   return check_reduced(s.basis, nullptr, 0);
+}
+
+// solve_small_system() beside GMP alone on the same system, which it must
+// match entry for entry: "" when they agree, and when the words decline
+// (*taken then false, as for numbers beyond 64 bits or the capacities),
+// else the first difference.
+inline std::string check_small_system(const Matrix& rows, const Vector& rhs, bool* taken) {
+  *taken = false;
+  const std::size_t m = rows.size();
+  const std::size_t n = rows.empty() ? 0 : rows[0].size();
+  if (m > solver::kSmallEquations || n > solver::kSmallUnknowns) return "";
+  solver::SmallSystem small;
+  small.equations = m;
+  small.unknowns = n;
+  const auto word = [](const mpz_class& x, std::int64_t* out) {
+    if (!mpz_fits_slong_p(x.get_mpz_t())) return false;
+    *out = mpz_get_si(x.get_mpz_t());
+    return true;
+  };
+  for (std::size_t i = 0; i < m; ++i) {
+    for (std::size_t j = 0; j < n; ++j)
+      if (!word(rows[i][j], &small.rows[i][j])) return "";
+    if (!word(rhs[i], &small.rhs[i])) return "";
+  }
+  solver::SmallSolution words;
+  if (!solver::solve_small_system(small, &words)) return "";
+  *taken = true;
+  using solver::system_internal::Route;
+  const solver::SystemSolution exact = solver::system_internal::solve_by(Route::kExact, rows, rhs);
+  const auto entries = [n](const solver::SmallVector& v) {
+    return text(Vector(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n)));
+  };
+  if (words.solvable != exact.solvable)
+    return std::string("words say ") + (words.solvable ? "solvable" : "not solvable");
+  if (words.rank != exact.rank) return "words give rank " + std::to_string(words.rank);
+  if (words.basis_size != exact.basis.size())
+    return "words give " + std::to_string(words.basis_size) + " basis vectors";
+  for (std::size_t k = 0; k < words.basis_size; ++k)
+    if (entries(words.basis[k]) != text(exact.basis[k]))
+      return "words give basis vector " + entries(words.basis[k]) + " for " + text(exact.basis[k]);
+  if (exact.solvable && entries(words.particular) != text(exact.particular))
+    return "words give particular " + entries(words.particular) + " for " + text(exact.particular);
+  return "";
 }
 
 }  // namespace system_check

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,6 +73,8 @@ SystemSolution solve_and_check(const Matrix& rows, const Vector& rhs) {
       EXPECT_EQ(by_route.solvable, s.solvable);
     }
   }
+  bool taken = false;
+  EXPECT_EQ(system_check::check_small_system(rows, rhs, &taken), "") << system_text(rows, rhs);
   return s;
 }
 
@@ -269,6 +273,95 @@ TEST(SolveSystem, RandomSystems) {
     solve_and_check(a, random.matrix(1, m, bits + 3)[0]);
     if (HasFailure()) return;
   }
+}
+
+// The machine-word route at its edges: what it must take, with the answer
+// of GMP alone, and what it must leave to GMP (numbers that outgrow 64
+// bits on the way, systems beyond its capacities or that solve_system()
+// takes to FLINT and fplll).
+TEST(SolveSmallSystem, TakesWhatFitsAndLeavesTheRest) {
+  const long kMax = std::numeric_limits<long>::max();
+  const long kMin = std::numeric_limits<long>::min();
+  const long k2to62 = 1L << 62;
+  const long k2to31 = 1L << 31;
+  struct Case {
+    int line;
+    Matrix rows;
+    Vector rhs;
+    bool taken;
+  };
+  const Case cases[] = {
+      {__LINE__, mat({{8, 7, -7}, {8, -6, -6}}), vec({-132, -72}), true},
+      // Not solvable, over the integers and over the rationals: the words
+      // still give the rank and the reduced kernel.
+      {__LINE__, mat({{2, 4, 6}, {1, 1, 1}}), vec({3, 1}), true},
+      {__LINE__, mat({{1, 1, 1}, {1, 1, 1}}), vec({1, 2}), true},
+      // Zero rows, zero columns, one unknown, a unique solution, more
+      // equations than unknowns.
+      {__LINE__, mat({{0, 0, 0}, {0, 0, 0}}), vec({0, 0}), true},
+      {__LINE__, mat({{1, 0, 2, 0}, {3, 0, 4, 0}}), vec({5, 11}), true},
+      {__LINE__, mat({{3}, {6}, {-9}}), vec({12, 24, -36}), true},
+      {__LINE__, mat({{2, 1, 0}, {1, 3, 1}, {0, 1, 4}}), vec({3, 5, 5}), true},
+      {__LINE__, mat({{1, 1}, {1, -1}, {2, 1}, {3, 3}}), vec({4, 2, 7, 12}), true},
+      // 64-bit extremes where the vectors stay within 64 bits: the kernel
+      // (1, -kMax, -kMax) has a squared length near 2^127, and the
+      // quotients of kMax go through 128 bits.
+      {__LINE__, mat({{kMax, 1, 0}, {0, 1, -1}}), vec({kMax, 0}), true},
+      {__LINE__, mat({{kMax, kMax - 1}, {1, 1}}), vec({1, 0}), true},
+      {__LINE__, mat({{1}, {1}}), vec({kMin, kMin}), true},
+      // Entries that fit, and vectors that do not: a kernel vector (1, 0,
+      // 2^63); one of 12 * 2^62 in its last entry; x = A^-1 b with det A =
+      // 1 and an entry of 2^31 * 2^62.
+      {__LINE__, mat({{kMin, kMax, 1}}), vec({kMin}), false},
+      {__LINE__, mat({{k2to62, k2to62 + 1, 3}, {-7, 5, 1}}), vec({0, 0}), false},
+      {__LINE__, mat({{k2to31, 1}, {k2to31 - 1, 1}}), vec({k2to62, 0}), false},
+      // -(2^63) as a pivot cannot be made positive in 64 bits.
+      {__LINE__, mat({{kMin}}), vec({0}), false},
+      // At the capacities: 12 unknowns of one bit; 13 unknowns or 13
+      // equations are beyond them, 5 unknowns of 17 bits beyond GMP's
+      // route.
+      {__LINE__,
+       mat({{1, -1, 0, 1, 1, 0, -1, 1, 0, 1, -1, 1}, {0, 1, 1, -1, 0, 1, 1, 0, -1, 1, 0, 1}}),
+       vec({2, 3}), true},
+      {__LINE__, mat({{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}), vec({1}), false},
+      {__LINE__, Matrix(13, vec({1})), Vector(13, 1), false},
+      {__LINE__, mat({{65536, 1, 1, 1, 1}}), vec({1}), false},
+      {__LINE__, mat({{65535, 1, 1, 1, 1}}), vec({1}), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("line " + std::to_string(c.line));
+    solve_and_check(c.rows, c.rhs);
+    bool taken = false;
+    EXPECT_EQ(system_check::check_small_system(c.rows, c.rhs, &taken), "");
+    EXPECT_EQ(taken, c.taken);
+  }
+}
+
+// Random systems of every shape the words take, entries from one bit to
+// 64 bits: wherever they take one, their answer is GMP's; and they take
+// nearly all with small entries.
+TEST(SolveSmallSystem, AgreesWithGmpOnRandomSystems) {
+  Random random(23);
+  int small = 0;
+  int small_taken = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const std::size_t m = 1 + random.below(i % 10 == 0 ? 12 : 5);
+    const std::size_t n = 1 + random.below(i % 10 == 0 ? 12 : 6);
+    const std::size_t most_bits = std::max<std::size_t>(1, 2048 / (n * n * n));
+    const unsigned long bits = 1 + random.below(std::min<std::size_t>(most_bits, 63));
+    const Matrix a = random.below(4) == 0 ? random.low_rank(m, n, random.below(4), (bits + 1) / 2)
+                                          : random.matrix(m, n, bits);
+    const Vector b = random.below(2) == 0 ? times(a, random.matrix(1, n, 1 + random.below(8))[0])
+                                          : random.matrix(1, m, bits)[0];
+    bool taken = false;
+    EXPECT_EQ(system_check::check_small_system(a, b, &taken), "") << system_text(a, b);
+    if (bits <= 8) {
+      ++small;
+      small_taken += taken ? 1 : 0;
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(small_taken, small * 9 / 10);
 }
 
 // Past 64 kernel vectors, the particular solution is reduced by fplll
