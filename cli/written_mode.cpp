@@ -235,11 +235,11 @@ std::string refusal(const Options& o, const WrittenSystem& system) {
   return needs_names(o, system);
 }
 
-// Batches of single congruences in text are the common case worth a route
-// of their own; JSON and the steps keep the general one.
-bool takes_quick_route(const Options& o) {
-  return !o.mode.json && !o.mode.explain &&
-         o.mode.refuses_written(WrittenForm::kCongruence).empty();
+// Batches in text of single congruences and of small systems are the
+// common cases worth routes of their own; JSON and the steps keep the
+// general one.
+bool takes_quick_route(const Options& o, WrittenForm form) {
+  return !o.mode.json && !o.mode.explain && o.mode.refuses_written(form).empty();
 }
 
 }  // namespace
@@ -281,7 +281,11 @@ bool is_written_line(std::string_view line) {
 int solve_written_line(const Options& o, std::string_view line, Output& out, Message* error,
                        WrittenLines* lines) {
   bool solvable = false;
-  if (takes_quick_route(o) && answer_quick_congruence(line, out, &lines->quick, &solvable))
+  if (takes_quick_route(o, WrittenForm::kCongruence) &&
+      answer_quick_congruence(line, out, &lines->quick, &solvable))
+    return solvable ? kSolved : kUnsolved;
+  if (takes_quick_route(o, WrittenForm::kOther) &&
+      answer_quick_system(line, out, &lines->system, &solvable))
     return solvable ? kSolved : kUnsolved;
   const solver::WrittenParse parse = solver::parse_written(line);
   if (!parse.ok) {

@@ -12,6 +12,7 @@
 #include "cli/output.h"
 #include "cli/written_answer.h"
 #include "cli/written_congruence.h"
+#include "cli/written_system.h"
 
 namespace cli {
 
@@ -20,6 +21,7 @@ struct WrittenLines {
   WrittenWork work;
   WrittenAnswer answer;
   QuickCongruence quick;
+  QuickSystem system;
 };
 
 // The one-shot mode for written operands (Mode::written): every operand is

@@ -10,7 +10,8 @@
 // exactly, with the gcd and the number of basis vectors it must have. A
 // line of written relations is read by the library's reader; its answer
 // must solve every relation, and its certificate prove that there is no
-// solution when it says so.
+// solution when it says so; its text line, which quick routes may write,
+// must hold the JSON answer's numbers byte for byte.
 #include <gmpxx.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -760,9 +761,21 @@ std::vector<mpq_class> fractions(const Json& array) {
   return values;
 }
 
-// Whether each written line was solvable, by its line number, as the JSON
-// run found: the text run must say the same.
-std::vector<std::pair<std::size_t, bool>> written_verdicts;
+// Each written line's answer, by its line number, as the JSON run found
+// it and as a text line reads it ("particular | basis ..." or "no
+// solution"): the text run, which takes quick routes for the commonest
+// lines, must write the same bytes.
+std::vector<std::pair<std::size_t, std::string>> written_answers;
+
+std::string batch_text(const std::vector<std::vector<mpz_class>>& vectors) {
+  std::string text;
+  for (std::size_t v = 0; v < vectors.size(); ++v) {
+    if (v > 0) text += " |";
+    for (std::size_t i = 0; i < vectors[v].size(); ++i)
+      text += (v == 0 && i == 0 ? "" : " ") + decimal(vectors[v][i]);
+  }
+  return text;
+}
 
 void check_written_json(const Json& object, const Expected& e) {
   const solver::WrittenSystem& system = e.parse.system;
@@ -796,8 +809,8 @@ void check_written_json(const Json& object, const Expected& e) {
   }
   require(solvable->type == Json::Type::kBool && rank->type == Json::Type::kNumber,
           "JSON: a verdict of the wrong type");
-  written_verdicts.emplace_back(e.line, solvable->truth);
   if (!solvable->truth) {
+    written_answers.emplace_back(e.line, "no solution");
     const Json* certificate = object.member("certificate");
     require(certificate != nullptr, "JSON: no certificate");
     require(integers(*particular).empty() && basis->items.empty(), "JSON: values when unsolvable");
@@ -807,6 +820,7 @@ void check_written_json(const Json& object, const Expected& e) {
   std::vector<std::vector<mpz_class>> vectors = {integers(*particular)};
   for (const Json& vector : basis->items)
     vectors.push_back(integers(vector));
+  written_answers.emplace_back(e.line, batch_text(vectors));
   check_written_solution(e, vectors);
   // The unknowns less the basis vectors: the rank of the equations.
   require(std::to_string(system.variables.size() - (vectors.size() - 1)) == rank->text,
@@ -875,11 +889,11 @@ void check_text_answer(const std::string& got, const Expected& e) {
     return;
   }
   if (e.written) {
-    bool solvable = false;
-    for (const auto& [line, verdict] : written_verdicts)
-      if (line == e.line) solvable = verdict;
-    require((got != "no solution") == solvable, "the text and JSON verdicts differ");
-    if (!solvable) return;
+    const std::string* json = nullptr;
+    for (const auto& [line, answer] : written_answers)
+      if (line == e.line) json = &answer;
+    require(json != nullptr && got == *json, "the text and JSON answers differ");
+    if (got == "no solution") return;
   }
   if (got == "no solution") {
     check_refusal(e);
@@ -919,7 +933,7 @@ void check_batch(const std::string& text) {
         (system.relations.size() > kMaxWrittenSize || system.variables.size() > kMaxWrittenSize))
       return;
   }
-  written_verdicts.clear();
+  written_answers.clear();
   for (const bool json : {true, false}) {
     const Run run = run_batch(text, json);
     require(run.out.size() == expected.size(), "not one answer per equation");

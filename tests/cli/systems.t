@@ -205,6 +205,40 @@ no solution
 2 1 -1 | 0 3 -2 | 5 0 -2
 [exit 1]
 
+# Small systems take a quick route; anything it cannot read, or whose
+# numbers outgrow 64 bits on the way, must be answered and refused as
+# any other line is: spellings, a comment and a blank part, the edge of
+# 64 bits and beyond it, answers beyond it, no solution, 5 unknowns of
+# 17 bits, a congruence, a Unicode minus, and faults.
+$ printf '%s\n' '2x + 3y - 5z = 7; x - y + 4z = 2' '2*x + 3 y - 5 * z - 7 = 0; x - -y = 2 + -4z + 0' 'x + x + y = 5; y = x - 1' 'x + y = 3;; x - y = 1; # both' '9223372036854775807x + y = 9223372036854775807; y - z = 0' '9223372036854775808x + y = 1; y = 2' '9223372036854775807x + x = 0; x + y = 1' '2147483648x + y = 4611686018427387904; 2147483647x + y = 0' '2x + 4y = 3; x + y = 1' 'x + y = 1; x + y = 2' '3x = 6; 6x = 12' 'x + y = 1; 1 = 1' '65536a + b + c + d + e = 1; a - b = 0' 'x + y = 1; x ≡ 1 (mod 2)' 'x + y = 1; x = 1 mod 2' 'x − y = 1; x + y = 3' 'x*y = 1; x = 2' 'x + y = 1; = 2' 'x + y = 1; x = 1 = 2' '2(x + y) = 2; x = 0' '0 = 0; 1 = 1' | ldesolve --batch
+4 -2 -1 | 7 -13 -5
+-1 3 0 | 17 -13 -1
+2 1
+2 1
+1 0 0 | 1 -9223372036854775807 -9223372036854775807
+no solution
+0 1
+4611686018427387904 -9903520309671356180765605888
+no solution
+no solution
+2
+0 1 | 1 -1
+0 0 1 0 0 | 0 0 1 -1 0 | 0 0 1 0 -1 | 1 1 -21845 -21846 -21846
+1 0 | 2 -2
+1 0 | 2 -2
+2 1
+error
+error
+error
+error
+error
+2> ldesolve: -:17: invalid equation 'x*y = 1' at column 3: a product of unknowns is not linear
+2> ldesolve: -:18: invalid equation '= 2' at column 1: the left side is empty
+2> ldesolve: -:19: invalid equation 'x = 1 = 2' at column 7: a second '='
+2> ldesolve: -:20: invalid equation '2(x + y) = 2' at column 2: a product with a parenthesis: write it expanded, as in '2*x + 2*y'
+2> ldesolve: -:21: no unknown to solve for in '0 = 0; 1 = 1'
+[exit 2]
+
 $ printf '%s\n' '-x + 2y = 3; x - y = 1' 'x + 3y = 2; x + y = 3 # no' | ldesolve --batch --json
 {"variables":["x","y"],"equations":[{"coefficients":["-1","2"],"c":"3"},{"coefficients":["1","-1"],"c":"1"}],"solvable":true,"rank":2,"particular":["5","4"],"basis":[]}
 {"variables":["x","y"],"equations":[{"coefficients":["1","3"],"c":"2"},{"coefficients":["1","1"],"c":"3"}],"solvable":false,"rank":2,"particular":[],"basis":[],"certificate":["1/2","1/2"]}
