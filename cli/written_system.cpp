@@ -25,6 +25,14 @@ bool is_name_part(char c) {
   return is_name_start(c) || is_digit(c);
 }
 
+// Names are short: a loop compares them faster than a call of memcmp.
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // Reads the relations of one line into the system, each method returning
 // false on anything that the general reader would refuse or read as
 // something else (a congruence, a fraction, a character beyond ASCII), and
@@ -148,10 +156,10 @@ bool Reader::read_number(Word* value) {
 // The unknowns in order of first appearance; "mod" starts a modulus, a
 // congruence that the general route reads.
 bool Reader::slot_of(std::string_view name, std::size_t* slot) {
-  if (name == "mod") return false;
+  if (same_name(name, "mod")) return false;
   const std::size_t n = system_.unknowns;
   for (std::size_t i = 0; i < n; ++i) {
-    if (names_[i] == name) {
+    if (same_name(names_[i], name)) {
       *slot = i;
       return true;
     }

@@ -56,25 +56,38 @@ class Checked {
   // positive divisor, but a failed one may be anything.
   Wide divide(Wide a, Wide b) {
     if (b == 0 || b == -1) return b == 0 ? fail() : sub(0, a);
+    if (fits_word(a) && fits_word(b)) return static_cast<Word>(a) / static_cast<Word>(b);
     return a / b;
+  }
+  // q = floor(a / b) and *r = a - q*b in [0, b), for b > 0; in 64 bits
+  // when both fit, which is nearly always and several times cheaper.
+  Wide divide_with_rest(Wide a, Wide b, Wide* r) {
+    if (b <= 0) return fail();
+    Wide q = 0;
+    if (fits_word(a) && fits_word(b)) {
+      q = static_cast<Word>(a) / static_cast<Word>(b);
+      *r = static_cast<Word>(a) % static_cast<Word>(b);
+    } else {
+      q = a / b;
+      *r = a % b;
+    }
+    if (*r < 0) {
+      q -= 1;
+      *r += b;
+    }
+    return q;
   }
   // floor(a / b) for b > 0.
   Wide floor_divide(Wide a, Wide b) {
-    if (b <= 0) return fail();
-    const Wide q = a / b;
-    return a % b != 0 && a < 0 ? q - 1 : q;
+    Wide r = 0;
+    return divide_with_rest(a, b, &r);
   }
   // round(a / b) for b > 0, halves up: floor((2a + b) / 2b), as GMP's
   // route computes it, here from a = q*b + r with 0 <= r < b, so that
   // nothing is doubled: it is q + 1 exactly when 2r >= b.
   Word rounded_quotient(Wide a, Wide b) {
-    if (b <= 0) return fail();
-    Wide q = a / b;
-    Wide r = a % b;
-    if (r < 0) {
-      q -= 1;
-      r += b;
-    }
+    Wide r = 0;
+    const Wide q = divide_with_rest(a, b, &r);
     return narrow(r >= b - r ? q + 1 : q);
   }
   // v - q*w and v + q*w in words.
@@ -96,6 +109,8 @@ class Checked {
   }
 
  private:
+  static bool fits_word(Wide x) { return x >= kWordMin && x <= kWordMax; }
+
   Word fail() {
     failed_ = true;
     return 0;
@@ -215,8 +230,10 @@ void WordRoute::column_echelon() {
         others = others || e_.columns[c][i] != 0;
       }
       if (others) continue;
-      std::swap(e_.columns[k], e_.columns[smallest]);
-      std::swap(e_.transform[k], e_.transform[smallest]);
+      if (smallest != k) {
+        std::swap(e_.columns[k], e_.columns[smallest]);
+        std::swap(e_.transform[k], e_.transform[smallest]);
+      }
       if (e_.columns[k][i] < 0) {
         for (std::size_t t = 0; t < m_; ++t)
           e_.columns[k][t] = ch_.negate(e_.columns[k][t]);
@@ -245,10 +262,11 @@ bool WordRoute::substitute(SmallVector* z) {
     for (std::size_t i = 0; i < k; ++i)
       sum = ch_.add(sum, ch_.mul(e_.columns[i][row], (*z)[i]));
     if (k < e_.rank && e_.pivots[k] == row) {
-      const Wide rest = ch_.sub(s_.rhs[row], sum);
-      const Word pivot = e_.columns[k][row];
-      if (pivot <= 0 || rest % pivot != 0) return false;
-      (*z)[k] = ch_.narrow(rest / pivot);
+      Wide remainder = 0;
+      const Wide q =
+          ch_.divide_with_rest(ch_.sub(s_.rhs[row], sum), e_.columns[k][row], &remainder);
+      if (remainder != 0) return false;
+      (*z)[k] = ch_.narrow(q);
       ++k;
     } else if (sum != s_.rhs[row]) {
       return false;
