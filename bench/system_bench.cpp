@@ -1,6 +1,8 @@
 // solve_system() on random solvable systems of 5 x 10, 20 x 40 and 50 x 100
 // with 8-, 64- and 256-bit entries, each answer checked before anything is
-// timed; the sizes of its entries are reported beside the times. With
+// timed; the sizes of its entries are reported beside the times. Then
+// small systems (2 x 3 of one digit, 3 x 5 of two) through solve_system(),
+// the GMP route alone and solve_small_system(), a system an iteration. With
 // --write-systems=DIR it first writes every system to DIR for the other
 // solvers (bench/system.sh): NAME.gp for PARI/GP and NAME.mat, .rhs, .rel,
 // .sign for 4ti2's zsolve.
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "linear/system.h"
+#include "linear/system_internal.h"
 
 namespace {
 
@@ -166,6 +169,97 @@ void BM_solve_system(benchmark::State& state, const std::string& name) {
   state.counters["particular_bits"] = static_cast<double>(widest({answer.particular}));
 }
 
+// ---- Small systems: many of them, one solved per iteration, by each
+// route that solve_system() may take for them.
+
+constexpr std::size_t kSmallCount = 1000;
+
+struct SmallShape {
+  const char* name;
+  std::size_t m;
+  std::size_t n;
+  long bound;  // entries in [-bound, bound]; x in [-9, 9]
+};
+
+constexpr SmallShape kSmallShapes[] = {{"2x3_1digit", 2, 3, 9}, {"3x5_2digit", 3, 5, 99}};
+
+struct SmallSet {
+  std::vector<System> systems;
+  std::vector<solver::SmallSystem> words;
+};
+
+SmallSet small_set(const SmallShape& shape) {
+  gmp_randclass random(gmp_randinit_default);
+  random.seed(shape.m * 100 + shape.n);
+  auto in = [&](long bound) {
+    return mpz_class(random.get_z_range(2 * bound + 1)).get_si() - bound;
+  };
+  SmallSet set;
+  for (std::size_t k = 0; k < kSmallCount; ++k) {
+    System s;
+    solver::SmallSystem w;
+    w.equations = shape.m;
+    w.unknowns = shape.n;
+    std::vector<long> x(shape.n);
+    for (long& xj : x)
+      xj = in(9);
+    for (std::size_t i = 0; i < shape.m; ++i) {
+      Vector row(shape.n);
+      long sum = 0;
+      for (std::size_t j = 0; j < shape.n; ++j) {
+        w.rows[i][j] = in(shape.bound);
+        row[j] = w.rows[i][j];
+        sum += w.rows[i][j] * x[j];
+      }
+      w.rhs[i] = sum;
+      s.rows.push_back(row);
+      s.rhs.emplace_back(sum);
+    }
+    set.systems.push_back(s);
+    set.words.push_back(w);
+  }
+  return set;
+}
+
+const std::map<std::string, SmallSet>& small_sets() {
+  static const auto* all = [] {
+    auto* sets = new std::map<std::string, SmallSet>;
+    for (const SmallShape& shape : kSmallShapes)
+      (*sets)[shape.name] = small_set(shape);
+    return sets;
+  }();
+  return *all;
+}
+
+void BM_small_solve_system(benchmark::State& state, const std::string& name) {
+  const SmallSet& set = small_sets().at(name);
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const System& s = set.systems[k++ % kSmallCount];
+    benchmark::DoNotOptimize(solver::solve_system(s.rows, s.rhs));
+  }
+}
+
+void BM_small_gmp_route(benchmark::State& state, const std::string& name) {
+  const SmallSet& set = small_sets().at(name);
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const System& s = set.systems[k++ % kSmallCount];
+    benchmark::DoNotOptimize(
+        solver::system_internal::solve_by(solver::system_internal::Route::kExact, s.rows, s.rhs));
+  }
+}
+
+void BM_small_words(benchmark::State& state, const std::string& name) {
+  const SmallSet& set = small_sets().at(name);
+  solver::SmallSolution answer;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(solver::solve_small_system(set.words[k++ % kSmallCount], &answer));
+    benchmark::DoNotOptimize(answer);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,6 +277,15 @@ int main(int argc, char** argv) {
   }
   for (const auto& [name, s] : systems())
     check(s, solver::solve_system(s.rows, s.rhs), name);
+  for (const auto& [name, set] : small_sets()) {
+    for (const System& s : set.systems)
+      check(s, solver::solve_system(s.rows, s.rhs), name);
+    benchmark::RegisterBenchmark(("small/solve_system/" + name).c_str(), BM_small_solve_system,
+                                 name);
+    benchmark::RegisterBenchmark(("small/gmp_route/" + name).c_str(), BM_small_gmp_route, name);
+    benchmark::RegisterBenchmark(("small/solve_small_system/" + name).c_str(), BM_small_words,
+                                 name);
+  }
   for (const Shape& shape : kShapes) {
     const std::string name = name_of(shape);
     benchmark::RegisterBenchmark(("solve_system/" + name).c_str(), BM_solve_system, name)
