@@ -2,14 +2,16 @@
 // 64-bit words, in fixed arrays: Euclid's algorithm across the columns,
 // forward substitution, Cohen's integral LLL and the nearest planes, each
 // the same operation on the same values, so that the answers agree entry
-// for entry. The Gram quantities and the quotients are formed in 128
-// bits, the vectors held in 64; every operation is checked, and the first
-// overflow hands the system back to GMP.
+// for entry. The Gram quantities, the quotients and the particular
+// solution before its reduction are held in 128 bits, the other vectors in
+// 64; every operation is checked, and the first overflow hands the system
+// back to GMP.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "linear/system.h"
@@ -90,17 +92,11 @@ class Checked {
     const Wide q = divide_with_rest(a, b, &r);
     return narrow(r >= b - r ? q + 1 : q);
   }
-  // v - q*w and v + q*w in words.
+  // v - q*w in words.
   Word sub_mul(Word v, Word q, Word w) {
     Word p = 0;
     Word r = 0;
     if (__builtin_mul_overflow(q, w, &p) || __builtin_sub_overflow(v, p, &r)) return fail();
-    return r;
-  }
-  Word add_mul(Word v, Word q, Word w) {
-    Word p = 0;
-    Word r = 0;
-    if (__builtin_mul_overflow(q, w, &p) || __builtin_add_overflow(v, p, &r)) return fail();
     return r;
   }
   Word negate(Word v) {
@@ -118,6 +114,11 @@ class Checked {
 
   bool failed_ = false;
 };
+
+// Two words' product, which 128 bits always hold.
+Wide product(Word a, Word b) {
+  return Wide{a} * b;
+}
 
 std::uint64_t magnitude(Word x) {
   return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
@@ -144,9 +145,8 @@ struct Echelon {
 
 // The fraction-free Gram-Schmidt quantities of system_exact.cpp, one more
 // row for the particular solution. They are products of the vectors'
-// entries, so they are held in 128 bits: a kernel of one vector of 40-bit
-// entries (5 equations in 6 unknowns of 8 bits) has a squared length of
-// 83 bits.
+// entries, so they are held in 128 bits: a kernel vector of 40-bit entries
+// has a squared length of 83 bits.
 using WideVector = std::array<Wide, kSmallUnknowns>;
 struct Gram {
   std::array<WideVector, kSmallUnknowns + 1> lambda;
@@ -173,11 +173,12 @@ class WordRoute {
   void column_echelon();
   void column_minus(std::size_t target, Word q, std::size_t source);
   bool substitute(SmallVector* z);
-  void reduce(Basis b, SmallVector* particular);
-  void extend(Basis b, Gram* g, const SmallVector& v, std::size_t i, bool independent);
+  void reduce(Basis b, WideVector* particular);
+  template <typename Vector>
+  void extend(Basis b, Gram* g, const Vector& v, std::size_t i, bool independent);
   void size_reduce(Basis b, Gram* g, std::size_t k, std::size_t l);
   void swap_down(Basis b, Gram* g, std::size_t k, std::size_t known);
-  void nearest_planes(Basis b, SmallVector* x);
+  void nearest_planes(Basis b, WideVector* x);
   void orient(SmallVector* v);
 
   const SmallSystem& s_;
@@ -275,12 +276,20 @@ bool WordRoute::substitute(SmallVector* z) {
   return true;
 }
 
-void WordRoute::extend(Basis b, Gram* g, const SmallVector& v, std::size_t i, bool independent) {
+// Row i of the quantities from v (a basis vector, or the particular
+// solution in 128 bits).
+template <typename Vector>
+void WordRoute::extend(Basis b, Gram* g, const Vector& v, std::size_t i, bool independent) {
   for (std::size_t j = 0; j <= i && j < b.count; ++j) {
     if (j == i && !independent) break;
     Wide u = 0;
-    for (std::size_t t = 0; t < b.n; ++t)
-      u = ch_.add(u, ch_.mul(v[t], b.v[j][t]));
+    for (std::size_t t = 0; t < b.n; ++t) {
+      if constexpr (std::is_same_v<typename Vector::value_type, Word>) {
+        u = ch_.add(u, product(v[t], b.v[j][t]));
+      } else {
+        u = ch_.add(u, ch_.mul(v[t], b.v[j][t]));
+      }
+    }
     for (std::size_t k = 0; k < j; ++k)
       u = ch_.divide(ch_.sub(ch_.mul(u, g->det[k]), ch_.mul(g->lambda[i][k], g->lambda[j][k])),
                      g->before(k));
@@ -330,7 +339,7 @@ void WordRoute::orient(SmallVector* v) {
   }
 }
 
-void WordRoute::nearest_planes(Basis b, SmallVector* x) {
+void WordRoute::nearest_planes(Basis b, WideVector* x) {
   Gram g;
   for (std::size_t i = 0; i < b.count; ++i)
     extend(b, &g, b.v[i], i, true);
@@ -340,7 +349,7 @@ void WordRoute::nearest_planes(Basis b, SmallVector* x) {
     const Word q = ch_.rounded_quotient(lx[j], g.det[j]);
     if (q == 0) continue;
     for (std::size_t t = 0; t < b.n; ++t)
-      (*x)[t] = ch_.sub_mul((*x)[t], q, b.v[j][t]);
+      (*x)[t] = ch_.sub((*x)[t], product(q, b.v[j][t]));
     for (std::size_t k = 0; k < j; ++k)
       lx[k] = ch_.sub(lx[k], ch_.mul(q, g.lambda[j][k]));
   }
@@ -348,7 +357,7 @@ void WordRoute::nearest_planes(Basis b, SmallVector* x) {
 
 // reduce_exactly(): the integral LLL with delta = 99/100, the orientation,
 // then the particular solution's nearest planes.
-void WordRoute::reduce(Basis b, SmallVector* particular) {
+void WordRoute::reduce(Basis b, WideVector* particular) {
   const std::size_t d = b.count;
   if (d > 0) {
     Gram g;
@@ -395,16 +404,20 @@ bool WordRoute::solve() {
     reduce(basis, nullptr);
     return !ch_.failed();
   }
-  // A U = [G | 0] and G z = b, so x = U (z, 0) solves A x = b.
-  SmallVector& x = out_.particular;
+  // A U = [G | 0] and G z = b, so x = U (z, 0) solves A x = b. It is held
+  // in 128 bits until the nearest planes have made it small: before, its
+  // entries are those of the transform times z's.
+  WideVector x;
   for (std::size_t j = 0; j < n_; ++j)
     x[j] = 0;
   for (std::size_t k = 0; k < rank; ++k) {
     if (z[k] == 0) continue;
     for (std::size_t j = 0; j < n_; ++j)
-      x[j] = ch_.add_mul(x[j], z[k], e_.transform[k][j]);
+      x[j] = ch_.add(x[j], product(z[k], e_.transform[k][j]));
   }
   reduce(basis, &x);
+  for (std::size_t j = 0; j < n_; ++j)
+    out_.particular[j] = ch_.narrow(x[j]);
   return !ch_.failed();
 }
 
