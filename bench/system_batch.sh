@@ -5,13 +5,14 @@
 # construction (b = A·x for an x with entries in [-9, 9]): 2×3 with
 # entries in [-9, 9] and 3×5 with entries in [-99, 99]. ldesolve reads
 # them as written lines ("2x + 3y - 5z = 7; x - y + 4z = 2") through
-# `ldesolve --batch FILE`; GP reads the same systems with readvec, solves
-# each with matsolvemod(A, 0, b, 1) and prints each answer. Each process
-# is timed from start to end (start-up included), the smallest of RUNS
-# (default 3) runs. Checks that both find every system solvable and that
-# ldesolve's particular solutions solve their systems; prints the times
-# and the ratio GP / ldesolve. Without PROGRAM it builds the bench
-# preset's optimised program.
+# `ldesolve --batch --threads=1 FILE`, as GP works, and with its default
+# threads; GP reads the same systems with readvec, solves each with
+# matsolvemod(A, 0, b, 1) and prints each answer. Each process is timed
+# from start to end (start-up included), the smallest of RUNS (default 3)
+# runs. Checks that both find every system solvable, that ldesolve's
+# particular solutions solve their systems and that its threads answer as
+# one thread does; prints the times and the ratio GP / ldesolve in one
+# thread. Without PROGRAM it builds the bench preset's optimised program.
 #
 #   COUNT=100000 bash bench/system_batch.sh    # more systems
 set -euo pipefail
@@ -112,9 +113,15 @@ best_time() {
 }
 
 status=0
-printf '%-32s %12s %12s %9s\n' "$count systems, best of $runs" "ldesolve" "GP" "GP/ldes."
+printf '%-26s %15s %15s %12s %9s\n' "$count systems, best of $runs" "ldesolve, 1 thr." \
+  "ldes., threads" "GP" "GP/ldes."
 for set in 2x3 3x5; do
-  best_time "$work/t_ours" "$work/ours.out" "$program" --batch "$work/$set.txt"
+  best_time "$work/t_ours" "$work/ours.out" "$program" --batch --threads=1 "$work/$set.txt"
+  best_time "$work/t_threads" "$work/threads.out" "$program" --batch "$work/$set.txt"
+  if ! cmp -s "$work/ours.out" "$work/threads.out"; then
+    echo "$set: ldesolve's threads answer otherwise than one thread" >&2
+    status=1
+  fi
   { printf 'file = "%s";\n' "$work/$set.gp"; cat "$work/solve.gp"; } >"$work/$set.script.gp"
   best_time "$work/t_gp" "$work/gp.out" gp -q -f -D parisizemax=2000000000 \
     "$work/$set.script.gp" 2>"$work/gp.err"
@@ -129,8 +136,9 @@ for set in 2x3 3x5; do
     status=1
   fi
   t_ours=$(cat "$work/t_ours")
+  t_threads=$(cat "$work/t_threads")
   t_gp=$(cat "$work/t_gp")
-  printf '%-32s %9s ms %9s ms %9s\n' "--batch, $set" "$t_ours" "$t_gp" \
+  printf '%-26s %12s ms %12s ms %9s ms %9s\n' "--batch, $set" "$t_ours" "$t_threads" "$t_gp" \
     "$(awk -v a="$t_gp" -v b="$t_ours" 'BEGIN { printf "%.1f", a / (b > 0 ? b : 0.1) }')"
 done
 exit $status
