@@ -101,7 +101,7 @@ GP
 # The smallest wall time of $runs runs of a command, in ms, into $1; the
 # command's output into $2.
 best_time() {
-  local best= start end ms
+  local best='' start end ms
   for ((i = 0; i < runs; i++)); do
     start=$EPOCHREALTIME
     "${@:3}" >"$2" || true
