@@ -1,9 +1,12 @@
 // The quick route for a batch line that is one congruence in one unknown:
 // a narrow reader that gives up on anything unusual, and the solution by
-// one extended gcd, in 64-bit words when the numbers fit.
+// one extended gcd, in 64-bit words when the numbers fit, else in limbs up
+// to kMaxLimbs, else by GMP.
 #include "cli/written_congruence.h"
 
 #include <cstdint>
+
+#include "cli/word_bezout.h"
 
 namespace cli {
 namespace {
@@ -131,57 +134,73 @@ bool to_word(std::string_view digits, std::uint64_t* value) {
   return true;
 }
 
-// The least non-negative residue of ±magnitude modulo m.
-std::uint64_t residue_of(bool negative, std::uint64_t magnitude, std::uint64_t m) {
-  const std::uint64_t r = magnitude % m;
-  return negative && r != 0 ? m - r : r;
-}
-
-// g = gcd(a, m) and s with s*a ≡ g (mod m), by one extended Euclidean
-// algorithm: s stays within m in magnitude, which 128 bits hold with room
-// to spare, and one pass instead of a gcd and then an inverse halves the
-// divisions, the cost of a line.
-struct Bezout {
-  std::uint64_t g;
-  __int128 s;
-};
-
-Bezout bezout(std::uint64_t a, std::uint64_t m) {
-  __int128 s = 1;
-  __int128 s_next = 0;
-  std::uint64_t r = a;
-  std::uint64_t r_next = m;
-  while (r_next != 0) {
-    const std::uint64_t q = r / r_next;
-    const std::uint64_t rest = r - q * r_next;
-    const __int128 s_rest = s - static_cast<__int128>(q) * s_next;
-    r = r_next;
-    r_next = rest;
-    s = s_next;
-    s_next = s_rest;
-  }
-  return {r, s};
-}
-
 // g = gcd(a, m) divides c exactly when there is an answer; it is then
-// c/g times s modulo m/g.
+// c/g times s modulo m/g, for s with s*a ≡ g (mod m), and its negative
+// when a or c (not both) is negative.
 bool answer_in_words(const Written& w, std::uint64_t a, std::uint64_t c, std::uint64_t m,
                      Output& out) {
-  const std::uint64_t ar = residue_of(w.a.negative, a, m);
-  const std::uint64_t cr = residue_of(w.c.negative, c, m);
-  const Bezout b = bezout(ar, m);
-  if (cr % b.g != 0) {
-    out.append("no solution\n");
-    return false;
+  const WordBezout b = word_bezout(a, m);
+  std::uint64_t n = m;
+  std::uint64_t s = b.s;
+  if (b.g != 1) {
+    if (c % b.g != 0) {
+      out.append("no solution\n");
+      return false;
+    }
+    n = m / b.g;
+    s %= n;
+    c /= b.g;
   }
-  const std::uint64_t n = m / b.g;
-  const __int128 s_mod_n = b.s % static_cast<__int128>(n);
-  const std::uint64_t s = static_cast<std::uint64_t>(s_mod_n < 0 ? s_mod_n + n : s_mod_n);
-  const unsigned __int128 product = static_cast<unsigned __int128>(cr / b.g) * s;
-  const std::uint64_t x = static_cast<std::uint64_t>(product % n);
+  std::uint64_t x = multiply_mod(c, s, n);
+  if (w.a.negative != w.c.negative && x != 0) x = n - x;
   out.append_integer(x);
   out.append(" | ");
   out.append_integer(n);
+  out.put('\n');
+  return true;
+}
+
+// Digits without their leading zeros, for a number that is not 0.
+std::string_view significant(std::string_view digits) {
+  return digits.substr(digits.find_first_not_of('0'));
+}
+
+// As in words, with the numbers in limbs: GMP multiplies and reduces, and
+// when g = 1 the modulus of the answer is m, written as it was read.
+bool answer_in_limbs(const Written& w, Output& out, QuickCongruence* k) {
+  limb_bezout(k->a, k->m, &k->bezout);
+  const LimbBezout& b = k->bezout;
+  mpz_t s_view;
+  mpz_t c_view;
+  mpz_t m_view;
+  const mpz_srcptr s = mpz_view(b.s, b.s_negative != w.a.negative, s_view);
+  const mpz_srcptr c = mpz_view(k->c, w.c.negative, c_view);
+  const mpz_srcptr m = mpz_view(k->m, false, m_view);
+  mpz_ptr const x = k->x.get_mpz_t();
+  mpz_ptr const product = k->product.get_mpz_t();
+  if (b.g.size == 1 && b.g.limbs[0] == 1) {
+    mpz_mul(product, c, s);
+    mpz_fdiv_r(x, product, m);
+    out.append_integer(k->x);
+    out.append(" | ");
+    out.append(significant(w.m.text));
+    out.put('\n');
+    return true;
+  }
+  mpz_t g_view;
+  const mpz_srcptr g = mpz_view(b.g, false, g_view);
+  if (mpz_divisible_p(c, g) == 0) {
+    out.append("no solution\n");
+    return false;
+  }
+  mpz_ptr const n = k->n.get_mpz_t();
+  mpz_divexact(n, m, g);
+  mpz_divexact(k->quotient.get_mpz_t(), c, g);
+  mpz_mul(product, k->quotient.get_mpz_t(), s);
+  mpz_fdiv_r(x, product, n);
+  out.append_integer(k->x);
+  out.append(" | ");
+  out.append_integer(k->n);
   out.put('\n');
   return true;
 }
@@ -197,20 +216,25 @@ void to_mpz(const Digits& d, std::string* scratch, mpz_class* v) {
 // One extended gcd gives both g = gcd(a, m) and s with s*a ≡ g (mod m),
 // so that s*(c/g) is an answer: no second gcd for the inverse.
 bool answer_in_mpz(const Written& w, Output& out, QuickCongruence* k) {
-  to_mpz(w.a, &k->digits, &k->a);
-  to_mpz(w.c, &k->digits, &k->c);
-  to_mpz(w.m, &k->digits, &k->m);
-  mpz_abs(k->m.get_mpz_t(), k->m.get_mpz_t());
-  mpz_gcdext(k->g.get_mpz_t(), k->inverse.get_mpz_t(), nullptr, k->a.get_mpz_t(), k->m.get_mpz_t());
-  if (!mpz_divisible_p(k->c.get_mpz_t(), k->g.get_mpz_t())) {
+  to_mpz(w.a, &k->digits, &k->big_a);
+  to_mpz(w.c, &k->digits, &k->big_c);
+  to_mpz(w.m, &k->digits, &k->big_m);
+  mpz_ptr const a = k->big_a.get_mpz_t();
+  mpz_ptr const c = k->big_c.get_mpz_t();
+  mpz_ptr const m = k->big_m.get_mpz_t();
+  mpz_ptr const g = k->g.get_mpz_t();
+  mpz_ptr const n = k->n.get_mpz_t();
+  mpz_abs(m, m);
+  mpz_gcdext(g, k->inverse.get_mpz_t(), nullptr, a, m);
+  if (!mpz_divisible_p(c, g)) {
     out.append("no solution\n");
     return false;
   }
-  mpz_divexact(k->n.get_mpz_t(), k->m.get_mpz_t(), k->g.get_mpz_t());
-  mpz_divexact(k->c.get_mpz_t(), k->c.get_mpz_t(), k->g.get_mpz_t());
-  mpz_mul(k->c.get_mpz_t(), k->c.get_mpz_t(), k->inverse.get_mpz_t());
-  mpz_fdiv_r(k->c.get_mpz_t(), k->c.get_mpz_t(), k->n.get_mpz_t());
-  out.append_integer(k->c);
+  mpz_divexact(n, m, g);
+  mpz_divexact(c, c, g);
+  mpz_mul(c, c, k->inverse.get_mpz_t());
+  mpz_fdiv_r(c, c, n);
+  out.append_integer(k->big_c);
   out.append(" | ");
   out.append_integer(k->n);
   out.put('\n');
@@ -228,6 +252,9 @@ bool answer_quick_congruence(std::string_view line, Output& out, QuickCongruence
   std::uint64_t m = 0;
   if (to_word(w.a.text, &a) && to_word(w.c.text, &c) && to_word(w.m.text, &m)) {
     *solvable = answer_in_words(w, a, c, m, out);
+  } else if (read_limbs(w.a.text, &work->a) && read_limbs(w.c.text, &work->c) &&
+             read_limbs(w.m.text, &work->m)) {
+    *solvable = answer_in_limbs(w, out, work);
   } else {
     *solvable = answer_in_mpz(w, out, work);
   }

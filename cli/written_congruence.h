@@ -1,6 +1,7 @@
 // The batch's quick route for the commonest written line, one congruence
 // in one unknown ("3x ≡ 4 (mod 7)"): read and solved without building a
-// written system, in machine integers when its numbers fit 64 bits.
+// written system, in machine integers when its numbers fit 64 bits and in
+// arrays of limbs up to a few thousand bits.
 #ifndef LDESOLVE_CLI_WRITTEN_CONGRUENCE_H
 #define LDESOLVE_CLI_WRITTEN_CONGRUENCE_H
 
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/limb_bezout.h"
+#include "cli/limb_number.h"
 #include "cli/output.h"
 
 namespace cli {
@@ -16,8 +19,13 @@ namespace cli {
 // The storage of the quick route, reused from line to line so that a line
 // allocates nothing once the numbers' sizes have been seen.
 struct QuickCongruence {
+  // Numbers of up to kMaxLimbs limbs.
+  LimbNumber a, c, m;
+  LimbBezout bezout;
+  mpz_class product, quotient, n, x;
+  // Larger numbers, on GMP alone.
   std::string digits;
-  mpz_class a, c, m, g, n, inverse;
+  mpz_class big_a, big_c, big_m, g, inverse;
 };
 
 // When the line is exactly "[-]a[*]x ≡ [-]c (mod [-]m)" (or with '=', or

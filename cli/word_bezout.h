@@ -1,0 +1,26 @@
+// The extended gcd of two 64-bit words, g = gcd(a, m) and s with
+// s*a ≡ g (mod m), by a binary algorithm whose steps do not branch on the
+// numbers; and the 128-by-64-bit remainder that turns s into an answer.
+// Internals of the command line's quick route, not installed.
+#ifndef LDESOLVE_CLI_WORD_BEZOUT_H
+#define LDESOLVE_CLI_WORD_BEZOUT_H
+
+#include <cstdint>
+
+namespace cli {
+
+struct WordBezout {
+  std::uint64_t g;  // gcd(a, m)
+  std::uint64_t s;  // 0 <= s < m, s*a ≡ g (mod m)
+};
+
+// For a >= 1 and m >= 1, of any order.
+WordBezout word_bezout(std::uint64_t a, std::uint64_t m);
+
+// (x*y) mod n for y < n: the product's high word is then below n, so that
+// one hardware division gives the remainder.
+std::uint64_t multiply_mod(std::uint64_t x, std::uint64_t y, std::uint64_t n);
+
+}  // namespace cli
+
+#endif  // LDESOLVE_CLI_WORD_BEZOUT_H
