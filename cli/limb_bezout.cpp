@@ -31,6 +31,7 @@ namespace {
 
 using Limb = mp_limb_t;
 using Wide = unsigned __int128;
+using Signed = __int128;
 
 constexpr Limb kFloor = Limb{1} << 33;
 
@@ -142,41 +143,50 @@ struct State {
 };
 
 // (a; b) = M^-1 (a; b) over n limbs: a*u11 - b*u01 and b*u00 - a*u10,
-// both known to be non-negative and no larger than before.
+// both known to be non-negative and no larger than before. With entries
+// below 2^63 each limb's two products differ by less than 2^127, so one
+// signed carry per row, itself below 2^63 in magnitude, takes the rest.
 void apply_to_remainders(Limb* a, Limb* b, std::size_t n, const Matrix& m) {
-  Limb carry_a = 0;
-  Limb carry_b = 0;
-  Limb carry_c = 0;
-  Limb carry_d = 0;
-  Limb borrow_a = 0;
-  Limb borrow_b = 0;
+  Signed carry_a = 0;
+  Signed carry_b = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const Limb x = a[i];
     const Limb y = b[i];
-    const Wide pa = static_cast<Wide>(m.u11) * x + carry_a;
-    const Wide pb = static_cast<Wide>(m.u01) * y + carry_b;
-    const Wide pc = static_cast<Wide>(m.u00) * y + carry_c;
-    const Wide pd = static_cast<Wide>(m.u10) * x + carry_d;
-    carry_a = static_cast<Limb>(pa >> 64);
-    carry_b = static_cast<Limb>(pb >> 64);
-    carry_c = static_cast<Limb>(pc >> 64);
-    carry_d = static_cast<Limb>(pd >> 64);
-    const auto la = static_cast<Limb>(pa);
-    const auto lb = static_cast<Limb>(pb);
-    const auto lc = static_cast<Limb>(pc);
-    const auto ld = static_cast<Limb>(pd);
-    const Limb da = la - lb;
-    a[i] = da - borrow_a;
-    borrow_a = static_cast<Limb>(la < lb) + static_cast<Limb>(da < borrow_a);
-    const Limb db = lc - ld;
-    b[i] = db - borrow_b;
-    borrow_b = static_cast<Limb>(lc < ld) + static_cast<Limb>(db < borrow_b);
+    const Signed ra = static_cast<Signed>(static_cast<Wide>(m.u11) * x) -
+                      static_cast<Signed>(static_cast<Wide>(m.u01) * y) + carry_a;
+    const Signed rb = static_cast<Signed>(static_cast<Wide>(m.u00) * y) -
+                      static_cast<Signed>(static_cast<Wide>(m.u10) * x) + carry_b;
+    a[i] = static_cast<Limb>(ra);
+    b[i] = static_cast<Limb>(rb);
+    carry_a = ra >> 64;
+    carry_b = rb >> 64;
   }
 }
 
-// (s, t) = (s*u11 + t*u01, s*u10 + t*u00) over n limbs and the two above
-// them; returns the new length.
+// (s, t) = (s*u11 + t*u01, s*u10 + t*u00) over n limbs and the one above
+// them, for entries below 2^63, whose two products and carry then stay
+// below 2^128; returns the new length.
 std::size_t apply_to_cofactors(Limb* s, Limb* t, std::size_t n, const Matrix& m) {
+  Limb carry_s = 0;
+  Limb carry_t = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Limb x = s[i];
+    const Limb y = t[i];
+    const Wide rs = static_cast<Wide>(m.u11) * x + static_cast<Wide>(m.u01) * y + carry_s;
+    const Wide rt = static_cast<Wide>(m.u10) * x + static_cast<Wide>(m.u00) * y + carry_t;
+    s[i] = static_cast<Limb>(rs);
+    t[i] = static_cast<Limb>(rt);
+    carry_s = static_cast<Limb>(rs >> 64);
+    carry_t = static_cast<Limb>(rt >> 64);
+  }
+  s[n] = carry_s;
+  t[n] = carry_t;
+  return (carry_s | carry_t) != 0 ? n + 1 : n;
+}
+
+// The same for the last matrix, of entries up to 2^64 - 1, whose sums
+// need a carry each: over n limbs and the two above them.
+std::size_t apply_last_to_cofactors(Limb* s, Limb* t, std::size_t n, const Matrix& m) {
   Limb carry_a = 0;
   Limb carry_b = 0;
   Limb carry_c = 0;
@@ -298,7 +308,7 @@ void finish_in_words(State* st) {
   st->b[0] = y;
   st->an = x != 0 ? 1 : 0;
   st->bn = y != 0 ? 1 : 0;
-  st->cn = apply_to_cofactors(st->s, st->t, st->cn, m);
+  st->cn = apply_last_to_cofactors(st->s, st->t, st->cn, m);
   if (x == 0) st->swap();
 }
 

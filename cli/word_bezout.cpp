@@ -82,6 +82,8 @@ Step compare(std::uint64_t x, std::uint64_t y, std::uint64_t cx, std::uint64_t c
 // = gcd(a, p), s = σ*cy*2^-k. Each step divides x*y by at least 2^t, so
 // that k stays below 128.
 WordBezout odd_modulus_bezout(std::uint64_t a, std::uint64_t p) {
+  // Independent of the loop, so that it runs beside it.
+  const std::uint64_t minus_inverse = 0 - inverse_mod_word(p);
   int k = trailing_zeros(a);
   std::uint64_t x = p;
   std::uint64_t y = a >> k;
@@ -98,7 +100,6 @@ WordBezout odd_modulus_bezout(std::uint64_t a, std::uint64_t p) {
     y = step.smaller;
     k += t;
   }
-  const std::uint64_t minus_inverse = 0 - inverse_mod_word(p);
   std::uint64_t r = cy;
   for (; k > 64; k -= 64)
     r = montgomery_reduce(r, p, minus_inverse);
@@ -121,11 +122,12 @@ WordBezout word_bezout(std::uint64_t a, std::uint64_t m) {
     const WordBezout b = odd_modulus_bezout(a, m);
     return {b.g << e, b.s};
   }
+  const std::uint64_t inverse = inverse_mod_word(a);
   const WordBezout b = odd_modulus_bezout(m, a);
   // t = 0: a' divides g', so a' = g' and s = 1.
   if (b.s == 0) return {b.g << e, 1};
   // -s = (t*m' - g')/a' lies in [0, m').
-  const std::uint64_t minus_s = (b.s * m - b.g) * inverse_mod_word(a);
+  const std::uint64_t minus_s = (b.s * m - b.g) * inverse;
   return {b.g << e, minus_s == 0 ? 0 : m - minus_s};
 }
 

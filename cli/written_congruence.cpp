@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "cli/digit_words.h"
 #include "cli/word_bezout.h"
 
 namespace cli {
@@ -52,7 +53,11 @@ class Reader {
   }
   bool next_is_letter() const { return at_ < text_.size() && is_letter(text_[at_]); }
   bool next_is_digit() const { return at_ < text_.size() && is_digit(text_[at_]); }
-  std::string_view digits() { return span_of(is_digit); }
+  std::string_view digits() {
+    const std::size_t n = leading_digits(text_.substr(at_));
+    at_ += n;
+    return text_.substr(at_ - n, n);
+  }
   // A name of letters, digits and '_' after its first letter.
   std::string_view name() {
     return span_of([](char c) { return is_letter(c) || is_digit(c); });
@@ -120,18 +125,6 @@ bool read_congruence(std::string_view line, Written* w) {
 
 bool is_zero(std::string_view digits) {
   return digits.find_first_not_of('0') == std::string_view::npos;
-}
-
-// The digits' value when it fits 64 bits.
-bool to_word(std::string_view digits, std::uint64_t* value) {
-  std::uint64_t v = 0;
-  for (const char d : digits) {
-    const unsigned digit = static_cast<unsigned>(d - '0');
-    if (v > (UINT64_MAX - digit) / 10) return false;
-    v = v * 10 + digit;
-  }
-  *value = v;
-  return true;
 }
 
 // g = gcd(a, m) divides c exactly when there is an answer; it is then
@@ -250,7 +243,8 @@ bool answer_quick_congruence(std::string_view line, Output& out, QuickCongruence
   std::uint64_t a = 0;
   std::uint64_t c = 0;
   std::uint64_t m = 0;
-  if (to_word(w.a.text, &a) && to_word(w.c.text, &c) && to_word(w.m.text, &m)) {
+  if (word_of_digits(w.a.text, &a) && word_of_digits(w.c.text, &c) &&
+      word_of_digits(w.m.text, &m)) {
     *solvable = answer_in_words(w, a, c, m, out);
   } else if (read_limbs(w.a.text, &work->a) && read_limbs(w.c.text, &work->c) &&
              read_limbs(w.m.text, &work->m)) {

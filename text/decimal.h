@@ -31,21 +31,41 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-// The digits of `magnitude` ending just before `end`, two at a time;
-// returns the position of the first.
+inline void pair_at(std::uint32_t pair, char* out) {
+  std::memcpy(out, kDigitPairs.data() + 2 * static_cast<std::size_t>(pair), 2);
+}
+
+// The eight digits of block < 10^8 at out[0, 8), leading zeros included:
+// two halves and four pairs, each found independently of the others.
+inline void eight_digits_at(std::uint32_t block, char* out) {
+  const std::uint32_t high = block / 10000;
+  const std::uint32_t low = block % 10000;
+  pair_at(high / 100, out);
+  pair_at(high % 100, out + 2);
+  pair_at(low / 100, out + 4);
+  pair_at(low % 100, out + 6);
+}
+
+// The digits of `magnitude` ending just before `end`: blocks of eight from
+// the right, whose digits do not wait on one another, then the leading
+// ones two at a time; returns the position of the first.
 inline char* digits_before(std::uint64_t magnitude, char* end) {
-  while (magnitude >= 100) {
-    const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
-    magnitude /= 100;
-    *--end = kDigitPairs[pair + 1];
-    *--end = kDigitPairs[pair];
+  while (magnitude >= 100000000) {
+    end -= 8;
+    eight_digits_at(static_cast<std::uint32_t>(magnitude % 100000000), end);
+    magnitude /= 100000000;
   }
-  if (magnitude >= 10) {
-    const auto pair = static_cast<std::size_t>(magnitude) * 2;
-    *--end = kDigitPairs[pair + 1];
-    *--end = kDigitPairs[pair];
+  auto rest = static_cast<std::uint32_t>(magnitude);
+  while (rest >= 100) {
+    end -= 2;
+    pair_at(rest % 100, end);
+    rest /= 100;
+  }
+  if (rest >= 10) {
+    end -= 2;
+    pair_at(rest, end);
   } else {
-    *--end = static_cast<char>('0' + magnitude);
+    *--end = static_cast<char>('0' + rest);
   }
   return end;
 }

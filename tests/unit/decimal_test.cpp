@@ -55,6 +55,31 @@ TEST(Decimal, WritesEveryDigitOfOneHundredTwentyEightBits) {
   }
 }
 
+// Every length from 1 to 20 digits, with the digits of each block of eight
+// and of each pair both zero and not.
+TEST(Decimal, MatchesPrintfAtEveryLength) {
+  std::uint64_t state = 88172645463325252ULL;
+  for (int length = 1; length <= 20; ++length) {
+    for (int i = 0; i < 200; ++i) {
+      state ^= state << 13;
+      state ^= state >> 7;
+      state ^= state << 17;
+      std::string digits = std::to_string(state % 9 + 1);
+      std::uint64_t pick = state;
+      while (static_cast<int>(digits.size()) < length) {
+        pick = pick * 6364136223846793005ULL + 1442695040888963407ULL;
+        digits += static_cast<char>('0' + (i % 3 == 0 ? 0 : (pick >> 33) % 10));
+      }
+      if (length == 20 && digits > "18446744073709551615") digits.replace(0, 2, "10");
+      const unsigned long long value = std::stoull(digits);
+      char expected[32];
+      std::snprintf(expected, sizeof expected, "%llu", value);
+      ASSERT_EQ(text::Decimal(static_cast<__int128>(value)).view(), expected);
+      ASSERT_EQ(text::Decimal(-static_cast<__int128>(value)).view(), "-" + std::string(expected));
+    }
+  }
+}
+
 // Each write keeps what fits of its text, and says whether all of it did;
 // the buffer remembers that one did not.
 TEST(BoundedText, KeepsWhatFitsAndReportsTheRest) {
