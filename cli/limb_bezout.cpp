@@ -6,10 +6,11 @@
 // bits off each remainder, applied in one pass over the limbs of the two
 // remainders and one over their cofactors. A long division takes the
 // place of a pass when the remainders differ in length by more than 31
-// bits or agree in their leading 31; once the smaller fits a word,
-// Euclid's algorithm on words ends it. The steps on words take a hardware
-// division each, which costs less than the branches of a quotient found
-// by shifts and subtractions, mispredicted as often as not.
+// bits or agree in their leading 31; once the larger fits a word, the
+// binary extended gcd of words ends it. Euclid's steps on the leading
+// words take a hardware division each, which costs less than the branches
+// of a quotient found by shifts and subtractions, mispredicted as often as
+// not.
 //
 // Why a matrix found on the leading words is right for the whole numbers:
 // with a = 2^k*ah + al and b = 2^k*bh + bl (0 <= al, bl < 2^k), the steps
@@ -25,6 +26,8 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+
+#include "cli/word_bezout.h"
 
 namespace cli {
 namespace {
@@ -184,40 +187,25 @@ std::size_t apply_to_cofactors(Limb* s, Limb* t, std::size_t n, const Matrix& m)
   return (carry_s | carry_t) != 0 ? n + 1 : n;
 }
 
-// The same for the last matrix, of entries up to 2^64 - 1, whose sums
-// need a carry each: over n limbs and the two above them.
-std::size_t apply_last_to_cofactors(Limb* s, Limb* t, std::size_t n, const Matrix& m) {
-  Limb carry_a = 0;
-  Limb carry_b = 0;
-  Limb carry_c = 0;
-  Limb carry_d = 0;
-  Limb sum_s = 0;
-  Limb sum_t = 0;
+// s = s*u + t*v over n limbs and the two above them, for any words u, v;
+// returns the new length.
+std::size_t combine_cofactors(Limb* s, const Limb* t, std::size_t n, Limb u, Limb v) {
+  Limb carry_u = 0;
+  Limb carry_v = 0;
+  Limb sum = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const Limb x = s[i];
-    const Limb y = t[i];
-    const Wide pa = static_cast<Wide>(m.u11) * x + carry_a;
-    const Wide pb = static_cast<Wide>(m.u01) * y + carry_b;
-    const Wide pc = static_cast<Wide>(m.u10) * x + carry_c;
-    const Wide pd = static_cast<Wide>(m.u00) * y + carry_d;
-    carry_a = static_cast<Limb>(pa >> 64);
-    carry_b = static_cast<Limb>(pb >> 64);
-    carry_c = static_cast<Limb>(pc >> 64);
-    carry_d = static_cast<Limb>(pd >> 64);
-    const Wide ss = static_cast<Wide>(static_cast<Limb>(pa)) + static_cast<Limb>(pb) + sum_s;
-    const Wide st = static_cast<Wide>(static_cast<Limb>(pc)) + static_cast<Limb>(pd) + sum_t;
-    s[i] = static_cast<Limb>(ss);
-    t[i] = static_cast<Limb>(st);
-    sum_s = static_cast<Limb>(ss >> 64);
-    sum_t = static_cast<Limb>(st >> 64);
+    const Wide pu = static_cast<Wide>(u) * s[i] + carry_u;
+    const Wide pv = static_cast<Wide>(v) * t[i] + carry_v;
+    carry_u = static_cast<Limb>(pu >> 64);
+    carry_v = static_cast<Limb>(pv >> 64);
+    const Wide total = static_cast<Wide>(static_cast<Limb>(pu)) + static_cast<Limb>(pv) + sum;
+    s[i] = static_cast<Limb>(total);
+    sum = static_cast<Limb>(total >> 64);
   }
-  const Wide top_s = static_cast<Wide>(carry_a) + carry_b + sum_s;
-  const Wide top_t = static_cast<Wide>(carry_c) + carry_d + sum_t;
-  s[n] = static_cast<Limb>(top_s);
-  t[n] = static_cast<Limb>(top_t);
-  s[n + 1] = static_cast<Limb>(top_s >> 64);
-  t[n + 1] = static_cast<Limb>(top_t >> 64);
-  return std::max(normalized(s, n + 2), normalized(t, n + 2));
+  const Wide top = static_cast<Wide>(carry_u) + carry_v + sum;
+  s[n] = static_cast<Limb>(top);
+  s[n + 1] = static_cast<Limb>(top >> 64);
+  return normalized(s, n + 2);
 }
 
 void apply(State* st, const Matrix& m) {
@@ -228,7 +216,8 @@ void apply(State* st, const Matrix& m) {
   st->order();
 }
 
-// One pass on a >= b >= 2^64; false when the leading words allow no step.
+// One pass on a >= b >= 1 with a >= 2^64; false when the leading words
+// allow no step.
 bool lehmer_pass(State* st) {
   const Limb* a = st->a;
   const std::size_t bits = 64 * st->an - static_cast<std::size_t>(__builtin_clzll(a[st->an - 1]));
@@ -290,26 +279,23 @@ void divide(State* st, LimbBezout* w) {
   st->swap();
 }
 
-// Euclid's algorithm on a >= b, both single words, to its end: one of them
-// 0 and the other the gcd, which is left in a.
+// The end for single words a >= b >= 1: the binary extended gcd gives g
+// and u < b with u*a ≡ g (mod b); then g = u*a - v*b for the exact
+// quotient v = (u*a - g)/b < a, and g's cofactor is u*s + v*t under s's
+// sign. u = 0 means that b divides a: then g = b, with its own cofactor.
 void finish_in_words(State* st) {
-  Limb x = st->a[0];
-  Limb y = st->b[0];
-  Matrix m;
-  for (;;) {
-    m.a_step(x / y);
-    x %= y;
-    if (x == 0) break;
-    m.b_step(y / x);
-    y %= x;
-    if (y == 0) break;
+  const Limb x = st->a[0];
+  const Limb y = st->b[0];
+  const WordBezout w = word_bezout(x, y);
+  if (w.s == 0) {
+    st->swap();
+  } else {
+    const Limb v = wide_quotient(static_cast<Wide>(w.s) * x - w.g, y);
+    st->cn = combine_cofactors(st->s, st->t, st->cn, w.s, v);
+    st->a[0] = w.g;
   }
-  st->a[0] = x;
-  st->b[0] = y;
-  st->an = x != 0 ? 1 : 0;
-  st->bn = y != 0 ? 1 : 0;
-  st->cn = apply_last_to_cofactors(st->s, st->t, st->cn, m);
-  if (x == 0) st->swap();
+  st->an = 1;
+  st->bn = 0;
 }
 
 void copy_padded(const LimbNumber& from, Limb* to, std::size_t n) {
@@ -328,13 +314,12 @@ void limb_bezout(const LimbNumber& a, const LimbNumber& m, LimbBezout* w) {
   st.s[0] = 1;
   st.t[0] = 0;
   st.order();
-  while (st.bn >= 2) {
+  while (st.an >= 2 && st.bn >= 1) {
     if (!lehmer_pass(&st)) {
       divide(&st, w);
       st.order();
     }
   }
-  if (st.bn == 1 && st.an > 1) divide(&st, w);
   if (st.bn == 1) finish_in_words(&st);
   std::copy_n(st.a, st.an, w->g.limbs.begin());
   w->g.size = st.an;

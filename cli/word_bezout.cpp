@@ -131,21 +131,38 @@ WordBezout word_bezout(std::uint64_t a, std::uint64_t m) {
   return {b.g << e, minus_s == 0 ? 0 : m - minus_s};
 }
 
-std::uint64_t multiply_mod(std::uint64_t x, std::uint64_t y, std::uint64_t n) {
-  const Wide product = static_cast<Wide>(x) * y;
+namespace {
+
+struct WideDivision {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+
+// n / d and n % d when the quotient fits a word.
+WideDivision divide_wide(Wide n, std::uint64_t d) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  // The compiler's 128-bit remainder is a library call for any divisor.
+  // The compiler's 128-bit division is a library call for any divisor.
   std::uint64_t quotient = 0;
   std::uint64_t remainder = 0;
-  __asm__("divq %[n]"
+  __asm__("divq %[d]"
           : "=a"(quotient), "=d"(remainder)
-          : "a"(static_cast<std::uint64_t>(product)),
-            "d"(static_cast<std::uint64_t>(product >> 64)), [n] "rm"(n)
+          : "a"(static_cast<std::uint64_t>(n)),
+            "d"(static_cast<std::uint64_t>(n >> 64)), [d] "rm"(d)
           : "cc");
-  return remainder;
+  return {quotient, remainder};
 #else
-  return static_cast<std::uint64_t>(product % n);
+  return {static_cast<std::uint64_t>(n / d), static_cast<std::uint64_t>(n % d)};
 #endif
+}
+
+}  // namespace
+
+std::uint64_t multiply_mod(std::uint64_t x, std::uint64_t y, std::uint64_t n) {
+  return divide_wide(static_cast<Wide>(x) * y, n).remainder;
+}
+
+std::uint64_t wide_quotient(Wide n, std::uint64_t d) {
+  return divide_wide(n, d).quotient;
 }
 
 }  // namespace cli

@@ -1,6 +1,6 @@
 // The extended gcd of two 64-bit words, g = gcd(a, m) and s with
 // s*a ≡ g (mod m), by a binary algorithm whose steps do not branch on the
-// numbers; and the 128-by-64-bit remainder that turns s into an answer.
+// numbers; and the 128-by-64-bit divisions around it.
 // Internals of the command line's quick route, not installed.
 #ifndef LDESOLVE_CLI_WORD_BEZOUT_H
 #define LDESOLVE_CLI_WORD_BEZOUT_H
@@ -20,6 +20,9 @@ WordBezout word_bezout(std::uint64_t a, std::uint64_t m);
 // (x*y) mod n for y < n: the product's high word is then below n, so that
 // one hardware division gives the remainder.
 std::uint64_t multiply_mod(std::uint64_t x, std::uint64_t y, std::uint64_t n);
+
+// n / d for a quotient below 2^64, by one hardware division.
+std::uint64_t wide_quotient(unsigned __int128 n, std::uint64_t d);
 
 }  // namespace cli
 
