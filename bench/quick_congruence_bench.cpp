@@ -1,7 +1,7 @@
 // The batch's quick route for a written congruence on 10^5 lines
 // "a x ≡ c (mod m)" of 64 and 1024 bits, as bench/congruence.sh writes
-// them, read, solved and written into an Output on /dev/null; beside it the
-// bare extended gcd of the same numbers, the floor under the route's cost.
+// them, read, solved and written into an Output on /dev/null; beside it
+// GMP's extended gcd of the same numbers and the route's own, in limbs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <gmp.h>
@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/limb_bezout.h"
+#include "cli/limb_number.h"
 #include "cli/output.h"
 #include "cli/written_congruence.h"
 
@@ -83,6 +85,24 @@ void BM_mpz_gcdext(benchmark::State& state, unsigned long bits) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * set.a.size()));
 }
 
+// The route's own extended gcd on the same numbers, in limbs.
+void BM_limb_bezout(benchmark::State& state, unsigned long bits) {
+  const Lines& set = lines(bits);
+  std::vector<cli::LimbNumber> a(set.a.size());
+  std::vector<cli::LimbNumber> m(set.m.size());
+  for (std::size_t i = 0; i < set.a.size(); ++i) {
+    cli::read_limbs(set.a[i].get_str(), &a[i]);
+    cli::read_limbs(set.m[i].get_str(), &m[i]);
+  }
+  cli::LimbBezout work;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      cli::limb_bezout(a[i], m[i], &work);
+    benchmark::DoNotOptimize(work.s.size);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * a.size()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +113,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("mpz_gcdext/" + size).c_str(), BM_mpz_gcdext, bits)
         ->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("limb_bezout/1024bit", BM_limb_bezout, 1024UL)
+      ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

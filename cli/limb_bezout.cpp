@@ -56,42 +56,50 @@ struct Matrix {
 // One step of Euclid's algorithm on words, x -= q*y for x >= y, taking the
 // whole quotient while the remainder stays at or above kFloor and as much
 // of it as keeps it there otherwise. Returns whether another step may
-// follow; *q is 0 when none was taken.
-bool euclid_step(Limb* x, Limb y, Limb* q) {
-  *q = 0;
-  if (*x - y < kFloor) return false;
-  const Limb whole = *x / y;
-  const Limb r = *x % y;
+// follow; q is 0 when none was taken.
+bool euclid_step(Limb& x, Limb y, Limb& q) {
+  q = 0;
+  if (x - y < kFloor) return false;
+  const Limb whole = x / y;
+  const Limb r = x % y;
   if (r < kFloor) {
-    *q = whole - 1;
-    *x = r + y;
+    q = whole - 1;
+    x = r + y;
     return false;
   }
-  *q = whole;
-  *x = r;
+  q = whole;
+  x = r;
   return true;
 }
 
 // Euclid's algorithm on the leading words *a, *b (both at least kFloor),
-// the steps gathered into *m. Returns whether it took a step.
-bool reduce_words(Limb* a, Limb* b, Matrix* m) {
+// the steps gathered into *m. Returns whether it took a step. The words
+// and the matrix are locals: through the pointers, each step would wait
+// for its stores to be read back.
+bool reduce_words(Limb* a_word, Limb* b_word, Matrix* matrix) {
+  Limb a = *a_word;
+  Limb b = *b_word;
+  Matrix m = *matrix;
   Limb q = 0;
   bool moved = false;
-  if (*a < *b) {
-    const bool more = euclid_step(b, *a, &q);
-    m->b_step(q);
+  bool more = true;
+  if (a < b) {
+    more = euclid_step(b, a, q);
+    m.b_step(q);
     moved = q != 0;
-    if (!more) return moved;
   }
-  for (;;) {
-    bool more = euclid_step(a, *b, &q);
-    m->a_step(q);
+  while (more) {
+    more = euclid_step(a, b, q);
+    m.a_step(q);
     moved = moved || q != 0;
-    if (!more) return moved;
-    more = euclid_step(b, *a, &q);
-    m->b_step(q);
-    if (!more) return true;
+    if (!more) break;
+    more = euclid_step(b, a, q);
+    m.b_step(q);
   }
+  *a_word = a;
+  *b_word = b;
+  *matrix = m;
+  return moved;
 }
 
 std::size_t normalized(const Limb* x, std::size_t n) {
