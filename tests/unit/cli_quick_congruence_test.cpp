@@ -17,6 +17,7 @@
 #include "cli/limb_number.h"
 #include "cli/output.h"
 #include "cli/written_congruence.h"
+#include "tests/support/batch_congruence.h"
 
 namespace {
 
@@ -48,21 +49,6 @@ TEST(ReadLimbs, AsGmpReadsThem) {
   EXPECT_FALSE(cli::read_limbs("1" + nines, &x));
 }
 
-// What the batch writes for a*x ≡ c (mod m), by the theorem.
-std::string expected(const mpz_class& a, const mpz_class& c, const mpz_class& m) {
-  const mpz_class modulus = abs(m);
-  mpz_class g;
-  mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), modulus.get_mpz_t());
-  if (mpz_divisible_p(c.get_mpz_t(), g.get_mpz_t()) == 0) return "no solution\n";
-  const mpz_class n = modulus / g;
-  mpz_class reduced = a / g % n;
-  mpz_class inverse = 0;
-  if (n > 1) mpz_invert(inverse.get_mpz_t(), reduced.get_mpz_t(), n.get_mpz_t());
-  mpz_class x = c / g * inverse % n;
-  if (x < 0) x += n;
-  return x.get_str() + " | " + n.get_str() + "\n";
-}
-
 // The route's answers to `lines`, in the order given, or "refused".
 class Route {
  public:
@@ -92,25 +78,6 @@ class Route {
   cli::QuickCongruence work_;
 };
 
-std::string written(const mpz_class& v, std::mt19937_64& random) {
-  std::string text = mpz_class(abs(v)).get_str();
-  if (random() % 8 == 0) text.insert(0, random() % 3 + 1, '0');
-  return (v < 0 ? "-" : "") + text;
-}
-
-std::string line(const mpz_class& a, const mpz_class& c, const mpz_class& m,
-                 std::mt19937_64& random) {
-  const std::string sa = written(a, random);
-  const std::string sc = written(c, random);
-  const std::string sm = written(m, random);
-  switch (random() % 4) {
-    case 0: return sa + "x \xE2\x89\xA1 " + sc + " (mod " + sm + ")";
-    case 1: return sa + "*x = " + sc + " mod " + sm;
-    case 2: return sa + " y\t\xE2\x89\xA1" + sc + "(mod " + sm + " )";
-    default: return sa + " * x_1 = " + sc + " ( mod " + sm + ")";
-  }
-}
-
 TEST(QuickCongruence, AgainstTheTheorem) {
   gmp_randclass random(gmp_randinit_default);
   random.seed(20261224);
@@ -138,10 +105,12 @@ TEST(QuickCongruence, AgainstTheTheorem) {
       if (choose() % 2 == 0) c *= f;
     }
     if (a == 0 || m == 0) continue;
-    const std::string text = line(a, c, m, choose);
+    auto zeros = [&] { return choose() % 8 == 0 ? static_cast<int>(choose() % 3) + 1 : 0; };
+    const std::string text =
+        batch_congruence::line(a, c, m, static_cast<int>(choose() % 4), zeros(), zeros(), zeros());
     bool solvable = false;
     const std::string answer = route.answer(text, &solvable);
-    const std::string want = expected(a, c, m);
+    const std::string want = batch_congruence::answer(a, c, m);
     ASSERT_EQ(answer, want) << text;
     ASSERT_EQ(solvable, want != "no solution\n") << text;
     solved += solvable ? 1 : 0;
