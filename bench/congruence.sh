@@ -11,12 +11,15 @@
 # Then the whole program: `ldesolve --batch` on the 10^5 single
 # congruences written as lines "a x ≡ c (mod m)" beside a Python script
 # that reads, solves and writes the same file, each process timed from
-# start to end, their outputs compared byte for byte.
+# start to end, the best of RUNS runs each (a first run may wait on the
+# disk and the loader), their outputs compared byte for byte.
 #
 #   COUNT=10000 bash bench/congruence.sh    # fewer congruences
+#   RUNS=1 bash bench/congruence.sh         # one run of each process
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 count=${COUNT:-100000}
+runs=${RUNS:-5}
 system_1024=${SYSTEM_1024:-$((count / 10))}
 python=/usr/bin/python3
 
@@ -168,16 +171,22 @@ for line in open(sys.argv[1], encoding="utf-8"):
 sys.stdout.write("\n".join(out) + "\n")
 PY
 
-# Milliseconds that a command takes, start to end, its output to $2.
+# The fewest milliseconds that a command takes, start to end, in $runs
+# runs, into $1; its output to $2.
 elapsed() {
-  local start=$EPOCHREALTIME
-  "${@:3}" >"$2" || true
-  local end=$EPOCHREALTIME
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", (b - a) * 1000 }' >"$1"
+  local best="" start end
+  for ((run = 0; run < runs; run++)); do
+    start=$EPOCHREALTIME
+    "${@:3}" >"$2" || true
+    end=$EPOCHREALTIME
+    best=$(awk -v a="$start" -v b="$end" -v best="$best" \
+      'BEGIN { t = (b - a) * 1000; if (best == "" || t < best) best = t; printf "%.1f", best }')
+  done
+  echo "$best" >"$1"
 }
 
 echo
-printf '%-28s %12s %12s %9s\n' "whole program, 10^5 lines" "ldesolve" "Python" "Py/ldes."
+printf '%-28s %12s %12s %9s\n' "whole program, best of $runs" "ldesolve" "Python" "Py/ldes."
 for bits in 64 1024; do
   lines=$work/written$bits.txt
   awk '{ printf "%sx \342\211\241 %s (mod %s)\n", $1, $2, $3 }' "$work/inverse$bits.txt" >"$lines"
