@@ -140,7 +140,7 @@ for bits in 64 1024; do
     read -r t_ours n_ours sum_ours <<<"$ours"
     read -r t_py n_py sum_py <<<"$theirs"
     read -r t_gp n_gp sum_gp <<<"$pari"
-    if [[ "$n_ours $sum_ours" != "$n_py $sum_py" || "$n_ours $sum_ours" != "$n_gp $sum_gp" ]]; then
+    if [[ "$n_ours $sum_ours" != "$n_py $sum_py" ]] || [[ "$n_ours $sum_ours" != "$n_gp $sum_gp" ]]; then
       echo "$mode $bits: the answers differ: ldesolve $ours, Python $theirs, GP $pari" >&2
       status=1
     fi
