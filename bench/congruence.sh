@@ -8,11 +8,12 @@
 # its numbers first and times only the solving; all must agree on the
 # number of answers and on a checksum of them. Prints each time in
 # milliseconds, from one run, and the ratios of the others to ldesolve.
-# Then the whole program: `ldesolve --batch` on the 10^5 single
-# congruences written as lines "a x ≡ c (mod m)" beside a Python script
-# that reads, solves and writes the same file, each process timed from
-# start to end, the best of RUNS runs each (a first run may wait on the
-# disk and the loader), their outputs compared byte for byte.
+# Then the whole program: `ldesolve --batch`, in one thread and with its
+# default threads, on the 10^5 single congruences written as lines
+# "a x ≡ c (mod m)" beside a Python script that reads, solves and writes
+# the same file, each process timed from start to end, the best of RUNS
+# runs each (a first run may wait on the disk and the loader), their
+# outputs compared byte for byte.
 #
 #   COUNT=10000 bash bench/congruence.sh    # fewer congruences
 #   RUNS=1 bash bench/congruence.sh         # one run of each process
@@ -186,19 +187,22 @@ elapsed() {
 }
 
 echo
-printf '%-28s %12s %12s %9s\n' "whole program, best of $runs" "ldesolve" "Python" "Py/ldes."
+printf '%-28s %12s %12s %12s %9s\n' "whole program, best of $runs" "1 thread" "threads" "Python" \
+  "Py/1 thr."
 for bits in 64 1024; do
   lines=$work/written$bits.txt
   awk '{ printf "%sx \342\211\241 %s (mod %s)\n", $1, $2, $3 }' "$work/inverse$bits.txt" >"$lines"
-  elapsed "$work/t_ours" "$work/ours.out" "$ldesolve" --batch "$lines"
+  elapsed "$work/t_ours" "$work/ours.out" "$ldesolve" --batch --threads=1 "$lines"
+  elapsed "$work/t_threads" "$work/threads.out" "$ldesolve" --batch "$lines"
   elapsed "$work/t_py" "$work/py.out" "$python" "$work/batch.py" "$lines"
-  if ! cmp -s "$work/ours.out" "$work/py.out"; then
+  if ! cmp -s "$work/ours.out" "$work/py.out" || ! cmp -s "$work/threads.out" "$work/py.out"; then
     echo "batch $bits: the answers differ" >&2
     status=1
   fi
   t_ours=$(cat "$work/t_ours")
+  t_threads=$(cat "$work/t_threads")
   t_py=$(cat "$work/t_py")
-  printf '%-28s %12s %12s %9s\n' "--batch, $bits bits" "$t_ours" "$t_py" \
+  printf '%-28s %12s %12s %12s %9s\n' "--batch, $bits bits" "$t_ours" "$t_threads" "$t_py" \
     "$(awk -v a="$t_py" -v b="$t_ours" 'BEGIN { printf "%.1f", a / (b > 0 ? b : 0.1) }')"
 done
 exit $status
