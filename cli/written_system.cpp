@@ -6,24 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "linear/written_chars.h"
+
 namespace cli {
 namespace {
 
 using Word = std::int64_t;
 
-// The written reader's blanks, digits and name characters.
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_name_start(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool is_name_part(char c) {
-  return is_name_start(c) || is_digit(c);
-}
+using solver::written_chars::is_blank;
+using solver::written_chars::is_digit;
+using solver::written_chars::is_name_part;
+using solver::written_chars::is_name_start;
 
 // Names are short: a loop compares them faster than a call of memcmp.
 bool same_name(std::string_view a, std::string_view b) {

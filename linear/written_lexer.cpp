@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "linear/written_chars.h"
+
 namespace solver::written_internal {
 namespace {
 
@@ -16,18 +18,10 @@ namespace {
 constexpr std::string_view kCongruentSign = "\xE2\x89\xA1";
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_name_start(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool is_name_part(char c) {
-  return is_name_start(c) || is_digit(c);
-}
+using written_chars::is_blank;
+using written_chars::is_digit;
+using written_chars::is_name_part;
+using written_chars::is_name_start;
 bool is_continuation(unsigned char byte) {
   return (byte & 0xC0U) == 0x80U;
 }
