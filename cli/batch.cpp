@@ -95,7 +95,7 @@ class Batch : private Waiting {
   void write_block(const Block& block);
   void write_oldest();
   void write_all();
-  void say(std::vector<LineReport>& reports);
+  void say(const std::vector<LineReport>& reports);
   void before_wait() override;
 
   const Options& o_;
@@ -112,10 +112,9 @@ class Batch : private Waiting {
   const LineReader* reader_ = nullptr;
 };
 
-void Batch::say(std::vector<LineReport>& reports) {
+void Batch::say(const std::vector<LineReport>& reports) {
   for (const LineReport& r : reports)
     report_line(name_, r.line, r.message);
-  reports.clear();
 }
 
 // A line solved by this thread, straight into the output.
@@ -123,6 +122,7 @@ void Batch::solve_here(std::string_view text, bool too_long, std::uint64_t numbe
                        std::uint64_t consumed) {
   if (!solver_.solve(text, too_long, number, out_)) out_of_memory_ = true;
   say(solver_.reports());
+  solver_.reports().clear();
   note(solver_.status());
   progress_->tick(number, consumed);
 }
@@ -148,8 +148,7 @@ void Batch::give_block() {
 
 void Batch::write_block(const Block& block) {
   out_.append(block.answers);
-  for (const LineReport& r : block.reports)
-    report_line(name_, r.line, r.message);
+  say(block.reports);
   note(block.status);
   if (block.out_of_memory) out_of_memory_ = true;
   for (std::size_t i = 0; i < block.solved; ++i)

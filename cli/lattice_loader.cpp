@@ -3,9 +3,7 @@
 // loaded by the first system that needs them, so that every other use of
 // the program starts without mapping and binding either library.
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,23 +12,20 @@
 #include "cli/diagnostics.h"
 #include "cli/status.h"
 #include "linear/system_internal.h"
+#include "platform/companion.h"
 
 namespace solver::system_internal {
 namespace {
 
 constexpr std::string_view kModule = "ldesolve-lattice.so";
-constexpr std::size_t kPathSize = 4096;
 
-// The module beside the running executable, as the kernel names it
-// (symbolic links resolved); empty when that path is unknown.
+// The module beside the running executable; empty when that folder is
+// unknown.
 std::string module_path() {
-  std::array<char, kPathSize> exe{};
-  const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());
-  if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return {};
-  const std::string_view path(exe.data(), static_cast<std::size_t>(n));
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string_view::npos) return {};
-  return std::string(path.substr(0, slash + 1)).append(kModule);
+  platform::Path own{};
+  const std::string_view folder = platform::own_folder(&own);
+  if (folder.empty()) return {};
+  return std::string(folder).append("/").append(kModule);
 }
 
 // Without the module the program cannot solve this system, nor would any

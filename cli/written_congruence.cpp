@@ -8,6 +8,7 @@
 
 #include "cli/digit_words.h"
 #include "cli/word_bezout.h"
+#include "linear/written_chars.h"
 
 namespace cli {
 namespace {
@@ -25,12 +26,9 @@ struct Written {
   Digits a, c, m;
 };
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_letter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
+using solver::written_chars::is_digit;
+using solver::written_chars::is_name_part;
+using solver::written_chars::is_name_start;
 // A subset of the written reader's blanks is enough: any other character
 // sends the line to the general route.
 bool is_blank(char c) {
@@ -51,7 +49,7 @@ class Reader {
     at_ += word.size();
     return true;
   }
-  bool next_is_letter() const { return at_ < text_.size() && is_letter(text_[at_]); }
+  bool next_is_letter() const { return at_ < text_.size() && is_name_start(text_[at_]); }
   bool next_is_digit() const { return at_ < text_.size() && is_digit(text_[at_]); }
   std::string_view digits() {
     const std::size_t n = leading_digits(text_.substr(at_));
@@ -59,9 +57,7 @@ class Reader {
     return text_.substr(at_ - n, n);
   }
   // A name of letters, digits and '_' after its first letter.
-  std::string_view name() {
-    return span_of([](char c) { return is_letter(c) || is_digit(c); });
-  }
+  std::string_view name() { return span_of(is_name_part); }
   // An optional '-', blanks, then digits.
   bool number(Digits* d) {
     d->negative = take("-");

@@ -11,20 +11,6 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kPathSize = 4096;
-
-using Path = std::array<char, kPathSize>;
-
-// The folder of the running executable, as the kernel names it (symbolic
-// links resolved), without its trailing slash; empty when unknown.
-std::string_view own_folder(Path* path) {
-  const ssize_t n = readlink("/proc/self/exe", path->data(), path->size());
-  if (n <= 0 || static_cast<std::size_t>(n) >= path->size()) return {};
-  const std::string_view exe(path->data(), static_cast<std::size_t>(n));
-  const std::size_t slash = exe.rfind('/');
-  return slash == std::string_view::npos ? std::string_view() : exe.substr(0, slash);
-}
-
 // folder + relative + name, NUL-terminated; false when it does not fit.
 bool join(Path* out, std::string_view folder, std::string_view relative, std::string_view name) {
   std::size_t n = 0;
@@ -38,6 +24,14 @@ bool join(Path* out, std::string_view folder, std::string_view relative, std::st
 }
 
 }  // namespace
+
+std::string_view own_folder(Path* path) {
+  const ssize_t n = readlink("/proc/self/exe", path->data(), path->size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= path->size()) return {};
+  const std::string_view exe(path->data(), static_cast<std::size_t>(n));
+  const std::size_t slash = exe.rfind('/');
+  return slash == std::string_view::npos ? std::string_view() : exe.substr(0, slash);
+}
 
 int exec_companion(const char* name, char* const argv[]) {
   Path own{};

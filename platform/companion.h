@@ -3,7 +3,19 @@
 #ifndef LDESOLVE_PLATFORM_COMPANION_H
 #define LDESOLVE_PLATFORM_COMPANION_H
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 namespace platform {
+
+inline constexpr std::size_t kPathSize = 4096;
+using Path = std::array<char, kPathSize>;
+
+// The folder of the running executable, as the kernel names it (symbolic
+// links resolved), without its trailing slash, held in *path; empty when
+// unknown.
+std::string_view own_folder(Path* path);
 
 // Replaces this process by the program `name`, with the arguments `argv`
 // (argv[0] included), looked up first in ../libexec/ldesolve and then in
