@@ -119,6 +119,15 @@ bool read_congruence(std::string_view line, Written* w) {
   return read_modulus(r, &w->m);
 }
 
+// The batch line of the class x + nZ: "x | n".
+template <typename Integer>
+void write_class(Output& out, const Integer& x, const Integer& n) {
+  out.append_integer(x);
+  out.append(" | ");
+  out.append_integer(n);
+  out.put('\n');
+}
+
 bool is_zero(std::string_view digits) {
   return digits.find_first_not_of('0') == std::string_view::npos;
 }
@@ -142,10 +151,7 @@ bool answer_in_words(const Written& w, std::uint64_t a, std::uint64_t c, std::ui
   }
   std::uint64_t x = multiply_mod(c, s, n);
   if (w.a.negative != w.c.negative && x != 0) x = n - x;
-  out.append_integer(x);
-  out.append(" | ");
-  out.append_integer(n);
-  out.put('\n');
+  write_class(out, x, n);
   return true;
 }
 
@@ -187,10 +193,7 @@ bool answer_in_limbs(const Written& w, Output& out, QuickCongruence* k) {
   mpz_divexact(k->quotient.get_mpz_t(), c, g);
   mpz_mul(product, k->quotient.get_mpz_t(), s);
   mpz_fdiv_r(x, product, n);
-  out.append_integer(k->x);
-  out.append(" | ");
-  out.append_integer(k->n);
-  out.put('\n');
+  write_class(out, k->x, k->n);
   return true;
 }
 
@@ -223,10 +226,7 @@ bool answer_in_mpz(const Written& w, Output& out, QuickCongruence* k) {
   mpz_divexact(c, c, g);
   mpz_mul(c, c, k->inverse.get_mpz_t());
   mpz_fdiv_r(c, c, n);
-  out.append_integer(k->big_c);
-  out.append(" | ");
-  out.append_integer(k->n);
-  out.put('\n');
+  write_class(out, k->big_c, k->n);
   return true;
 }
 
