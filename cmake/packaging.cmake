@@ -8,17 +8,35 @@ set(LDESOLVE_PACKAGE_MAINTAINER
   "ldesolve maintainers <maintainers@users.noreply.c-seed-f1eea3eb.example>"
   CACHE STRING "Maintainer field of the Debian packages")
 
-# Two builds of one commit give the same bytes: every time stamp in the
-# packages is the last commit's, unless SOURCE_DATE_EPOCH says otherwise.
+# Two builds of one source give the same bytes: every time stamp in the
+# packages is SOURCE_DATE_EPOCH when it is set, else the last commit's in a
+# git checkout, else the date of the latest entry of the Debian changelog,
+# which a tarball or a copy without git also carries.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(LDESOLVE_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
-  execute_process(COMMAND git log -1 --format=%ct
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    OUTPUT_VARIABLE LDESOLVE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE git_status ERROR_QUIET)
-  if(NOT git_status EQUAL 0 OR LDESOLVE_SOURCE_DATE_EPOCH STREQUAL "")
-    set(LDESOLVE_SOURCE_DATE_EPOCH 0)
+  set(LDESOLVE_SOURCE_DATE_EPOCH "")
+  find_program(LDESOLVE_GIT git)
+  if(LDESOLVE_GIT AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    execute_process(COMMAND ${LDESOLVE_GIT} log -1 --format=%ct
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE LDESOLVE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE git_status ERROR_QUIET)
+    if(NOT git_status EQUAL 0)
+      set(LDESOLVE_SOURCE_DATE_EPOCH "")
+    endif()
+  endif()
+  if(NOT LDESOLVE_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog trailer
+      REGEX "^ -- .*  " LIMIT_COUNT 1)
+    string(REGEX REPLACE "^ -- .*  " "" changelog_date "${trailer}")
+    execute_process(COMMAND date -u -d "${changelog_date}" +%s
+      OUTPUT_VARIABLE LDESOLVE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE date_status)
+    if(NOT date_status EQUAL 0 OR NOT LDESOLVE_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "cannot read the date of the latest entry of cmake/debian/changelog "
+        "('${changelog_date}'); set SOURCE_DATE_EPOCH")
+    endif()
   endif()
 endif()
 
