@@ -41,7 +41,8 @@ fi
 
 wanted=()
 for group in "$@"; do
-  read -r -a group_packages <<<"$(packages_of "$group")"
+  group_list=$(packages_of "$group")
+  read -r -a group_packages <<<"$group_list"
   wanted+=("${group_packages[@]}")
 done
 if ((list_only)); then
