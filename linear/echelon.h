@@ -10,9 +10,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "wide/int128.h"
+
 namespace solver::general_internal {
 
-using Int128 = __int128;
+// The compiler's 128-bit integers where it has them, else two words.
+using Int128 = wide::Int128;
 
 // s*g + t*a = gcd, with gcd > 0 for g > 0.
 template <typename Int>

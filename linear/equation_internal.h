@@ -19,30 +19,30 @@ namespace solver::general_internal {
 
 // |x| <= 2^63: x into *out; else false. Read from the limbs, as the inline
 // accessors of gmp.h allow: the calls that would do it cost as much as the
-// arithmetic of a small equation.
+// arithmetic of a small equation. 32-bit limbs (i386, armhf, wasm32) take
+// two for the 64 bits.
 inline bool fits(const mpz_class& x, Int128* out) {
+  static_assert(GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32, "limbs of 64 or 32 bits");
+  constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
   const mpz_srcptr z = x.get_mpz_t();
-  if constexpr (GMP_NUMB_BITS == 64) {
-    constexpr mp_limb_t kLimit = mp_limb_t{1} << 63;
-    const std::size_t size = mpz_size(z);
-    if (size > 1) return false;
-    const mp_limb_t limb = size == 0 ? 0 : mpz_getlimbn(z, 0);
-    if (limb > kLimit) return false;
-    *out = mpz_sgn(z) < 0 ? -Int128{limb} : Int128{limb};
-  } else {
-    if (!mpz_fits_slong_p(z)) return false;
-    *out = mpz_get_si(z);
+  const std::size_t size = mpz_size(z);
+  if (size > 64 / GMP_NUMB_BITS) return false;
+  std::uint64_t magnitude = size == 0 ? 0 : mpz_getlimbn(z, 0);
+  if constexpr (GMP_NUMB_BITS == 32) {
+    if (size == 2) magnitude |= std::uint64_t{mpz_getlimbn(z, 1)} << 32;
   }
+  if (magnitude > kLimit) return false;
+  *out = mpz_sgn(z) < 0 ? -Int128{magnitude} : Int128{magnitude};
   return true;
 }
 
-// A value beyond 64 bits into out.
+// A value beyond a long into out.
 void assign_wide(mpz_class& out, Int128 value);
 
+// One call for the values of a long, which are nearly all of them.
 inline void assign(mpz_class& out, Int128 value) {
-  if (value >= std::numeric_limits<std::int64_t>::min() &&
-      value <= std::numeric_limits<std::int64_t>::max()) {
-    out = static_cast<long>(value);
+  if (value >= std::numeric_limits<long>::min() && value <= std::numeric_limits<long>::max()) {
+    mpz_set_si(out.get_mpz_t(), static_cast<long>(value));
   } else {
     assign_wide(out, value);
   }

@@ -12,6 +12,7 @@
 #include "linear/echelon.h"
 #include "linear/equation_internal.h"
 #include "solver/signed_gcd.h"
+#include "wide/gmp.h"
 
 namespace solver::general_internal {
 namespace {
@@ -96,11 +97,7 @@ int sign(Int128 x) {
 }  // namespace
 
 void assign_wide(mpz_class& out, Int128 value) {
-  const auto bits = static_cast<unsigned __int128>(value < 0 ? -value : value);
-  const std::uint64_t words[2] = {static_cast<std::uint64_t>(bits),
-                                  static_cast<std::uint64_t>(bits >> 64)};
-  mpz_import(out.get_mpz_t(), 2, -1, sizeof words[0], 0, 0, words);
-  if (value < 0) mpz_neg(out.get_mpz_t(), out.get_mpz_t());
+  wide::set(out, value);
 }
 
 // The dialogue's answer (see solve_pair_gmp(), which reads the same from
