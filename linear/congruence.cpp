@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "linear/congruence_tree.h"
+#include "wide/gmp.h"
+#include "wide/int128.h"
 
 namespace solver {
 namespace {
@@ -41,15 +43,22 @@ bool fits_machine(const mpz_class& x) {
   return mpz_sizeinbase(x.get_mpz_t(), 2) <= kMachineBits;
 }
 
+// |x|, for |x| < 2^64. get() keeps the low 64 bits of x in two's
+// complement, which for a negative x are those of 2^64 - |x|.
+std::uint64_t magnitude(const mpz_class& x) {
+  const auto bits = wide::get<std::uint64_t>(x);
+  return sgn(x) < 0 ? 0 - bits : bits;
+}
+
 // x mod n in [0, n), for |x| < 2^64.
 std::uint64_t least_residue(const mpz_class& x, std::uint64_t n) {
-  const std::uint64_t r = mpz_get_ui(x.get_mpz_t()) % n;  // of |x|
+  const std::uint64_t r = magnitude(x) % n;
   return sgn(x) < 0 && r != 0 ? n - r : r;
 }
 
 bool reduce_machine(const mpz_class& a, const mpz_class& c, const mpz_class& m, ResidueClass* out,
                     mpz_class* gcd) {
-  const std::uint64_t modulus = mpz_get_ui(m.get_mpz_t());
+  const std::uint64_t modulus = magnitude(m);
   const std::uint64_t residue = least_residue(c, modulus);
   // s_i * a ≡ r_i (mod modulus), with s_0 = 0, s_1 = 1 and
   // |s_i+1| = |s_i-1| + q * |s_i|; s_i is negative for even i > 0, and
@@ -70,16 +79,15 @@ bool reduce_machine(const mpz_class& a, const mpz_class& c, const mpz_class& m, 
     s0_negative = !s0_negative;
   }
   const std::uint64_t g = r0;
-  if (gcd != nullptr) *gcd = static_cast<unsigned long>(g);
+  if (gcd != nullptr) wide::set(*gcd, g);
   if (residue % g != 0) return false;
   const std::uint64_t n = modulus / g;
   // s_0 * a ≡ g: the cofactor is the inverse of a/g modulo n.
   std::uint64_t inverse = s0 % n;
   if (s0_negative && inverse != 0) inverse = n - inverse;
-  const auto x =
-      static_cast<std::uint64_t>(static_cast<unsigned __int128>(residue / g) * inverse % n);
-  out->residue = static_cast<unsigned long>(x);
-  out->modulus = static_cast<unsigned long>(n);
+  const auto x = static_cast<std::uint64_t>(wide::multiply_wide(residue / g, inverse) % n);
+  wide::set(out->residue, x);
+  wide::set(out->modulus, n);
   return true;
 }
 
