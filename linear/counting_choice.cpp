@@ -74,7 +74,8 @@ double cheapest(const Estimate& e, std::size_t n, Method* method) {
   const double period = e.period[n - 1];
   if (period != kNever) {
     const double last = std::min(e.c, std::fmod(e.c, period) + static_cast<double>(n - 1) * period);
-    const double cost = program_cost(e, n, last) + static_cast<double>(n * n) * kClosedFormCost;
+    const double cost = program_cost(e, n, last) +
+                        static_cast<double>(n) * static_cast<double>(n) * kClosedFormCost;
     if (cost < best) {
       best = cost;
       *method = Method::kQuasiPolynomial;

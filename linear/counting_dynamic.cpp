@@ -12,28 +12,26 @@
 
 #include "linear/counting.h"
 #include "linear/counting_internal.h"
+#include "wide/gmp.h"
+#include "wide/int128.h"
 
 namespace solver::counting_internal {
 namespace {
-
-static_assert(sizeof(unsigned long) == sizeof(std::uint64_t), "GMP's ui functions take 64 bits");
 
 // The program reports its progress after every 2^16 values.
 constexpr std::uint64_t kReportMask = (std::uint64_t{1} << 16) - 1;
 // The largest value the program runs to.
 constexpr std::uint64_t kMaxValue = std::uint64_t{1} << 62;
 
-using Wide = unsigned __int128;
+// The values of the program, of stated width on every target.
+using Wide = wide::UInt128;
 
 mpz_class to_mpz(std::uint64_t x) {
-  return mpz_class(static_cast<unsigned long>(x));
+  return wide::to_mpz(x);
 }
 
 mpz_class to_mpz(Wide x) {
-  mpz_class value = to_mpz(static_cast<std::uint64_t>(x >> 64));
-  value <<= 64;
-  value += to_mpz(static_cast<std::uint64_t>(x));
-  return value;
+  return wide::to_mpz(x);
 }
 
 const mpz_class& to_mpz(const mpz_class& x) {
@@ -105,11 +103,12 @@ std::vector<mpz_class> dynamic_values(const std::vector<mpz_class>& coefficients
                                       const Progress& progress) {
   std::vector<std::uint64_t> a;
   a.reserve(coefficients.size());
-  unsigned long entries = 0;
+  std::uint64_t entries = 0;
   for (const mpz_class& x : coefficients) {
-    if (x > points.back()) continue;
-    a.push_back(x.get_ui());
-    entries += x.get_ui();
+    std::uint64_t value = 0;
+    if (!wide::get_if_fits(x, &value) || value > points.back()) continue;
+    a.push_back(value);
+    entries += value;
     if (entries > kMaxRingEntries) {
       throw std::length_error("the dynamic program's rings would hold more than 2^26 values");
     }
@@ -126,6 +125,9 @@ std::vector<mpz_class> dynamic_values(const std::vector<mpz_class>& coefficients
   if (bits <= 128) return values_at<Wide>(a, points, progress);
   return values_at<mpz_class>(a, points, progress);
 }
+
+// The counts of unknowns below go to GMP's unsigned long calls as they are.
+static_assert(sizeof(unsigned long) >= sizeof(std::size_t), "a size fits an unsigned long");
 
 // P(k) for the polynomial P of degree < n with P(j) = values[j] for
 // j = 0 .. n-1, by Lagrange's formula. The denominator of the j-th basis
@@ -165,9 +167,11 @@ mpz_class interpolate(const std::vector<mpz_class>& values, const mpz_class& k) 
 mpz_class count_by_dynamic_program(const std::vector<mpz_class>& a, const mpz_class& c,
                                    const Progress& progress) {
   if (sgn(c) < 0) return 0;
-  if (c > kMaxValue) throw std::length_error("the dynamic program runs to 2^62 at most");
-  if (sgn(c) == 0) return 1;
-  return dynamic_values(a, {c.get_ui()}, progress)[0];
+  std::uint64_t last = 0;
+  if (!wide::get_if_fits(c, &last) || last > kMaxValue)
+    throw std::length_error("the dynamic program runs to 2^62 at most");
+  if (last == 0) return 1;
+  return dynamic_values(a, {last}, progress)[0];
 }
 
 // For c = r + k*L with 0 <= r < L, the count is a polynomial P_r(k) of
@@ -189,9 +193,13 @@ mpz_class count_by_quasi_polynomial(const std::vector<mpz_class>& a, const mpz_c
   const std::size_t n = a.size();
   const bool known = k < static_cast<unsigned long>(n);
   const std::size_t points = known ? k.get_ui() + 1 : n;
+  // r < period <= kMaxPeriod, within any long; the points are not: with
+  // n above 4294, (n-1) * period may pass 2^32.
+  const std::uint64_t residue = r.get_ui();
+  const std::uint64_t step = period.get_ui();
   std::vector<std::uint64_t> at;
-  for (std::size_t j = 0; j < points; ++j)
-    at.push_back(r.get_ui() + j * period.get_ui());
+  for (std::uint64_t j = 0; j < points; ++j)
+    at.push_back(residue + j * step);
   const std::vector<mpz_class> values = dynamic_values(a, at, progress);
   return known ? values.back() : interpolate(values, k);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "linear/counting.h"
+#include "wide/gmp.h"
 
 namespace solver {
 namespace {
@@ -26,8 +27,8 @@ struct MachineDistance {
   using Value = std::uint64_t;
   static Value unreached() { return std::numeric_limits<Value>::max(); }
   static bool reached(Value x) { return x != unreached(); }
-  static Value from(const mpz_class& x) { return x.get_ui(); }
-  static mpz_class to_mpz(Value x) { return mpz_class(static_cast<unsigned long>(x)); }
+  static Value from(const mpz_class& x) { return wide::get<Value>(x); }
+  static mpz_class to_mpz(Value x) { return wide::to_mpz(x); }
 };
 
 struct GmpDistance {
@@ -53,7 +54,8 @@ mpz_class round_robin(const std::vector<mpz_class>& others, std::uint64_t m,
   std::uint64_t work = 0;
   const double total = static_cast<double>(others.size()) * static_cast<double>(m);
   for (const mpz_class& coefficient : others) {
-    const std::uint64_t s = mpz_fdiv_ui(coefficient.get_mpz_t(), m);
+    // m <= kMaxFrobeniusModulus, within any unsigned long.
+    const std::uint64_t s = mpz_fdiv_ui(coefficient.get_mpz_t(), static_cast<unsigned long>(m));
     const Value a = D::from(coefficient);
     if (D::reached(least[s]) && least[s] <= a) {
       work += m;
@@ -134,10 +136,11 @@ mpz_class frobenius_number(const std::vector<mpz_class>& coefficients, const Pro
   // partial sums equal modulo m, and the terms between could go), and the
   // walk adds one more.
   const mpz_class bound = m * a.back();
+  const std::uint64_t modulus = m.get_ui();  // at most kMaxFrobeniusModulus
   if (mpz_sizeinbase(bound.get_mpz_t(), 2) < 64) {
-    return round_robin<MachineDistance>(others, m.get_ui(), progress);
+    return round_robin<MachineDistance>(others, modulus, progress);
   }
-  return round_robin<GmpDistance>(others, m.get_ui(), progress);
+  return round_robin<GmpDistance>(others, modulus, progress);
 }
 
 }  // namespace solver
