@@ -14,14 +14,16 @@
 #include <type_traits>
 #include <utility>
 
+#include "linear/checked_int128.h"
 #include "linear/system.h"
 #include "linear/system_internal.h"
+#include "wide/int128.h"
 
 namespace solver {
 namespace {
 
 using Word = std::int64_t;
-using Wide = __int128;
+using Wide = wide::Int128;
 using Column = std::array<Word, kSmallEquations>;
 
 constexpr Wide kWordMin = std::numeric_limits<Word>::min();
@@ -41,17 +43,17 @@ class Checked {
   }
   Wide mul(Wide a, Wide b) {
     Wide r = 0;
-    if (__builtin_mul_overflow(a, b, &r)) return fail();
+    if (checked_int128::mul_overflows(a, b, &r)) return fail();
     return r;
   }
   Wide add(Wide a, Wide b) {
     Wide r = 0;
-    if (__builtin_add_overflow(a, b, &r)) return fail();
+    if (checked_int128::add_overflows(a, b, &r)) return fail();
     return r;
   }
   Wide sub(Wide a, Wide b) {
     Wide r = 0;
-    if (__builtin_sub_overflow(a, b, &r)) return fail();
+    if (checked_int128::sub_overflows(a, b, &r)) return fail();
     return r;
   }
   // a / b, exact where the steps say so; b = -1 never occurs for a
