@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "linear/written_lexer.h"
+#include "wide/gmp.h"
 
 namespace solver {
 namespace {
@@ -29,6 +31,27 @@ constexpr std::size_t kConstant = SIZE_MAX;
 constexpr std::size_t kSmallDigits = 18;
 
 constexpr std::string_view kReserved = "mod";
+
+// *sum += value, or -= when negative, for 0 <= value < 10^18: in one call
+// where a long holds it (always, where long has 64 bits), else through
+// *scratch.
+void add_small(std::int64_t value, bool negative, mpz_class* sum, mpz_class* scratch) {
+  if (value <= std::numeric_limits<long>::max()) {
+    const auto small = static_cast<unsigned long>(value);
+    if (negative) {
+      mpz_sub_ui(sum->get_mpz_t(), sum->get_mpz_t(), small);
+    } else {
+      mpz_add_ui(sum->get_mpz_t(), sum->get_mpz_t(), small);
+    }
+    return;
+  }
+  wide::set(*scratch, value);
+  if (negative) {
+    *sum -= *scratch;
+  } else {
+    *sum += *scratch;
+  }
+}
 
 enum class Side { kLeft, kRight };
 
@@ -87,6 +110,7 @@ class Reader {
   // many small ones to a huge one, costs no more than reading them.
   std::vector<std::pair<std::size_t, mpz_class>> large_;
   std::string digits_;
+  mpz_class scratch_;
   std::size_t failure_offset_ = 0;
   std::string failure_reason_;
 };
@@ -309,12 +333,7 @@ void Reader::add(std::size_t slot, bool negative, const Lexeme* number) {
       for (const char digit : lexer_.text_of(*number))
         value = value * 10 + (digit - '0');
     }
-    mpz_class& sum = target(slot);
-    if (negative) {
-      sum -= static_cast<long>(value);
-    } else {
-      sum += static_cast<long>(value);
-    }
+    add_small(value, negative, &target(slot), &scratch_);
     return;
   }
   if (slot != kConstant) target(slot);  // the coefficient exists from its first term
