@@ -12,14 +12,15 @@ namespace ldesolve_python {
 namespace {
 
 // Releasing and taking back the GIL costs about a fifth of solving a small
-// equation, so equations up to this many limbs in all keep it.
-constexpr std::size_t kSmallLimbs = 16;
+// equation, so equations up to this many bits of limbs in all keep it
+// (16 limbs of 64 bits, 32 of 32).
+constexpr std::size_t kSmallBits = 1024;
 
 bool is_small(const Equation& e) {
   std::size_t limbs = mpz_size(e.c.get_mpz_t());
   for (const mpz_class& a : e.coefficients)
     limbs += mpz_size(a.get_mpz_t());
-  return limbs <= kSmallLimbs;
+  return limbs <= kSmallBits / GMP_NUMB_BITS;
 }
 
 py::object variables(const Equation& e) {

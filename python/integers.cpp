@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "wide/gmp.h"
+
 namespace ldesolve_python {
 namespace {
 
@@ -54,7 +56,7 @@ int python_bytes(PyObject* value, unsigned char* bytes, std::size_t size) {
 }
 #endif
 
-// An int beyond 64 bits, through its two's complement bytes.
+// An int beyond a long long, through its two's complement bytes.
 void large_to_mpz(PyObject* value, bool negative, mpz_class* out) {
   const std::size_t bits = _PyLong_NumBits(value);  // of |value|
   if (bits == static_cast<std::size_t>(-1) && PyErr_Occurred()) throw py::error_already_set();
@@ -112,14 +114,16 @@ void to_mpz(py::handle value, mpz_class* out) {
     index = py::reinterpret_steal<py::object>(converted);
     object = converted;
   }
+  // long long has 64 bits on every target; wide::set() takes the one call
+  // of GMP's where a long is as wide.
   int overflow = 0;
-  const long small = PyLong_AsLongAndOverflow(object, &overflow);
+  const long long small = PyLong_AsLongLongAndOverflow(object, &overflow);
   if (overflow != 0) {
     large_to_mpz(object, overflow < 0, out);
     return;
   }
   if (small == -1 && PyErr_Occurred()) throw py::error_already_set();
-  mpz_set_si(out->get_mpz_t(), small);
+  wide::set(*out, small);
 }
 
 std::vector<mpz_class> to_mpz_vector(py::handle values, const char* what) {
@@ -147,6 +151,10 @@ std::vector<mpz_class> to_mpz_vector(py::handle values, const char* what) {
 py::int_ to_int(const mpz_class& value) {
   const mpz_srcptr z = value.get_mpz_t();
   if (mpz_fits_slong_p(z) != 0) return steal_int(PyLong_FromLong(mpz_get_si(z)));
+  // Where a long has 32 bits, those of 64 still go through a word.
+  long long word = 0;
+  if (sizeof(long) < sizeof(long long) && wide::get_if_fits(value, &word))
+    return steal_int(PyLong_FromLongLong(word));
   return large_to_int(z);
 }
 
