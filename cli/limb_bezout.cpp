@@ -1,28 +1,31 @@
-// Lehmer's extended gcd on limbs. Each pass reads the leading 128 bits of
-// both remainders at the same position, runs Euclid's algorithm on the top
-// word of each until a remainder would fall below 2^33, recomputes the
-// leading words from the 128-bit windows with the matrix found, and runs
-// Euclid on those too: a matrix of entries below 2^63 that cuts about 62
-// bits off each remainder, applied in one pass over the limbs of the two
-// remainders and one over their cofactors. A long division takes the
-// place of a pass when the remainders differ in length by more than 31
-// bits or agree in their leading 31; once the larger fits a word, the
-// binary extended gcd of words ends it. Euclid's steps on the leading
-// words take a hardware division each, which costs less than the branches
-// of a quotient found by shifts and subtractions, mispredicted as often as
-// not.
+// Lehmer's extended gcd on limbs of L bits (64, or 32 where GMP's limbs
+// are so). Each pass reads the leading 2L bits of both remainders at the
+// same position, runs Euclid's algorithm on the top limb of each until a
+// remainder would fall below 2^(L/2+1), recomputes the leading limbs from
+// the 2L-bit windows with the matrix found, and runs Euclid on those too:
+// a matrix of entries below 2^(L-1) that cuts about L-2 bits off each
+// remainder, applied in one pass over the limbs of the two remainders and
+// one over their cofactors. A long division takes the place of a pass
+// when the remainders differ in length by more than L/2-1 bits or agree
+// in their leading L/2-1; once the larger fits a limb, the binary extended
+// gcd of words ends it. Euclid's steps on the leading limbs take a
+// hardware division each, which costs less than the branches of a
+// quotient found by shifts and subtractions, mispredicted as often as not.
 //
-// Why a matrix found on the leading words is right for the whole numbers:
-// with a = 2^k*ah + al and b = 2^k*bh + bl (0 <= al, bl < 2^k), the steps
-// give (ah; bh) = M (α; β) with α, β >= 2^33, so that M's entries are
-// below 2^64 / 2^33 = 2^31; and M^-1 (a; b) = 2^k (α; β) + M^-1 (al; bl),
-// whose second term exceeds -2^31 * 2^k in each row, so both remainders
-// stay positive. The second run starts from windows that are off by less
-// than 1.25 units of their last place (the first run's neglect of al and
-// bl), which the same bound absorbs: 2^33 > 1.5 * 2^31.
+// Why a matrix found on the leading limbs is right for the whole numbers,
+// with h = L/2: with a = 2^k*ah + al and b = 2^k*bh + bl (0 <= al, bl <
+// 2^k), the steps give (ah; bh) = M (α; β) with α, β >= 2^(h+1), so that
+// M's entries are below 2^L / 2^(h+1) = 2^(h-1); and M^-1 (a; b) = 2^k (α;
+// β) + M^-1 (al; bl), whose second term exceeds -2^(h-1) * 2^k in each
+// row, so both remainders stay positive. The second run starts from
+// windows that are off by less than 1.25 units of their last place (the
+// first run's neglect of al and bl), which the same bound absorbs: 2^(h+1)
+// > 1.5 * 2^(h-1).
 #include "cli/limb_bezout.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -32,11 +35,19 @@
 namespace cli {
 namespace {
 
-using Limb = mp_limb_t;
-using Wide = unsigned __int128;
-using Signed = __int128;
+using Wide = DoubleLimb;
+using Signed = SignedDoubleLimb;
 
-constexpr Limb kFloor = Limb{1} << 33;
+constexpr Limb kFloor = Limb{1} << (kLimbBits / 2 + 1);
+
+int limb_leading_zeros(Limb x) {
+  if constexpr (kLimbBits == 64) {
+    return __builtin_clzll(static_cast<unsigned long long>(x));
+  } else {
+    static_assert(sizeof(unsigned) * CHAR_BIT == 32, "32-bit unsigned");
+    return __builtin_clz(static_cast<unsigned>(x));
+  }
+}
 
 // (a; b) = M (a'; b') for the remainders before and after, det M = 1 and
 // the entries non-negative: the product of the steps a -= q*b (a right
@@ -114,20 +125,22 @@ bool less(const Limb* x, std::size_t xn, const Limb* y, std::size_t yn) {
 }
 
 int leading_zeros(Wide x) {
-  const auto high = static_cast<Limb>(x >> 64);
-  return high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<Limb>(x));
+  const auto high = static_cast<Limb>(x >> kLimbBits);
+  return high != 0 ? limb_leading_zeros(high)
+                   : kLimbBits + limb_leading_zeros(static_cast<Limb>(x));
 }
 
-// floor(x / 2^shift) mod 2^128 for x of n limbs; a negative shift moves x
-// up, which then has fewer than 128 bits.
-Wide window(const Limb* x, std::size_t n, long shift) {
+// floor(x / 2^shift) mod 2^2L for x of n limbs; a negative shift moves x
+// up, which then has fewer than 2L bits.
+Wide window(const Limb* x, std::size_t n, std::ptrdiff_t shift) {
   auto at = [x, n](std::size_t i) { return i < n ? x[i] : Limb{0}; };
-  if (shift < 0) return ((static_cast<Wide>(at(1)) << 64) | at(0)) << -shift;
-  const auto first = static_cast<std::size_t>(shift / 64);
-  const auto bit = static_cast<unsigned>(shift % 64);
-  const Wide high = (static_cast<Wide>(at(first + 2)) << 64) | at(first + 1);
-  if (bit == 0) return (high << 64) | at(first);
-  return (high << (64 - bit)) | (at(first) >> bit);
+  if (shift < 0)
+    return ((static_cast<Wide>(at(1)) << kLimbBits) | at(0)) << static_cast<int>(-shift);
+  const auto first = static_cast<std::size_t>(shift / kLimbBits);
+  const auto bit = static_cast<int>(shift % kLimbBits);
+  const Wide high = (static_cast<Wide>(at(first + 2)) << kLimbBits) | at(first + 1);
+  if (bit == 0) return (high << kLimbBits) | at(first);
+  return (high << (kLimbBits - bit)) | (at(first) >> bit);
 }
 
 // The remainders and their cofactors: a ≡ ±s*A and b ≡ ∓t*A (mod m) for
@@ -155,8 +168,9 @@ struct State {
 
 // (a; b) = M^-1 (a; b) over n limbs: a*u11 - b*u01 and b*u00 - a*u10,
 // both known to be non-negative and no larger than before. With entries
-// below 2^63 each limb's two products differ by less than 2^127, so one
-// signed carry per row, itself below 2^63 in magnitude, takes the rest.
+// below 2^(L-1) each limb's two products differ by less than 2^(2L-1), so
+// one signed carry per row, itself below 2^(L-1) in magnitude, takes the
+// rest.
 void apply_to_remainders(Limb* a, Limb* b, std::size_t n, const Matrix& m) {
   Signed carry_a = 0;
   Signed carry_b = 0;
@@ -169,14 +183,14 @@ void apply_to_remainders(Limb* a, Limb* b, std::size_t n, const Matrix& m) {
                       static_cast<Signed>(static_cast<Wide>(m.u10) * x) + carry_b;
     a[i] = static_cast<Limb>(ra);
     b[i] = static_cast<Limb>(rb);
-    carry_a = ra >> 64;
-    carry_b = rb >> 64;
+    carry_a = ra >> kLimbBits;
+    carry_b = rb >> kLimbBits;
   }
 }
 
 // (s, t) = (s*u11 + t*u01, s*u10 + t*u00) over n limbs and the one above
-// them, for entries below 2^63, whose two products and carry then stay
-// below 2^128; returns the new length.
+// them, for entries below 2^(L-1), whose two products and carry then stay
+// below 2^2L; returns the new length.
 std::size_t apply_to_cofactors(Limb* s, Limb* t, std::size_t n, const Matrix& m) {
   Limb carry_s = 0;
   Limb carry_t = 0;
@@ -187,15 +201,15 @@ std::size_t apply_to_cofactors(Limb* s, Limb* t, std::size_t n, const Matrix& m)
     const Wide rt = static_cast<Wide>(m.u10) * x + static_cast<Wide>(m.u00) * y + carry_t;
     s[i] = static_cast<Limb>(rs);
     t[i] = static_cast<Limb>(rt);
-    carry_s = static_cast<Limb>(rs >> 64);
-    carry_t = static_cast<Limb>(rt >> 64);
+    carry_s = static_cast<Limb>(rs >> kLimbBits);
+    carry_t = static_cast<Limb>(rt >> kLimbBits);
   }
   s[n] = carry_s;
   t[n] = carry_t;
   return (carry_s | carry_t) != 0 ? n + 1 : n;
 }
 
-// s = s*u + t*v over n limbs and the two above them, for any words u, v;
+// s = s*u + t*v over n limbs and the two above them, for any limbs u, v;
 // returns the new length.
 std::size_t combine_cofactors(Limb* s, const Limb* t, std::size_t n, Limb u, Limb v) {
   Limb carry_u = 0;
@@ -204,15 +218,15 @@ std::size_t combine_cofactors(Limb* s, const Limb* t, std::size_t n, Limb u, Lim
   for (std::size_t i = 0; i < n; ++i) {
     const Wide pu = static_cast<Wide>(u) * s[i] + carry_u;
     const Wide pv = static_cast<Wide>(v) * t[i] + carry_v;
-    carry_u = static_cast<Limb>(pu >> 64);
-    carry_v = static_cast<Limb>(pv >> 64);
+    carry_u = static_cast<Limb>(pu >> kLimbBits);
+    carry_v = static_cast<Limb>(pv >> kLimbBits);
     const Wide total = static_cast<Wide>(static_cast<Limb>(pu)) + static_cast<Limb>(pv) + sum;
     s[i] = static_cast<Limb>(total);
-    sum = static_cast<Limb>(total >> 64);
+    sum = static_cast<Limb>(total >> kLimbBits);
   }
   const Wide top = static_cast<Wide>(carry_u) + carry_v + sum;
   s[n] = static_cast<Limb>(top);
-  s[n + 1] = static_cast<Limb>(top >> 64);
+  s[n + 1] = static_cast<Limb>(top >> kLimbBits);
   return normalized(s, n + 2);
 }
 
@@ -224,24 +238,25 @@ void apply(State* st, const Matrix& m) {
   st->order();
 }
 
-// One pass on a >= b >= 1 with a >= 2^64; false when the leading words
+// One pass on a >= b >= 1 with a >= 2^L; false when the leading limbs
 // allow no step.
 bool lehmer_pass(State* st) {
   const Limb* a = st->a;
-  const std::size_t bits = 64 * st->an - static_cast<std::size_t>(__builtin_clzll(a[st->an - 1]));
-  const long shift = static_cast<long>(bits) - 128;
+  const std::size_t bits =
+      kLimbBits * st->an - static_cast<std::size_t>(limb_leading_zeros(a[st->an - 1]));
+  const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(bits) - 2 * kLimbBits;
   const Wide wa = window(a, st->an, shift);
   const Wide wb = window(st->b, st->bn, shift);
-  Limb ah = static_cast<Limb>(wa >> 64);
-  Limb bh = static_cast<Limb>(wb >> 64);
+  Limb ah = static_cast<Limb>(wa >> kLimbBits);
+  Limb bh = static_cast<Limb>(wb >> kLimbBits);
   Matrix m;
   if (bh < kFloor || !reduce_words(&ah, &bh, &m)) return false;
-  // Both are at least 2^64 * (2^33 - 2^31) and below 2^128.
+  // Both are at least 2^L * (2^(L/2+1) - 2^(L/2-1)) and below 2^2L.
   const Wide xa = m.u11 * wa - m.u01 * wb;
   const Wide xb = m.u00 * wb - m.u10 * wa;
   const int up = leading_zeros(std::max(xa, xb));
-  ah = static_cast<Limb>((xa << up) >> 64);
-  bh = static_cast<Limb>((xb << up) >> 64);
+  ah = static_cast<Limb>((xa << up) >> kLimbBits);
+  bh = static_cast<Limb>((xb << up) >> kLimbBits);
   if (ah >= kFloor && bh >= kFloor) reduce_words(&ah, &bh, &m);
   apply(st, m);
   return true;
@@ -287,7 +302,18 @@ void divide(State* st, LimbBezout* w) {
   st->swap();
 }
 
-// The end for single words a >= b >= 1: the binary extended gcd gives g
+// (u*x - g)/y, exact, for u < y and g <= x: a quotient below x, of one
+// limb, from a dividend of two.
+Limb exact_quotient(Limb u, Limb x, Limb g, Limb y) {
+  const Wide dividend = static_cast<Wide>(u) * x - g;
+  if constexpr (kLimbBits == 64) {
+    return static_cast<Limb>(wide_quotient(dividend, y));
+  } else {
+    return static_cast<Limb>(dividend / y);
+  }
+}
+
+// The end for single limbs a >= b >= 1: the binary extended gcd gives g
 // and u < b with u*a ≡ g (mod b); then g = u*a - v*b for the exact
 // quotient v = (u*a - g)/b < a, and g's cofactor is u*s + v*t under s's
 // sign. u = 0 means that b divides a: then g = b, with its own cofactor.
@@ -298,9 +324,11 @@ void finish_in_words(State* st) {
   if (w.s == 0) {
     st->swap();
   } else {
-    const Limb v = wide_quotient(static_cast<Wide>(w.s) * x - w.g, y);
-    st->cn = combine_cofactors(st->s, st->t, st->cn, w.s, v);
-    st->a[0] = w.g;
+    // Both below 2^L, as x and y are.
+    const auto u = static_cast<Limb>(w.s);
+    const auto g = static_cast<Limb>(w.g);
+    st->cn = combine_cofactors(st->s, st->t, st->cn, u, exact_quotient(u, x, g, y));
+    st->a[0] = g;
   }
   st->an = 1;
   st->bn = 0;

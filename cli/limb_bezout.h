@@ -1,8 +1,8 @@
 // The extended gcd of numbers of up to kMaxLimbs limbs, g = gcd(a, m) and
 // s with s*a ≡ g (mod m), by Lehmer's algorithm: Euclid's steps on the
 // leading words gathered into one matrix of words, applied to the whole
-// numbers and their cofactors about once per 62 bits. Internals of the
-// command line's quick route, not installed.
+// numbers and their cofactors about once per limb less two bits (62 of 64,
+// 30 of 32). Internals of the command line's quick route, not installed.
 #ifndef LDESOLVE_CLI_LIMB_BEZOUT_H
 #define LDESOLVE_CLI_LIMB_BEZOUT_H
 
@@ -20,7 +20,7 @@ struct LimbBezout {
   LimbNumber x, y, x_cofactor, y_cofactor;
   // A quotient and its product by a cofactor, for the rare long division.
   LimbNumber quotient;
-  std::array<mp_limb_t, 2 * (kMaxLimbs + kLimbSlack)> product;
+  std::array<Limb, 2 * (kMaxLimbs + kLimbSlack)> product;
 };
 
 // For a, m >= 1 (sizes at least 1, at most kMaxLimbs): fills work->g,

@@ -1,6 +1,7 @@
-// Decimal digits into limbs: 19 digits at a time into one word, then
-// Horner's rule in base 10^19, the new word entering as the first carry;
-// no terminated copy of the text, no scan for blanks or signs.
+// Decimal digits into limbs: as many digits at a time as a limb holds (19
+// of 64 bits, 9 of 32) into one word, then Horner's rule in that power of
+// 10, the new word entering as the first carry; no terminated copy of the
+// text, no scan for blanks or signs.
 #include "cli/limb_number.h"
 
 #include "cli/digit_words.h"
@@ -8,21 +9,25 @@
 namespace cli {
 namespace {
 
-constexpr std::size_t kChunkDigits = 19;
-constexpr mp_limb_t kChunkBase = 10000000000000000000ULL;  // 10^19
+constexpr std::size_t kChunkDigits = kLimbBits == 64 ? 19 : 9;
+// 10^19 or 10^9, the largest power of 10 below 2^kLimbBits.
+constexpr Limb kChunkBase =
+    static_cast<Limb>(kLimbBits == 64 ? 10000000000000000000ULL : 1000000000ULL);
 
-static_assert(GMP_NUMB_BITS == 64 && sizeof(mp_limb_t) == 8, "64-bit limbs without nails");
-
-// x = x * 10^19 + chunk, the chunk as the first carry.
-void shift_in(LimbNumber* x, mp_limb_t chunk) {
-  mp_limb_t* const limbs = x->limbs.data();
-  mp_limb_t carry = chunk;
+// x = x * kChunkBase + chunk, the chunk as the first carry.
+void shift_in(LimbNumber* x, Limb chunk) {
+  Limb* const limbs = x->limbs.data();
+  Limb carry = chunk;
   for (std::size_t i = 0; i < x->size; ++i) {
-    const unsigned __int128 p = static_cast<unsigned __int128>(limbs[i]) * kChunkBase + carry;
-    limbs[i] = static_cast<mp_limb_t>(p);
-    carry = static_cast<mp_limb_t>(p >> 64);
+    const DoubleLimb p = static_cast<DoubleLimb>(limbs[i]) * kChunkBase + carry;
+    limbs[i] = static_cast<Limb>(p);
+    carry = static_cast<Limb>(p >> kLimbBits);
   }
   if (carry != 0) limbs[x->size++] = carry;
+}
+
+Limb chunk_of(const char* digits, std::size_t count) {
+  return static_cast<Limb>(value_of_digits(digits, count));
 }
 
 }  // namespace
@@ -33,9 +38,9 @@ bool read_limbs(std::string_view digits, LimbNumber* x) {
   if (digits.size() > kMaxLimbDigits) return false;
   x->size = 0;
   std::size_t head = digits.size() % kChunkDigits;
-  if (head != 0) shift_in(x, value_of_digits(digits.data(), head));
+  if (head != 0) shift_in(x, chunk_of(digits.data(), head));
   for (; head < digits.size(); head += kChunkDigits)
-    shift_in(x, value_of_digits(digits.data() + head, kChunkDigits));
+    shift_in(x, chunk_of(digits.data() + head, kChunkDigits));
   return true;
 }
 

@@ -12,7 +12,7 @@
 namespace cli {
 namespace {
 
-using Wide = unsigned __int128;
+using Wide = wide::UInt128;
 
 int trailing_zeros(std::uint64_t x) {
   return __builtin_ctzll(x);
@@ -33,7 +33,7 @@ std::uint64_t inverse_mod_word(std::uint64_t p) {
 // bits; the quotient is then below 2p.
 std::uint64_t montgomery_reduce(Wide t, std::uint64_t p, std::uint64_t minus_inverse) {
   const std::uint64_t q = static_cast<std::uint64_t>(t) * minus_inverse;
-  const Wide sum = t + static_cast<Wide>(q) * p;
+  const Wide sum = t + wide::multiply_wide(q, p);
   const bool carry = sum < t;
   const auto r = static_cast<std::uint64_t>(sum >> 64);
   return carry || r >= p ? r - p : r;
@@ -138,9 +138,44 @@ struct WideDivision {
   std::uint64_t remainder;
 };
 
+// (n_high * 2^32 + n_low) / d for n_high < d and d >= 2^63 (normalized):
+// one step of long division in base 2^32, the estimate from the leading
+// digits corrected at most twice (Knuth's algorithm D), in 64-bit words.
+WideDivision divide_step(std::uint64_t n_high, std::uint32_t n_low, std::uint64_t d) {
+  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+  const std::uint64_t d_high = d >> 32;
+  const std::uint64_t d_low = d & 0xFFFFFFFFU;
+  std::uint64_t q = n_high / d_high;
+  std::uint64_t r = n_high % d_high;
+  while (q >= kBase || q * d_low > (r << 32 | n_low)) {
+    --q;
+    r += d_high;
+    if (r >= kBase) break;
+  }
+  // The true remainder is below d, so the low 64 bits of the difference are it.
+  return {q, (n_high << 32 | n_low) - q * d};
+}
+
+// n / d and n % d for a quotient below 2^64, without a 128-bit type: the
+// divisor normalized to its top bit, then two steps of 32 bits each. Not
+// called where x86-64's divq does it.
+[[maybe_unused]] WideDivision divide_in_halves(std::uint64_t high, std::uint64_t low,
+                                               std::uint64_t d) {
+  const int shift = __builtin_clzll(d);
+  d <<= shift;
+  if (shift != 0) {
+    high = high << shift | low >> (64 - shift);
+    low <<= shift;
+  }
+  const WideDivision upper = divide_step(high, static_cast<std::uint32_t>(low >> 32), d);
+  const WideDivision lower =
+      divide_step(upper.remainder, static_cast<std::uint32_t>(low & 0xFFFFFFFFU), d);
+  return {upper.quotient << 32 | lower.quotient, lower.remainder >> shift};
+}
+
 // n / d and n % d when the quotient fits a word.
 WideDivision divide_wide(Wide n, std::uint64_t d) {
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(LDESOLVE_PORTABLE_INT128)
   // The compiler's 128-bit division is a library call for any divisor.
   std::uint64_t quotient = 0;
   std::uint64_t remainder = 0;
@@ -151,14 +186,18 @@ WideDivision divide_wide(Wide n, std::uint64_t d) {
           : "cc");
   return {quotient, remainder};
 #else
-  return {static_cast<std::uint64_t>(n / d), static_cast<std::uint64_t>(n % d)};
+  if constexpr (wide::kNativeInt128) {
+    return {static_cast<std::uint64_t>(n / d), static_cast<std::uint64_t>(n % d)};
+  } else {
+    return divide_in_halves(wide::high_word(n), wide::low_word(n), d);
+  }
 #endif
 }
 
 }  // namespace
 
 std::uint64_t multiply_mod(std::uint64_t x, std::uint64_t y, std::uint64_t n) {
-  return divide_wide(static_cast<Wide>(x) * y, n).remainder;
+  return divide_wide(wide::multiply_wide(x, y), n).remainder;
 }
 
 std::uint64_t wide_quotient(Wide n, std::uint64_t d) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "wide/int128.h"
+
 namespace cli {
 
 struct WordBezout {
@@ -21,8 +23,9 @@ WordBezout word_bezout(std::uint64_t a, std::uint64_t m);
 // one hardware division gives the remainder.
 std::uint64_t multiply_mod(std::uint64_t x, std::uint64_t y, std::uint64_t n);
 
-// n / d for a quotient below 2^64, by one hardware division.
-std::uint64_t wide_quotient(unsigned __int128 n, std::uint64_t d);
+// n / d for a quotient below 2^64, by one hardware division where the
+// target divides 128 bits by 64.
+std::uint64_t wide_quotient(wide::UInt128 n, std::uint64_t d);
 
 }  // namespace cli
 

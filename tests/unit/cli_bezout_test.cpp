@@ -223,7 +223,7 @@ TEST(LimbBezout, Random) {
   gmp_randclass random(gmp_randinit_default);
   random.seed(20261224);
   std::mt19937_64 choose(11);
-  const unsigned long most = 64 * cli::kMaxLimbs;
+  const unsigned long most = cli::kMaxLimbBits;
   auto of_length = [&](unsigned long bits) {
     mpz_class v = random.get_z_bits(bits);
     mpz_setbit(v.get_mpz_t(), bits - 1);
