@@ -3,18 +3,20 @@
 // double estimates, both ending in the same canonical answer.
 #include "cli/plane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 namespace cli {
 namespace {
 
-using I128 = __int128;
+using I128 = wide::Int128;
 template <typename Int>
 using Vec = std::array<Int, 3>;
 
-// ---- Exact steps, for __int128 within the bounds below and for mpz_class.
+// ---- Exact steps, for 128-bit integers within the bounds below and for mpz_class.
 
 I128 floor_div(I128 n, I128 d) {  // d > 0
   I128 q = n / d;
@@ -139,6 +141,11 @@ constexpr I128 kExactBasis = I128{1} << 59;
 constexpr I128 kExactParticular = I128{1} << 63;
 constexpr I128 kLargestStart = I128{1} << 120;
 constexpr int kMaxApproximateSteps = 256;
+// The relative error allowed for the last rounding's estimate: 2^7 units
+// in the last place of long double, and never less than 2^-56, which
+// x87's 64 bits give and wider ones keep.
+constexpr long double kRelativeError =
+    std::max(0x1p-56L, 128 * std::numeric_limits<long double>::epsilon());
 
 I128 magnitude(I128 v) {
   return v < 0 ? -v : v;
@@ -156,9 +163,10 @@ double estimate(I128 v) {
   return static_cast<double>(high) * 0x1p64 + static_cast<double>(low);
 }
 
-// The nearest integer to an estimate below 2^62 in magnitude.
+// The nearest integer to an estimate below 2^62 in magnitude, which a
+// long of 32 bits would not hold.
 I128 nearest_integer(double value) {
-  return static_cast<std::int64_t>(std::lrint(value));
+  return static_cast<std::int64_t>(std::llrint(value));
 }
 
 // g = gcd(|p|, |q|) and u*p + v*q = g, for p, q not INT64_MIN and not
@@ -266,8 +274,9 @@ bool nearest_planes_fast(const Vec<I128>& b1, const Vec<I128>& b2, Vec<I128>& x)
   }
   if (!settled || !below(x, kExactParticular)) return false;
   // <x, b1> and <x, b2> are exact here; their products with the norms are
-  // not, and each of the few roundings errs by at most 2^-63 of the
-  // magnitudes involved.
+  // not, and each of the few roundings errs by at most one unit in the
+  // last place of long double (2^-63 of the magnitudes involved in x87's
+  // 64 bits; 2^-52 where long double is a double, as on armhf).
   const auto l11 = static_cast<long double>(b11);
   const auto l12 = static_cast<long double>(b12);
   const auto l22 = static_cast<long double>(b22);
@@ -277,7 +286,7 @@ bool nearest_planes_fast(const Vec<I128>& b1, const Vec<I128>& b2, Vec<I128>& x)
   const long double c2 = (x2 * l11 - l12 * x1) / exact_denominator + 0.5L;
   const long double error =
       ((std::fabs(x2) * l11 + std::fabs(l12 * x1)) / exact_denominator + std::fabs(c2) + 1) *
-      0x1p-56L;
+      kRelativeError;
   const long double floor = std::floor(c2);
   const long double fraction = c2 - floor;
   if (fraction <= error || fraction >= 1 - error) return false;
@@ -289,7 +298,7 @@ bool nearest_planes_fast(const Vec<I128>& b1, const Vec<I128>& b2, Vec<I128>& x)
 }  // namespace
 
 PlaneOutcome reduce_plane_fast(const std::array<std::int64_t, 3>& a, std::int64_t c,
-                               Plane<__int128>* plane, std::int64_t* gcd) {
+                               Plane<wide::Int128>* plane, std::int64_t* gcd) {
   for (const std::int64_t v : {a[0], a[1], a[2], c})
     if (v == INT64_MIN) return PlaneOutcome::kUndecided;
   if (a[0] == 0 || a[1] == 0 || a[2] == 0) return PlaneOutcome::kUndecided;

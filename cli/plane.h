@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "wide/int128.h"
+
 namespace cli {
 
 // The solutions particular + k1*basis[0] + k2*basis[1] for integers k1, k2.
@@ -38,7 +40,7 @@ enum class PlaneOutcome {
 // holds for all but a few equations of 64-bit coefficients.
 // *gcd is gcd(a1, a2, a3) when the outcome is not kUndecided.
 PlaneOutcome reduce_plane_fast(const std::array<std::int64_t, 3>& a, std::int64_t c,
-                               Plane<__int128>* plane, std::int64_t* gcd);
+                               Plane<wide::Int128>* plane, std::int64_t* gcd);
 
 // The same answer with integers of any size, from any particular solution
 // and any basis of the lattice in *plane (two independent vectors).

@@ -6,38 +6,21 @@
 #include <cstdint>
 
 #include "linear/system.h"
+#include "wide/gmp.h"
 
 namespace cli {
 namespace {
 
-void set_wide(mpz_class& z, __int128 v) {
-  const bool negative = v < 0;
-  auto magnitude = static_cast<unsigned __int128>(v);
-  if (negative) magnitude = 0 - magnitude;
-  const auto high = static_cast<std::uint64_t>(magnitude >> 64);
-  const auto low = static_cast<std::uint64_t>(magnitude);
-  if (high == 0) {
-    z = static_cast<unsigned long>(low);
-  } else {
-    z = static_cast<unsigned long>(high);
-    z <<= 64;
-    z += static_cast<unsigned long>(low);
-  }
-  if (negative) mpz_neg(z.get_mpz_t(), z.get_mpz_t());
-}
-
 bool machine_plane(const std::vector<mpz_class>& a, const mpz_class& c, ReducedEquation* out) {
   std::array<std::int64_t, 3> small{};
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (!mpz_fits_slong_p(a[i].get_mpz_t())) return false;
-    small[i] = mpz_get_si(a[i].get_mpz_t());
-  }
-  if (!mpz_fits_slong_p(c.get_mpz_t())) return false;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (!wide::get_if_fits(a[i], &small[i])) return false;
+  std::int64_t c_small = 0;
+  if (!wide::get_if_fits(c, &c_small)) return false;
   std::int64_t gcd = 0;
-  const PlaneOutcome outcome =
-      reduce_plane_fast(small, mpz_get_si(c.get_mpz_t()), &out->plane, &gcd);
+  const PlaneOutcome outcome = reduce_plane_fast(small, c_small, &out->plane, &gcd);
   if (outcome == PlaneOutcome::kUndecided) return false;
-  out->gcd = static_cast<long>(gcd);
+  wide::set(out->gcd, gcd);
   out->solvable = outcome == PlaneOutcome::kSolved;
   out->machine = out->solvable;
   return true;
@@ -83,9 +66,9 @@ void hold_in_gmp(ReducedEquation* e) {
   e->particular.resize(3);
   e->basis.assign(2, std::vector<mpz_class>(3));
   for (std::size_t i = 0; i < 3; ++i) {
-    set_wide(e->particular[i], e->plane.particular[i]);
-    set_wide(e->basis[0][i], e->plane.basis[0][i]);
-    set_wide(e->basis[1][i], e->plane.basis[1][i]);
+    wide::set(e->particular[i], e->plane.particular[i]);
+    wide::set(e->basis[0][i], e->plane.basis[0][i]);
+    wide::set(e->basis[1][i], e->plane.basis[1][i]);
   }
   e->machine = false;
 }

@@ -14,6 +14,7 @@
 
 #include "cli/plane.h"
 #include "linear/equation.h"
+#include "wide/int128.h"
 
 namespace cli {
 
@@ -31,7 +32,7 @@ struct ReducedEquation {
   bool solvable = false;
   mpz_class gcd;         // of the coefficients, never negative
   bool machine = false;  // the answer is in `plane`, not in particular and basis
-  Plane<__int128> plane;
+  Plane<wide::Int128> plane;
   std::vector<mpz_class> particular;
   std::vector<std::vector<mpz_class>> basis;
 };

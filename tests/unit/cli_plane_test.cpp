@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "linear/equation.h"
+#include "wide/int128.h"
 
 namespace {
 
@@ -38,16 +39,21 @@ std::string text(const cli::Plane<mpz_class>& plane) {
   return s;
 }
 
-cli::Plane<mpz_class> widened(const cli::Plane<__int128>& plane) {
-  const auto big = [](__int128 v) {
-    const bool negative = v < 0;
-    auto m = static_cast<unsigned __int128>(v);
-    if (negative) m = 0 - m;
-    mpz_class r(static_cast<unsigned long>(m >> 64));
-    r <<= 64;
-    r += static_cast<unsigned long>(m & UINT64_MAX);
-    return negative ? mpz_class(-r) : r;
-  };
+// A 128-bit integer in GMP's, built from its four 32-bit pieces with
+// nothing wider than 32 bits passed to GMP.
+mpz_class big(wide::Int128 v) {
+  const bool negative = v < 0;
+  auto m = static_cast<wide::UInt128>(v);
+  if (negative) m = 0 - m;
+  mpz_class r = 0;
+  for (int shift = 96; shift >= 0; shift -= 32) {
+    r <<= 32;
+    r += static_cast<std::uint32_t>(static_cast<std::uint64_t>(m >> shift) & 0xFFFFFFFFU);
+  }
+  return negative ? mpz_class(-r) : r;
+}
+
+cli::Plane<mpz_class> widened(const cli::Plane<wide::Int128>& plane) {
   cli::Plane<mpz_class> out;
   for (std::size_t i = 0; i < 3; ++i) {
     out.particular[i] = big(plane.particular[i]);
@@ -134,7 +140,7 @@ TEST(CliPlane, AnswersHoldAndBothPathsAgree) {
     const std::array<mpz_class, 3> a{mpz_class(std::to_string(a1)), mpz_class(std::to_string(a2)),
                                      mpz_class(std::to_string(a3))};
     const mpz_class cz(std::to_string(c));
-    cli::Plane<__int128> fast;
+    cli::Plane<wide::Int128> fast;
     std::int64_t fast_gcd = 0;
     const cli::PlaneOutcome outcome = cli::reduce_plane_fast({a1, a2, a3}, c, &fast, &fast_gcd);
     mpz_class g;
@@ -212,9 +218,9 @@ TEST(CliPlane, ExactAnswerIsCanonical) {
     // A random integer of up to `bits` bits, either sign.
     const auto r = [&](int bits) {
       mpz_class v = 0;
-      for (int have = 0; have < bits; have += 64) {
-        v <<= 64;
-        v += static_cast<unsigned long>(random());
+      for (int have = 0; have < bits; have += 32) {
+        v <<= 32;
+        v += static_cast<std::uint32_t>(random());
       }
       mpz_fdiv_r_2exp(v.get_mpz_t(), v.get_mpz_t(), static_cast<mp_bitcnt_t>(bits));
       return random() % 2 == 0 ? v : mpz_class(-v);
