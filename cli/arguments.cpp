@@ -196,7 +196,7 @@ bool parse_interval(std::string_view text, Interval* interval) {
   return true;
 }
 
-void raise_lower_bound(Interval* interval, long lo) {
+void raise_lower_bound(Interval* interval, int lo) {
   if (!interval->lo.set || interval->lo.value < lo) {
     interval->lo.set = true;
     interval->lo.value = lo;

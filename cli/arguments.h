@@ -46,7 +46,7 @@ std::string parse_arguments(int argc, char** argv, Options* options);
 bool parse_interval(std::string_view text, Interval* interval);
 
 // Narrows an interval to values of at least `lo`.
-void raise_lower_bound(Interval* interval, long lo);
+void raise_lower_bound(Interval* interval, int lo);
 
 }  // namespace cli
 

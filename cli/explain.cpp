@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "wide/gmp.h"
+
 namespace cli {
 namespace {
 
@@ -19,7 +21,9 @@ class QuotientStack {
   void push(const mpz_class& q) {
     std::uint64_t header = q < 0 ? 2 : 0;
     if (mpz_sizeinbase(q.get_mpz_t(), 2) <= kSmallBits) {
-      header |= std::uint64_t{mpz_get_ui(q.get_mpz_t())} << 2;
+      // The low 64 bits of a negative q are those of 2^64 - |q|.
+      const auto bits = wide::get<std::uint64_t>(q);
+      header |= (q < 0 ? 0 - bits : bits) << 2;
     } else {
       const std::size_t size = (mpz_sizeinbase(q.get_mpz_t(), 2) + 7) / 8;
       const std::size_t at = bytes_.size();
@@ -47,7 +51,7 @@ class QuotientStack {
       if ((byte & 0x80) == 0) break;
     }
     if ((header & 1) == 0) {
-      *q = static_cast<unsigned long>(header >> 2);
+      wide::set(*q, header >> 2);
     } else {
       const auto size = static_cast<std::size_t>(header >> 2);
       mpz_import(q->get_mpz_t(), size, -1, 1, 0, 0, &bytes_[bytes_.size() - size]);

@@ -1,6 +1,8 @@
 // Parsing integer operands and splitting batch lines into them.
 #include "cli/operand.h"
 
+#include "wide/gmp.h"
+
 namespace cli {
 namespace {
 
@@ -29,7 +31,7 @@ bool parse_number(std::string_view text, Number* number) {
 
 void number_value(const Number& number, mpz_class* value, std::string* scratch) {
   if (number.small) {
-    *value = static_cast<long>(number.value);
+    wide::set(*value, number.value);
     return;
   }
   std::string_view text = number.text;

@@ -5,9 +5,26 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace cli {
+namespace {
+
+// |value| when it fits 64 bits, from its one or two limbs: GMP's own
+// calls for machine integers take long, which may have 32 bits.
+bool word_magnitude(mpz_srcptr value, std::uint64_t* magnitude) {
+  const std::size_t size = mpz_size(value);
+  if (size * GMP_NUMB_BITS > 64) return false;
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < size; ++i)
+    bits |= static_cast<std::uint64_t>(mpz_getlimbn(value, static_cast<mp_size_t>(i)))
+            << (i * GMP_NUMB_BITS);
+  *magnitude = bits;
+  return true;
+}
+
+}  // namespace
 
 void Output::append_in_blocks(std::string_view text) {
   while (!text.empty()) {
@@ -19,11 +36,13 @@ void Output::append_in_blocks(std::string_view text) {
   }
 }
 
-// Machine-sized values take the one decimal writer; GMP writes the others,
-// in place when the buffer can hold them.
+// Values of up to 64 bits take the one decimal writer; GMP writes the
+// others, in place when the buffer can hold them.
 void Output::append_integer(mpz_srcptr value) {
-  if (mpz_fits_slong_p(value)) {
-    append_integer(mpz_get_si(value));
+  std::uint64_t magnitude = 0;
+  if (word_magnitude(value, &magnitude)) {
+    const wide::Int128 wide_magnitude = magnitude;
+    append_integer(mpz_sgn(value) < 0 ? -wide_magnitude : wide_magnitude);
     return;
   }
   // mpz_sizeinbase may count one digit too many; the sign and the NUL

@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "text/decimal.h"
+#include "wide/int128.h"
 
 namespace cli {
 
@@ -54,7 +55,7 @@ class Output {
   void append_integer(const mpz_class& value) { append_integer(value.get_mpz_t()); }
   template <typename Int, typename = std::enable_if_t<text::kIsMachineInteger<Int>>>
   void append_negated(Int value) {
-    append_integer(-static_cast<__int128>(value));
+    append_integer(-static_cast<wide::Int128>(value));
   }
   void append_negated(const mpz_class& value);
   template <typename Int>
