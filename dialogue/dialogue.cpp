@@ -10,6 +10,7 @@
 #include "text/bounded_text.h"
 #include "text/result_text.h"
 #include "valueio/valueio.h"
+#include "wide/int128.h"
 
 namespace dialogue {
 namespace {
@@ -42,7 +43,7 @@ void append_solution(ResultText& out, const GeneralSolution& s) {
   text::sample_heading(out);
   for (int k = kFirstSample; k <= kLastSample; ++k) {
     const SampleRow row = sample_row(s, k);
-    text::sample_row<ResultText, __int128>(out, k, s.a, row.x, s.b, row.y, row.sum);
+    text::sample_row<ResultText, wide::Int128>(out, k, s.a, row.x, s.b, row.y, row.sum);
   }
 }
 
@@ -62,7 +63,7 @@ SampleRow sample_row(const GeneralSolution& s, int k) {
   SampleRow row{};
   row.x = k * s.b_over_g + s.x0;
   row.y = s.y0 - k * s.a_over_g;
-  row.sum = static_cast<__int128>(s.a) * row.x + static_cast<__int128>(s.b) * row.y;
+  row.sum = wide::Int128{s.a} * row.x + wide::Int128{s.b} * row.y;
   return row;
 }
 

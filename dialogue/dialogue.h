@@ -7,6 +7,7 @@
 
 #include "solver/solver.h"
 #include "text/result_text.h"
+#include "wide/int128.h"
 
 namespace dialogue {
 
@@ -28,7 +29,7 @@ GeneralSolution general_solution(std::int32_t a, std::int32_t b, const solver::S
 struct SampleRow {
   std::int64_t x;
   std::int64_t y;
-  __int128 sum;
+  wide::Int128 sum;
 };
 
 // The first and the last k of the sample table.

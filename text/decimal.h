@@ -11,14 +11,15 @@
 #include <string_view>
 #include <type_traits>
 
+#include "wide/int128.h"
+
 namespace text {
 
 // The integer types that the decimal writer takes: every built-in one but
-// bool, and the 128-bit one (which the standard traits count only in GNU
-// mode).
+// bool, and both 128-bit ones (which the standard traits count only in GNU
+// mode, and never where they are classes).
 template <typename T>
-inline constexpr bool kIsMachineInteger =
-    (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_same_v<T, __int128>;
+inline constexpr bool kIsMachineInteger = wide::kIsInteger<T>;
 
 namespace decimal_internal {
 
@@ -78,10 +79,10 @@ inline constexpr std::size_t kMaxDecimalSize = 40;
 // Writes `value` in decimal ending just before `end`, which has at least
 // kMaxDecimalSize characters before it; returns the position of its first
 // character.
-inline char* decimal_before(__int128 value, char* end) {
+inline char* decimal_before(wide::Int128 value, char* end) {
   using decimal_internal::digits_before;
   const bool negative = value < 0;
-  auto magnitude = static_cast<unsigned __int128>(value);
+  auto magnitude = static_cast<wide::UInt128>(value);
   if (negative) magnitude = 0 - magnitude;
   // 128-bit division is a library call: the low 19 digits come off with
   // one, and the rest with 64-bit arithmetic.
@@ -100,12 +101,27 @@ inline char* decimal_before(__int128 value, char* end) {
   return first;
 }
 
-// The decimal text of one integer, held by value.
+// The same for the unsigned 128-bit type: above the signed one's range, the
+// last digit comes off first, and the rest is in that range.
+inline char* unsigned_decimal_before(wide::UInt128 value, char* end) {
+  const wide::UInt128 max_signed = ~wide::UInt128{0} >> 1;
+  if (value <= max_signed) return decimal_before(static_cast<wide::Int128>(value), end);
+  const wide::UInt128 rest = value / 10;
+  *(end - 1) = static_cast<char>('0' + static_cast<int>(value - rest * 10));
+  return decimal_before(static_cast<wide::Int128>(rest), end - 1);
+}
+
+// The decimal text of one integer, held by value. Every integer type but
+// the unsigned 128-bit one converts to the signed one without loss.
 class Decimal {
  public:
-  explicit Decimal(__int128 value)
+  explicit Decimal(wide::Int128 value)
       : start_(static_cast<std::size_t>(decimal_before(value, text_.data() + kMaxDecimalSize) -
                                         text_.data())) {}
+  template <typename U, typename = std::enable_if_t<std::is_same_v<U, wide::UInt128>>>
+  explicit Decimal(U value)
+      : start_(static_cast<std::size_t>(
+            unsigned_decimal_before(value, text_.data() + kMaxDecimalSize) - text_.data())) {}
 
   std::string_view view() const { return {text_.data() + start_, kMaxDecimalSize - start_}; }
 
@@ -116,7 +132,14 @@ class Decimal {
 
 // Writes `value` in decimal at `out`, which has room for kMaxDecimalSize
 // characters; returns how many it wrote.
-inline std::size_t write_decimal(__int128 value, char* out) {
+inline std::size_t write_decimal(wide::Int128 value, char* out) {
+  const Decimal text(value);
+  const std::string_view digits = text.view();
+  std::memcpy(out, digits.data(), digits.size());
+  return digits.size();
+}
+template <typename U, typename = std::enable_if_t<std::is_same_v<U, wide::UInt128>>>
+std::size_t write_decimal(U value, char* out) {
   const Decimal text(value);
   const std::string_view digits = text.view();
   std::memcpy(out, digits.data(), digits.size());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/capture.h"
+#include "wide/int128.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void expect_rows_satisfy(const std::string& transcript, std::int32_t c) {
                           &b, &y, sum),
               6)
         << line;
-    const __int128 exact = static_cast<__int128>(a) * x + static_cast<__int128>(b) * y;
+    const wide::Int128 exact = wide::Int128{a} * x + wide::Int128{b} * y;
     EXPECT_TRUE(exact == c) << line;
     EXPECT_EQ(std::string(sum), std::to_string(c)) << line;
     EXPECT_EQ(k, rows - 4);

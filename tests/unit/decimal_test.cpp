@@ -14,6 +14,7 @@
 
 #include "text/bounded_text.h"
 #include "text/result_text.h"
+#include "wide/int128.h"
 
 namespace {
 
@@ -36,22 +37,56 @@ TEST(Decimal, MatchesPrintfOnSixtyFourBitValues) {
 }
 
 TEST(Decimal, WritesEveryDigitOfOneHundredTwentyEightBits) {
-  const __int128 max = static_cast<__int128>(~static_cast<unsigned __int128>(0) >> 1);
-  const __int128 min = -max - 1;
+  const wide::Int128 max = static_cast<wide::Int128>(~wide::UInt128{0} >> 1);
+  const wide::Int128 min = -max - 1;
+  const wide::Int128 u64_max{UINT64_MAX};
   const struct {
     int line;
-    __int128 value;
+    wide::Int128 value;
     const char* expected;
   } cases[] = {
       {__LINE__, max, "170141183460469231731687303715884105727"},
       {__LINE__, min, "-170141183460469231731687303715884105728"},
-      {__LINE__, static_cast<__int128>(UINT64_MAX), "18446744073709551615"},
-      {__LINE__, static_cast<__int128>(UINT64_MAX) + 1, "18446744073709551616"},
-      {__LINE__, -static_cast<__int128>(UINT64_MAX) - 1, "-18446744073709551616"},
-      {__LINE__, static_cast<__int128>(UINT64_MAX) * 10, "184467440737095516150"},
+      {__LINE__, u64_max, "18446744073709551615"},
+      {__LINE__, u64_max + 1, "18446744073709551616"},
+      {__LINE__, -u64_max - 1, "-18446744073709551616"},
+      {__LINE__, u64_max * 10, "184467440737095516150"},
+      // 10^19 and 10^38, where the low blocks are all zeros.
+      {__LINE__, wide::Int128{10000000000000000000ULL}, "10000000000000000000"},
+      {__LINE__, wide::Int128{10000000000000000000ULL} * 10000000000000000000ULL,
+       "100000000000000000000000000000000000000"},
+      {__LINE__, -wide::Int128{10000000000000000000ULL} * 10000000000000000000ULL - 1,
+       "-100000000000000000000000000000000000001"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(text::Decimal(c.value).view(), c.expected) << "line " << c.line;
+    std::array<char, text::kMaxDecimalSize> out{};
+    const std::size_t n = text::write_decimal(c.value, out.data());
+    EXPECT_EQ(std::string(out.data(), n), c.expected) << "line " << c.line;
+  }
+}
+
+// The unsigned 128-bit type has values above the signed one's, and no sign.
+TEST(Decimal, WritesUnsignedOneHundredTwentyEightBitsWithoutASign) {
+  const wide::UInt128 max = ~wide::UInt128{0};
+  const struct {
+    int line;
+    wide::UInt128 value;
+    const char* expected;
+  } cases[] = {
+      {__LINE__, 0, "0"},
+      {__LINE__, UINT64_MAX, "18446744073709551615"},
+      {__LINE__, max, "340282366920938463463374607431768211455"},
+      {__LINE__, max >> 1, "170141183460469231731687303715884105727"},
+      {__LINE__, (max >> 1) + 1, "170141183460469231731687303715884105728"},
+      {__LINE__, wide::UInt128{10000000000000000000ULL} * 10000000000000000000ULL * 3,
+       "300000000000000000000000000000000000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text::Decimal(c.value).view(), c.expected) << "line " << c.line;
+    text::BoundedText<text::kMaxDecimalSize> t;
+    EXPECT_TRUE(t.append_integer(c.value)) << "line " << c.line;
+    EXPECT_EQ(t.view(), c.expected) << "line " << c.line;
   }
 }
 
@@ -74,8 +109,9 @@ TEST(Decimal, MatchesPrintfAtEveryLength) {
       const unsigned long long value = std::stoull(digits);
       char expected[32];
       std::snprintf(expected, sizeof expected, "%llu", value);
-      ASSERT_EQ(text::Decimal(static_cast<__int128>(value)).view(), expected);
-      ASSERT_EQ(text::Decimal(-static_cast<__int128>(value)).view(), "-" + std::string(expected));
+      ASSERT_EQ(text::Decimal(static_cast<wide::Int128>(value)).view(), expected);
+      ASSERT_EQ(text::Decimal(-static_cast<wide::Int128>(value)).view(),
+                "-" + std::string(expected));
     }
   }
 }

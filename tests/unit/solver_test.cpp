@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/capture.h"
+#include "wide/int128.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ TEST(Dsolve, SolutionsAreExactForLargeCoefficients) {
       ADD_FAILURE() << "no solution for " << c.a << " " << c.b << " " << c.c;
       continue;
     }
-    const __int128 sum = static_cast<__int128>(c.a) * x0 + static_cast<__int128>(c.b) * y0;
+    const wide::Int128 sum = wide::Int128{c.a} * x0 + wide::Int128{c.b} * y0;
     EXPECT_TRUE(sum == c.c) << c.a << " " << c.b << " " << c.c;
   }
 }
