@@ -392,6 +392,22 @@ TEST(CountingWords, CoefficientsAndRightSidesBeyondWords) {
     SCOPED_TRACE(c);
     EXPECT_THROW(count_by_dynamic_program(vec({"1", "2"}), z(c), nullptr), std::length_error);
   }
+  // A coefficient of more than 32 bits but up to c would have a ring of
+  // that many values.
+  EXPECT_THROW(count_by_dynamic_program(vec({"1", "4294967297"}), z("4294967301"), nullptr),
+               std::length_error);
+  // A c of more than 32 bits is run to in full: the first report, after
+  // 2^16 values, gives the fraction of c done (and stops the program).
+  for (const char* c : {"4294967301", "4611686018427387904"}) {
+    SCOPED_TRACE(c);
+    double reported = -1;
+    const solver::Progress stop = [&reported](double done) {
+      reported = done;
+      return false;
+    };
+    EXPECT_THROW(count_by_dynamic_program(vec({"1", "2"}), z(c), stop), solver::Cancelled);
+    EXPECT_DOUBLE_EQ(reported, 65535.0 / z(c).get_d());
+  }
 }
 
 // The count of x1 + x2 + x3 + L*y = c: with t = c - L*y = L*u + r, the sum
