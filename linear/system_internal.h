@@ -104,7 +104,11 @@ SystemSolution solve_by(Route route, const Matrix& rows, const Vector& rhs);
 // 5 of 16, 6 of 8).
 constexpr bool exact_route_is_faster(std::size_t n, std::size_t widest_bits) {
   constexpr std::size_t kWork = 2048;
-  return n * n * n <= kWork && n * n * n * widest_bits <= kWork;
+  // By divisions: the products wrap a 32-bit size_t, at 2048 unknowns or
+  // at 2.5 million bits in 12.
+  if (n == 0) return true;
+  const std::size_t per_cube = kWork / n / n / n;  // the most bits for n
+  return n <= kWork / n / n && widest_bits <= per_cube;
 }
 static_assert(exact_route_is_faster(kSmallUnknowns, 1) &&
                   !exact_route_is_faster(kSmallUnknowns + 1, 1),

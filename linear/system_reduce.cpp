@@ -134,7 +134,7 @@ void reduce_with(Matrix* basis, Vector* particular) {
 void reduce_with_fplll(Matrix* basis, Vector* particular) {
   if (basis->empty()) return;
   shorten_against_first(basis);
-  if (basis->size() * widest_entry(*basis) > kRoughPassBits)
+  if (widest_entry(*basis) > kRoughPassBits / basis->size())
     reduce_alone(basis, kRoughDelta, fplll::LLL_EARLY_RED);
   reduce_alone(basis, kDelta, fplll::LLL_DEFAULT);
   if (particular != nullptr) {

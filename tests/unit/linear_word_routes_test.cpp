@@ -614,6 +614,32 @@ TEST(SystemWords, DeclinesWhereAStepOutgrows128Bits) {
   }
 }
 
+// GMP alone is chosen while n^3 times the widest entry's bits stays within
+// 2048, which products of sizes would get wrong where they wrap: 2048^3 is
+// 2^33, and 12^3 * 2485514 is 2^32 + 896.
+TEST(SystemWords, RouteChoiceAtTheSizeLimits) {
+  struct Case {
+    int line;
+    std::size_t n;
+    std::size_t bits;
+    bool exact;
+  };
+  const Case cases[] = {
+      {__LINE__, 1, 2048, true},      {__LINE__, 1, 2049, false},
+      {__LINE__, 3, 75, true},        {__LINE__, 3, 76, false},
+      {__LINE__, 5, 16, true},        {__LINE__, 5, 17, false},
+      {__LINE__, 6, 9, true},         {__LINE__, 6, 10, false},
+      {__LINE__, 12, 1, true},        {__LINE__, 13, 1, false},
+      {__LINE__, 12, 2485514, false}, {__LINE__, 2048, 1, false},
+      {__LINE__, 1626, 1, false},     {__LINE__, std::size_t{1} << 22, 1, false},
+      {__LINE__, 65536, 0, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE("line " + std::to_string(k.line));
+    EXPECT_EQ(solver::system_internal::exact_route_is_faster(k.n, k.bits), k.exact);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Written terms of up to 18 digits, summed on words.
 
