@@ -76,13 +76,27 @@ double scale_by_power_of_ten(double magnitude, int power) {
   return magnitude * power_of_ten(power);
 }
 
+// x rounded to T. Where the floating-point unit computes in more precision
+// than the types (the x87 of i386: FLT_EVAL_METHOD 2), a product keeps it
+// until it is stored, and 1e-90 * 1e90 stays below 1 or the mantissa passes
+// 1000; storing it rounds it as a double or a float of its own would be.
+template <typename T>
+T own_precision(T x) {
+  if constexpr (FLT_EVAL_METHOD == 0) {
+    return x;
+  } else {
+    volatile T stored = x;
+    return stored;
+  }
+}
+
 template <typename T>
 Engineering<T> engineering(T value) {
   const double magnitude = std::fabs(static_cast<double>(value));
   auto e = static_cast<std::int16_t>(decimal_exponent(magnitude));
-  auto m = static_cast<T>(scale_by_power_of_ten(magnitude, -e));
+  auto m = own_precision(static_cast<T>(scale_by_power_of_ten(magnitude, -e)));
   while (e % 3 != 0 || m < 1) {
-    m = m * 10;
+    m = own_precision(static_cast<T>(m * 10));
     e = static_cast<std::int16_t>(e - 1);
   }
   if (value < 0) m = -m;
