@@ -15,6 +15,7 @@
 
 #include "linear/system.h"
 #include "linear/system_internal.h"
+#include "wide/gmp.h"
 
 namespace system_check {
 
@@ -224,11 +225,7 @@ inline std::string check_small_system(const Matrix& rows, const Vector& rhs, boo
   solver::SmallSystem small;
   small.equations = m;
   small.unknowns = n;
-  const auto word = [](const mpz_class& x, std::int64_t* out) {
-    if (!mpz_fits_slong_p(x.get_mpz_t())) return false;
-    *out = mpz_get_si(x.get_mpz_t());
-    return true;
-  };
+  const auto word = [](const mpz_class& x, std::int64_t* out) { return wide::get_if_fits(x, out); };
   for (std::size_t i = 0; i < m; ++i) {
     for (std::size_t j = 0; j < n; ++j)
       if (!word(rows[i][j], &small.rows[i][j])) return "";
@@ -240,7 +237,10 @@ inline std::string check_small_system(const Matrix& rows, const Vector& rhs, boo
   using solver::system_internal::Route;
   const solver::SystemSolution exact = solver::system_internal::solve_by(Route::kExact, rows, rhs);
   const auto entries = [n](const solver::SmallVector& v) {
-    return text(Vector(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n)));
+    Vector exact;
+    for (std::size_t j = 0; j < n; ++j)
+      exact.push_back(wide::to_mpz(v[j]));
+    return text(exact);
   };
   if (words.solvable != exact.solvable)
     return std::string("words say ") + (words.solvable ? "solvable" : "not solvable");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -24,9 +25,9 @@ using System = std::vector<LinearCongruence>;
 
 // The x in [0, period) that solve every congruence, period a multiple of
 // every modulus.
-std::vector<long> brute_force(const System& system, long period) {
-  std::vector<long> solutions;
-  for (long x = 0; x < period; ++x) {
+std::vector<int> brute_force(const System& system, int period) {
+  std::vector<int> solutions;
+  for (int x = 0; x < period; ++x) {
     bool all = true;
     for (const LinearCongruence& e : system)
       all = all && congruence_check::satisfies(e, x);
@@ -36,16 +37,16 @@ std::vector<long> brute_force(const System& system, long period) {
 }
 
 // The answer holds exactly the brute-force solutions in [0, period).
-void expect_brute_force(const System& system, const Congruence& s, long period) {
-  const std::vector<long> solutions = brute_force(system, period);
+void expect_brute_force(const System& system, const Congruence& s, int period) {
+  const std::vector<int> solutions = brute_force(system, period);
   if (solutions.empty()) {
     EXPECT_FALSE(s.solvable);
     return;
   }
   ASSERT_TRUE(s.solvable);
   ASSERT_TRUE(s.modulus > 0 && s.modulus <= period);
-  std::vector<long> members;
-  for (long x = 0; x < period; ++x)
+  std::vector<int> members;
+  for (int x = 0; x < period; ++x)
     if (mpz_class(x - s.residue) % s.modulus == 0) members.push_back(x);
   EXPECT_EQ(members, solutions);
 }
@@ -53,9 +54,9 @@ void expect_brute_force(const System& system, const Congruence& s, long period) 
 TEST(SolveCongruence, KnownAnswers) {
   struct Case {
     int line;
-    long a, c, m;
+    int a, c, m;
     bool solvable;
-    long residue, modulus, gcd;
+    int residue, modulus, gcd;
   };
   const Case cases[] = {
       {__LINE__, 6, 4, 10, true, 4, 5, 2},
@@ -99,10 +100,10 @@ TEST(SolveCongruence, ModulusZeroIsRefused) {
 }
 
 TEST(SolveCongruence, EverySmallCongruenceAgainstBruteForce) {
-  for (long m = -12; m <= 12; ++m) {
+  for (int m = -12; m <= 12; ++m) {
     if (m == 0) continue;
-    for (long a = -13; a <= 13; ++a) {
-      for (long c = -13; c <= 13; ++c) {
+    for (int a = -13; a <= 13; ++a) {
+      for (int c = -13; c <= 13; ++c) {
         SCOPED_TRACE(std::to_string(a) + "*x = " + std::to_string(c) + " mod " + std::to_string(m));
         CongruenceObstacle why;
         const Congruence s = solver::solve_congruence(a, c, m, &why);
@@ -115,17 +116,17 @@ TEST(SolveCongruence, EverySmallCongruenceAgainstBruteForce) {
 
 class Random {
  public:
-  explicit Random(unsigned long seed) : state_(gmp_randinit_default) { state_.seed(seed); }
-  long below(long n) { return static_cast<long>(mpz_class(state_.get_z_range(n)).get_si()); }
-  long between(long lo, long hi) { return lo + below(hi - lo + 1); }
-  mpz_class bits(unsigned long n) { return state_.get_z_bits(n); }
+  explicit Random(std::uint32_t seed) : state_(gmp_randinit_default) { state_.seed(seed); }
+  int below(int n) { return static_cast<int>(mpz_class(state_.get_z_range(n)).get_si()); }
+  int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+  mpz_class bits(std::uint32_t n) { return state_.get_z_bits(n); }
   // A number of exactly n bits.
-  mpz_class exact_bits(unsigned long n) {
+  mpz_class exact_bits(std::uint32_t n) {
     mpz_class x = bits(n);
     mpz_setbit(x.get_mpz_t(), n - 1);
     return x;
   }
-  mpz_class prime(unsigned long n) {
+  mpz_class prime(std::uint32_t n) {
     mpz_class p = exact_bits(n);
     mpz_nextprime(p.get_mpz_t(), p.get_mpz_t());
     return p;
@@ -161,7 +162,7 @@ TEST(SolveCongruence, AroundTheMachineIntegerLimit) {
       {top, 0, 1},       {2, top - 1, top - 1}, {1, -top, top},    {3, 1, (mpz_class(1) << 64) + 1},
   };
   for (int i = 0; i < 2000; ++i) {
-    const auto bits = [&] { return static_cast<unsigned long>(random.between(60, 66)); };
+    const auto bits = [&] { return static_cast<std::uint32_t>(random.between(60, 66)); };
     const mpz_class factor = random.below(2) == 0 ? mpz_class(1) : random.bits(20) + 1;
     LinearCongruence e{random.bits(bits()) * factor, random.bits(bits()), random.bits(bits()) + 1};
     if (random.below(2) == 0) e.m *= factor;
@@ -177,7 +178,7 @@ TEST(SolveCongruence, AroundTheMachineIntegerLimit) {
   }
 }
 
-System residues(const std::vector<long>& r, const std::vector<long>& m) {
+System residues(const std::vector<int>& r, const std::vector<int>& m) {
   System system;
   for (std::size_t i = 0; i < r.size(); ++i)
     system.push_back({1, r[i], m[i]});
@@ -189,13 +190,13 @@ TEST(SolveCongruences, KnownAnswersAndObstacles) {
     int line;
     System system;
     bool solvable;
-    long residue, modulus;
+    int residue, modulus;
     CongruenceObstacle why;
   };
-  auto differ = [](std::size_t i, std::size_t j, long g, long r, long n, long s, long k) {
+  auto differ = [](std::size_t i, std::size_t j, int g, int r, int n, int s, int k) {
     return CongruenceObstacle{Kind::kResiduesDiffer, i, j, g, r, n, s, k};
   };
-  auto not_divisible = [](std::size_t i, long g) {
+  auto not_divisible = [](std::size_t i, int g) {
     return CongruenceObstacle{Kind::kNotDivisible, i, 0, g, 0, 0, 0, 0};
   };
   const Case cases[] = {
@@ -264,17 +265,17 @@ TEST(SolveCongruences, SmallSystemsAgainstBruteForce) {
   Random random(11);
   for (int i = 0; i < 3000; ++i) {
     System system;
-    long period = 1;
-    const long x = random.below(1000);
+    int period = 1;
+    const int x = random.below(1000);
     const bool from_x = random.below(2) == 0;  // solvable by construction
     const bool plain = random.below(2) == 0;
-    const long count = random.between(1, 5);
-    for (long j = 0; j < count; ++j) {
-      long m = random.between(1, 12);
+    const int count = random.between(1, 5);
+    for (int j = 0; j < count; ++j) {
+      int m = random.between(1, 12);
       period = std::lcm(period, m);
       if (random.below(3) == 0) m = -m;
-      const long a = plain ? 1 : random.between(-13, 13);
-      const long c = from_x ? a * x + m * random.between(-3, 3) : random.between(-13, 13);
+      const int a = plain ? 1 : random.between(-13, 13);
+      const int c = from_x ? a * x + m * random.between(-3, 3) : random.between(-13, 13);
       system.push_back({a, c, m});
     }
     SCOPED_TRACE("system " + std::to_string(i));
@@ -289,7 +290,7 @@ TEST(SolveCongruences, SmallSystemsAgainstBruteForce) {
 // random (sharing small primes), each sharing a large prime with its
 // neighbours, and products of primes from a small pool; solvable by
 // construction, and then with one residue changed so that it may not be.
-std::vector<mpz_class> moduli_of_shape(int shape, std::size_t count, unsigned long bits,
+std::vector<mpz_class> moduli_of_shape(int shape, std::size_t count, std::uint32_t bits,
                                        Random* random) {
   const std::size_t primes = shape == 0 ? 2 * count : shape == 2 ? count + 1 : shape == 3 ? 5 : 0;
   std::vector<mpz_class> pool;
@@ -316,7 +317,7 @@ TEST(SolveCongruences, LargeSystemsOfEveryShape) {
   Random random(5);
   struct Size {
     std::size_t count;
-    unsigned long bits;
+    std::uint32_t bits;
   };
   for (const Size size : {Size{2, 64}, Size{3, 1000}, Size{40, 1000}, Size{600, 64}}) {
     for (int shape = 0; shape < 4; ++shape) {

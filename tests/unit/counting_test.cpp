@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 #include <random>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 
 #include "linear/counting_internal.h"
 #include "tests/support/counting_check.h"
+#include "wide/gmp.h"
 
 namespace {
 
@@ -27,20 +29,20 @@ using solver::Domain;
 using solver::Infinitude;
 namespace internal = solver::counting_internal;
 
-Vector vec(std::initializer_list<long> values) {
+Vector vec(std::initializer_list<std::int64_t> values) {
   Vector v;
-  for (long x : values)
-    v.emplace_back(x);
+  for (const std::int64_t x : values)
+    v.push_back(wide::to_mpz(x));
   return v;
 }
 
-mpz_class power_of_ten(unsigned long e) {
+mpz_class power_of_ten(std::uint32_t e) {
   mpz_class x;
   mpz_ui_pow_ui(x.get_mpz_t(), 10, e);
   return x;
 }
 
-mpz_class binomial(const mpz_class& n, unsigned long k) {
+mpz_class binomial(const mpz_class& n, std::uint32_t k) {
   mpz_class b;
   mpz_bin_ui(b.get_mpz_t(), n.get_mpz_t(), k);
   return b;
@@ -66,7 +68,7 @@ TEST(CountSolutions, EverySmallEquationAgainstBruteForce) {
     std::vector<Vector> longer;
     for (const Vector& a : equations) {
       if (a.size() + 1 != n) continue;
-      for (long x = -4; x <= 4; ++x) {
+      for (int x = -4; x <= 4; ++x) {
         Vector b = a;
         b.emplace_back(x);
         longer.push_back(b);
@@ -75,9 +77,9 @@ TEST(CountSolutions, EverySmallEquationAgainstBruteForce) {
     equations.insert(equations.end(), longer.begin(), longer.end());
   }
   for (const Vector& a : equations) {
-    for (long c = -6; c <= 10; ++c) {
+    for (int c = -6; c <= 10; ++c) {
       for (Domain domain : {Domain::kNonnegative, Domain::kPositive}) {
-        const long low = domain == Domain::kPositive ? 1 : 0;
+        const int low = domain == Domain::kPositive ? 1 : 0;
         SCOPED_TRACE(text(a) + ", c = " + std::to_string(c) + (low == 1 ? ", positive" : ""));
         const solver::SolutionCount result = solver::count_solutions(a, c, domain);
         const std::vector<Vector> in_box = counting_check::solutions_in_box(a, c, low, 11);
@@ -110,9 +112,9 @@ TEST(CountSolutions, KnownAnswers) {
   struct Case {
     int line;
     Vector a;
-    long c;
+    int c;
     Domain domain;
-    long count;  // -1: infinite
+    int count;  // -1: infinite
     Infinitude::Reason reason;
     std::size_t index;
     std::size_t other;
@@ -223,7 +225,7 @@ TEST(CountSolutions, EveryWayAgainstTheGeneratingFunction) {
       mpz_lcm(period.get_mpz_t(), period.get_mpz_t(), x.get_mpz_t());
     for (std::size_t c = 0; c <= kTop; ++c) {
       SCOPED_TRACE("c = " + std::to_string(c));
-      const mpz_class rhs(static_cast<unsigned long>(c));
+      const mpz_class rhs = wide::to_mpz(c);
       EXPECT_EQ(solver::count_nonnegative(k.a, rhs), expected[c]);
       EXPECT_EQ(internal::count_reduced(k.a, rhs, nullptr), expected[c]);
       EXPECT_EQ(internal::count_by_dynamic_program(k.a, rhs, nullptr), expected[c]);
@@ -241,12 +243,12 @@ TEST(CountSolutions, EveryWayAgainstTheGeneratingFunction) {
 }
 
 TEST(FloorSum, AgainstTheSumOfFloors) {
-  for (long n = 0; n <= 12; ++n) {
-    for (long m = 1; m <= 9; ++m) {
-      for (long a = -20; a <= 20; a += 3) {
-        for (long b = -25; b <= 25; b += 4) {
+  for (int n = 0; n <= 12; ++n) {
+    for (int m = 1; m <= 9; ++m) {
+      for (int a = -20; a <= 20; a += 3) {
+        for (int b = -25; b <= 25; b += 4) {
           mpz_class expected = 0;
-          for (long i = 0; i < n; ++i) {
+          for (int i = 0; i < n; ++i) {
             mpz_class q;
             mpz_fdiv_q(q.get_mpz_t(), mpz_class(a * i + b).get_mpz_t(), mpz_class(m).get_mpz_t());
             expected += q;
@@ -265,7 +267,7 @@ TEST(FloorSum, AgainstTheSumOfFloors) {
 mpz_class inclusion_exclusion(const Vector& a, std::size_t kept, const mpz_class& c) {
   mpz_class sum = 0;
   const std::size_t extra = a.size() - kept;
-  for (unsigned long subset = 0; subset < (1UL << extra); ++subset) {
+  for (std::uint32_t subset = 0; subset < (std::uint32_t{1} << extra); ++subset) {
     mpz_class rhs = c;
     int sign = 1;
     for (std::size_t j = 0; j < extra; ++j) {
@@ -307,7 +309,7 @@ TEST(CountSolutions, LargeRightHandSidesAgainstIndependentCounts) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line) + ": " + text(k.a) + ", c = " + k.c.get_str());
-    const Vector first(k.a.begin(), k.a.begin() + static_cast<long>(k.kept));
+    const Vector first(k.a.begin(), k.a.begin() + static_cast<std::ptrdiff_t>(k.kept));
     const mpz_class expected = k.kept == 2
                                    ? internal::count_two(first[0], first[1], k.c)
                                    : internal::count_three(first[0], first[1], first[2], k.c);
@@ -338,7 +340,7 @@ TEST(CountSolutions, LargeRightHandSidesOnTheQuasiPolynomial) {
   struct Case {
     int line;
     Vector a;
-    unsigned long residue;
+    std::size_t residue;
   };
   const Case cases[] = {
       {__LINE__, vec({1, 2, 3, 4, 5}), 0}, {__LINE__, vec({1, 2, 3, 4, 5}), 37},
@@ -352,11 +354,11 @@ TEST(CountSolutions, LargeRightHandSidesOnTheQuasiPolynomial) {
     for (const mpz_class& x : t.a)
       mpz_lcm(period.get_mpz_t(), period.get_mpz_t(), x.get_mpz_t());
     const std::size_t n = t.a.size();
-    const std::size_t top = t.residue + (n - 1) * period.get_ui();
+    const std::size_t top = t.residue + (n - 1) * wide::get<std::size_t>(period);
     const Vector series = counting_check::generating_function(t.a, top);
     Vector differences;
     for (std::size_t j = 0; j < n; ++j)
-      differences.push_back(series[t.residue + j * period.get_ui()]);
+      differences.push_back(series[t.residue + j * wide::get<std::size_t>(period)]);
     mpz_class expected = 0;
     for (std::size_t j = 0; j < n; ++j) {
       expected += binomial(k, j) * differences[0];
@@ -364,7 +366,7 @@ TEST(CountSolutions, LargeRightHandSidesOnTheQuasiPolynomial) {
         differences[i] = differences[i + 1] - differences[i];
       differences.pop_back();
     }
-    EXPECT_EQ(solver::count_nonnegative(t.a, t.residue + k * period), expected);
+    EXPECT_EQ(solver::count_nonnegative(t.a, wide::to_mpz(t.residue) + k * period), expected);
   }
 }
 
@@ -423,8 +425,9 @@ TEST(CountSolutions, ReportsProgressAndStopsWhenTold) {
 TEST(CountSolutions, DynamicProgramRefusesWhatWouldNotFit) {
   EXPECT_THROW(internal::count_by_dynamic_program(vec({3, 5, 7, 11}), power_of_ten(19), nullptr),
                std::length_error);
-  const Vector wide{mpz_class(1UL << 25), mpz_class((1UL << 25) + 1), mpz_class((1UL << 25) + 3)};
-  EXPECT_THROW(internal::count_by_dynamic_program(wide, mpz_class(1UL << 27), nullptr),
+  const std::uint32_t two_to_25 = std::uint32_t{1} << 25;
+  const Vector large{mpz_class(two_to_25), mpz_class(two_to_25 + 1), mpz_class(two_to_25 + 3)};
+  EXPECT_THROW(internal::count_by_dynamic_program(large, mpz_class(two_to_25 * 4), nullptr),
                std::length_error);
 }
 
@@ -432,7 +435,7 @@ TEST(SolutionEnumerator, ListsInLexicographicOrder) {
   struct Case {
     int line;
     Vector a;
-    long c;
+    int c;
     Domain domain;
     std::vector<Vector> solutions;
   };
@@ -476,8 +479,8 @@ TEST(SolutionEnumerator, AgreesWithTheCount) {
     const std::size_t n = 2 + random() % 5;
     Vector a;
     for (std::size_t i = 0; i < n; ++i)
-      a.emplace_back(static_cast<unsigned long>(1 + random() % 24));
-    const mpz_class c = static_cast<unsigned long>(random() % 90);
+      a.emplace_back(static_cast<std::uint32_t>(1 + random() % 24));
+    const mpz_class c = static_cast<std::uint32_t>(random() % 90);
     SCOPED_TRACE(text(a) + ", c = " + c.get_str());
     const std::vector<Vector> listed = enumerate(a, c, Domain::kNonnegative);
     EXPECT_EQ(listed.size(), solver::count_nonnegative(a, c));
@@ -513,7 +516,7 @@ TEST(FrobeniusNumber, KnownAnswers) {
   struct Case {
     int line;
     Vector a;
-    long expected;
+    int expected;
   };
   const Case cases[] = {
       {__LINE__, vec({6, 9, 20}), 43},
@@ -534,10 +537,11 @@ TEST(FrobeniusNumber, KnownAnswers) {
 
 TEST(FrobeniusNumber, AgainstASieve) {
   // Every pair up to 50, then random sets of three to six.
-  for (long a = 1; a <= 50; ++a) {
-    for (long b = a; b <= 50; ++b) {
+  for (int a = 1; a <= 50; ++a) {
+    for (int b = a; b <= 50; ++b) {
       if (std::gcd(a, b) != 1) continue;
-      EXPECT_EQ(solver::frobenius_number(vec({a, b})), counting_check::frobenius_by_sieve({a, b}))
+      EXPECT_EQ(solver::frobenius_number(vec({a, b})),
+                wide::to_mpz(counting_check::frobenius_by_sieve({a, b})))
           << a << ", " << b;
     }
   }
@@ -545,46 +549,45 @@ TEST(FrobeniusNumber, AgainstASieve) {
   int tried = 0;
   while (tried < 400) {
     const std::size_t n = 3 + random() % 4;
-    std::vector<long> a;
-    long g = 0;
+    std::vector<std::int64_t> a;
+    std::int64_t g = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      a.push_back(static_cast<long>(1 + random() % 50));
+      a.push_back(static_cast<std::int64_t>(1 + random() % 50));
       g = std::gcd(g, a.back());
     }
     if (g != 1) continue;
     ++tried;
-    Vector coefficients;
-    for (long x : a)
-      coefficients.emplace_back(x);
-    EXPECT_EQ(solver::frobenius_number(coefficients), counting_check::frobenius_by_sieve(a))
+    const Vector coefficients = counting_check::exact(a);
+    EXPECT_EQ(solver::frobenius_number(coefficients),
+              wide::to_mpz(counting_check::frobenius_by_sieve(a)))
         << text(coefficients);
   }
 }
 
 // For a, a + d, ..., a + s*d with gcd(a, d) = 1 (Roberts):
 //   (floor((a - 2) / s) + 1) * a + (d - 1) * (a - 1) - 1.
-mpz_class arithmetic_sequence_frobenius(long a, const mpz_class& d, long s) {
+mpz_class arithmetic_sequence_frobenius(int a, const mpz_class& d, int s) {
   return ((a - 2) / s + 1) * mpz_class(a) + (d - 1) * (a - 1) - 1;
 }
 
-Vector arithmetic_sequence(long a, const mpz_class& d, long s) {
+Vector arithmetic_sequence(int a, const mpz_class& d, int s) {
   Vector v;
-  for (long i = 0; i <= s; ++i)
+  for (int i = 0; i <= s; ++i)
     v.push_back(a + i * d);
   return v;
 }
 
 TEST(FrobeniusNumber, AgainstFormulaeForAnySize) {
   // Roberts' formula, first where a sieve confirms it.
-  for (long a = 2; a <= 12; ++a) {
-    for (long d = 1; d <= 9; ++d) {
-      for (long s = 1; s <= 4; ++s) {
+  for (int a = 2; a <= 12; ++a) {
+    for (int d = 1; d <= 9; ++d) {
+      for (int s = 1; s <= 4; ++s) {
         if (std::gcd(a, d) != 1) continue;
-        std::vector<long> small;
-        for (long i = 0; i <= s; ++i)
+        std::vector<std::int64_t> small;
+        for (int i = 0; i <= s; ++i)
           small.push_back(a + i * d);
         ASSERT_EQ(arithmetic_sequence_frobenius(a, d, s),
-                  counting_check::frobenius_by_sieve(small));
+                  wide::to_mpz(counting_check::frobenius_by_sieve(small)));
         EXPECT_EQ(solver::frobenius_number(arithmetic_sequence(a, d, s)),
                   arithmetic_sequence_frobenius(a, d, s));
       }
@@ -592,12 +595,12 @@ TEST(FrobeniusNumber, AgainstFormulaeForAnySize) {
   }
   struct Case {
     int line;
-    long a;
+    int a;
     mpz_class d;
-    long s;
+    int s;
   };
   const Case cases[] = {
-      {__LINE__, 1000, 999999999989, 3},                               // machine integers
+      {__LINE__, 1000, mpz_class("999999999989"), 3},                  // machine integers
       {__LINE__, 97, mpz_class("100000000000000000000000000001"), 5},  // GMP's
       {__LINE__, 65536, mpz_class("18446744073709551617"), 2},
   };
@@ -609,7 +612,7 @@ TEST(FrobeniusNumber, AgainstFormulaeForAnySize) {
   // a*b - a - b, with a coefficient that adds nothing so that the residues
   // are walked, and for two of any size.
   const mpz_class b("340282366920938463463374607431768211507");  // prime, above 2^128
-  for (long a : {2L, 3L, 1009L, 65521L}) {
+  for (const int a : {2, 3, 1009, 65521}) {
     SCOPED_TRACE(a);
     const mpz_class expected = a * b - a - b;
     EXPECT_EQ(solver::frobenius_number({a, b}), expected);

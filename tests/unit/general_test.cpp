@@ -18,6 +18,7 @@
 #include "solver/solver.h"
 #include "tests/support/capture.h"
 #include "tests/support/general_check.h"
+#include "wide/gmp.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ void expect_same(const LinearSolution& x, const LinearSolution& y) {
   EXPECT_EQ(general_check::check_same(x, y), "");
 }
 
-Vector vec(std::initializer_list<long> values) {
+Vector vec(std::initializer_list<std::int64_t> values) {
   Vector v;
-  for (long x : values)
-    v.emplace_back(x);
+  for (const std::int64_t x : values)
+    v.push_back(wide::to_mpz(x));
   return v;
 }
 
@@ -51,9 +52,9 @@ TEST(SolveLinear, KnownAnswers) {
   struct Case {
     int line;
     Vector a;
-    long c;
+    int c;
     bool solvable;
-    long gcd;
+    int gcd;
     Vector particular;
     Basis basis;
   };
@@ -118,14 +119,13 @@ void expect_dialogue_answer(std::int32_t a, std::int32_t b, std::int32_t c) {
   const mpz_class rhs(c);
   LinearSolution expected;
   expected.solvable = d.solvable;
-  expected.gcd = d.g < 0 ? -std::int64_t{d.g} : std::int64_t{d.g};
+  expected.gcd = wide::to_mpz(d.g < 0 ? -std::int64_t{d.g} : std::int64_t{d.g});
   if (d.solvable) {
-    expected.particular = vec({static_cast<long>(d.x0), static_cast<long>(d.y0)});
+    expected.particular = vec({d.x0, d.y0});
     if (d.g == 0) {
       expected.basis = {vec({1, 0}), vec({0, 1})};
     } else {
-      expected.basis = {vec(
-          {static_cast<long>(b / std::int64_t{d.g}), static_cast<long>(-(a / std::int64_t{d.g}))})};
+      expected.basis = {vec({b / std::int64_t{d.g}, -(a / std::int64_t{d.g})})};
     }
   }
   expect_same(solver::solve_linear(coefficients, rhs), expected);
@@ -168,13 +168,16 @@ TEST(SolveLinear, TwoUnknownsGiveTheDialoguesAnswerOn32BitEquations) {
 
 class Random {
  public:
-  explicit Random(unsigned long seed) : state_(gmp_randinit_default) { state_.seed(seed); }
+  explicit Random(std::uint32_t seed) : state_(gmp_randinit_default) { state_.seed(seed); }
 
-  unsigned long below(unsigned long n) { return mpz_class(state_.get_z_range(n)).get_ui(); }
+  // Below n < 2^32, which GMP's unsigned long holds on every target.
+  std::uint32_t below(std::uint32_t n) {
+    return static_cast<std::uint32_t>(mpz_class(state_.get_z_range(n)).get_ui());
+  }
 
   // A value with up to `bits` bits (a quarter with exactly that many), of
   // either sign.
-  mpz_class value(unsigned long bits) {
+  mpz_class value(std::uint32_t bits) {
     mpz_class x = state_.get_z_bits(bits);
     if (below(4) == 0) mpz_setbit(x.get_mpz_t(), bits - 1);
     if (below(2) == 0) x = -x;
@@ -183,7 +186,7 @@ class Random {
 
   // n coefficients, some zero, often with a common factor, and a c that is
   // often a multiple of it.
-  void equation(std::size_t n, unsigned long bits, Vector* a, mpz_class* c) {
+  void equation(std::size_t n, std::uint32_t bits, Vector* a, mpz_class* c) {
     const mpz_class factor = below(2) == 0 ? mpz_class(1) : mpz_class(state_.get_z_bits(8) + 1);
     a->clear();
     for (std::size_t i = 0; i < n; ++i)
@@ -204,7 +207,7 @@ TEST(SolveLinear, ExactForAnyNumberOfUnknownsAndAnySize) {
   mpz_class c;
   for (int i = 0; i < 1500; ++i) {
     const std::size_t n = 1 + random.below(6);
-    const unsigned long bits = 1 + random.below(300);
+    const std::uint32_t bits = 1 + random.below(300);
     random.equation(n, bits, &a, &c);
     const LinearSolution s = solver::solve_linear(a, c);
     expect_exact(a, c, s);
@@ -225,14 +228,14 @@ TEST(SolveLinear, MachinePathMatchesTheGmpPath) {
   mpz_class c;
   for (int i = 0; i < 4000; ++i) {
     const std::size_t n = 2 + random.below(5);
-    const unsigned long bits = 1 + random.below(63);
+    const std::uint32_t bits = 1 + random.below(63);
     random.equation(n, bits, &a, &c);
     for (mpz_class& x : a) {
       if (random.below(5) == 0) x = special[random.below(std::size(special))];
     }
     if (random.below(5) == 0) c = special[random.below(std::size(special))];
     const auto shrink = [](mpz_class& x) {
-      while (!mpz_fits_slong_p(x.get_mpz_t()))
+      while (!wide::fits<std::int64_t>(x))
         x /= 2;
     };
     shrink(c);
@@ -249,10 +252,10 @@ TEST(SolveLinear, MachinePathMatchesTheGmpPath) {
 }
 
 TEST(SolveLinear, MachinePathMatchesTheGmpPathOnEverySmallEquationInThreeUnknowns) {
-  for (long a = -4; a <= 4; ++a) {
-    for (long b = -4; b <= 4; ++b) {
-      for (long d = -4; d <= 4; ++d) {
-        for (long c = -3; c <= 3; ++c) {
+  for (int a = -4; a <= 4; ++a) {
+    for (int b = -4; b <= 4; ++b) {
+      for (int d = -4; d <= 4; ++d) {
+        for (int c = -3; c <= 3; ++c) {
           const Vector coefficients = vec({a, b, d});
           SCOPED_TRACE("coefficients " + text(coefficients) + ", c = " + std::to_string(c));
           const LinearSolution s = solver::solve_linear(coefficients, c);
@@ -308,9 +311,9 @@ mpz_class reference_signed_gcd(const mpz_class& a, const mpz_class& b) {
 TEST(SignedGcd, KnownValues) {
   const struct {
     int line;
-    long a;
-    long b;
-    long g;
+    int a;
+    int b;
+    int g;
   } cases[] = {
       {__LINE__, 172, 20, 4}, {__LINE__, 20, 172, 4}, {__LINE__, -6, 4, -2}, {__LINE__, 6, -4, 2},
       {__LINE__, -6, -4, -2}, {__LINE__, -5, 5, -5},  {__LINE__, 5, -5, -5}, {__LINE__, 0, -5, -5},
@@ -323,8 +326,8 @@ TEST(SignedGcd, KnownValues) {
 }
 
 TEST(SignedGcd, FollowsTheDialoguesSequenceAndTheThirtyTwoBitSolver) {
-  for (long a = -40; a <= 40; ++a) {
-    for (long b = -40; b <= 40; ++b) {
+  for (int a = -40; a <= 40; ++a) {
+    for (int b = -40; b <= 40; ++b) {
       const mpz_class g = solver::signed_gcd(a, b);
       ASSERT_EQ(g, reference_signed_gcd(a, b)) << a << ", " << b;
       if (a != 0 || b != 0) {
@@ -335,7 +338,7 @@ TEST(SignedGcd, FollowsTheDialoguesSequenceAndTheThirtyTwoBitSolver) {
   }
   Random random(12);
   for (int i = 0; i < 3000; ++i) {
-    const unsigned long bits = 1 + random.below(i % 3 == 0 ? 2000 : 128);
+    const std::uint32_t bits = 1 + random.below(i % 3 == 0 ? 2000 : 128);
     mpz_class a = random.value(bits);
     mpz_class b = random.value(1 + random.below(bits));
     if (random.below(4) == 0) b = -a * (1 + random.below(3));
@@ -374,8 +377,8 @@ TEST(SolveTwoUnknowns, IsTheThirtyTwoBitSolversAnswer) {
     ASSERT_EQ(s.solvable, d.solvable) << a << " " << b << " " << c;
     ASSERT_EQ(s.g, d.g) << a << " " << b << " " << c;
     if (!d.solvable) return;
-    ASSERT_EQ(s.x0, mpz_class(static_cast<long>(d.x0))) << a << " " << b << " " << c;
-    ASSERT_EQ(s.y0, mpz_class(static_cast<long>(d.y0))) << a << " " << b << " " << c;
+    ASSERT_EQ(s.x0, wide::to_mpz(d.x0)) << a << " " << b << " " << c;
+    ASSERT_EQ(s.y0, wide::to_mpz(d.y0)) << a << " " << b << " " << c;
     expect_two_unknown_answer(a, b, c, s);
   };
   for (std::int32_t a = -13; a <= 13; ++a) {
@@ -406,7 +409,7 @@ TEST(SolveTwoUnknowns, ExactForAnySizeAndTheSameOnBothPaths) {
   };
   for (int i = 0; i < 3000; ++i) {
     const bool small = i % 2 == 0;
-    const unsigned long bits = 1 + random.below(small ? 62 : 400);
+    const std::uint32_t bits = 1 + random.below(small ? 62 : 400);
     mpz_class a = random.value(bits);
     mpz_class b = random.below(8) == 0 ? mpz_class(-a) : random.value(bits);
     mpz_class c = random.value(bits + 1);

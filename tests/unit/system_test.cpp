@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "linear/system_internal.h"
 #include "tests/support/capture.h"
 #include "tests/support/system_check.h"
+#include "wide/gmp.h"
 
 namespace {
 
@@ -27,14 +28,14 @@ using system_check::Matrix;
 using system_check::text;
 using system_check::Vector;
 
-Vector vec(std::initializer_list<long> values) {
+Vector vec(std::initializer_list<std::int64_t> values) {
   Vector v;
-  for (long x : values)
-    v.emplace_back(x);
+  for (const std::int64_t x : values)
+    v.push_back(wide::to_mpz(x));
   return v;
 }
 
-Matrix mat(std::initializer_list<std::initializer_list<long>> rows) {
+Matrix mat(std::initializer_list<std::initializer_list<std::int64_t>> rows) {
   Matrix m;
   for (const auto& row : rows)
     m.push_back(vec(row));
@@ -192,17 +193,20 @@ TEST(SolveSystem, RefusesRowsOfDifferentLengthsAndAMismatchedRightSide) {
 
 class Random {
  public:
-  explicit Random(unsigned long seed) : state_(gmp_randinit_default) { state_.seed(seed); }
+  explicit Random(std::uint32_t seed) : state_(gmp_randinit_default) { state_.seed(seed); }
 
-  unsigned long below(unsigned long n) { return mpz_class(state_.get_z_range(n)).get_ui(); }
+  // Below n < 2^32, which GMP's unsigned long holds on every target.
+  std::uint32_t below(std::uint32_t n) {
+    return static_cast<std::uint32_t>(mpz_class(state_.get_z_range(n)).get_ui());
+  }
 
   // A value with up to `bits` bits, of either sign.
-  mpz_class value(unsigned long bits) {
+  mpz_class value(std::uint32_t bits) {
     mpz_class x = state_.get_z_bits(bits);
     return below(2) == 0 ? mpz_class(-x) : x;
   }
 
-  Matrix matrix(std::size_t m, std::size_t n, unsigned long bits) {
+  Matrix matrix(std::size_t m, std::size_t n, std::uint32_t bits) {
     Matrix a(m, Vector(n));
     for (Vector& row : a)
       for (mpz_class& x : row)
@@ -211,7 +215,7 @@ class Random {
   }
 
   // An m x n matrix of rank at most k, as a product of m x k and k x n.
-  Matrix low_rank(std::size_t m, std::size_t n, std::size_t k, unsigned long bits) {
+  Matrix low_rank(std::size_t m, std::size_t n, std::size_t k, std::uint32_t bits) {
     const Matrix left = matrix(m, k, bits);
     const Matrix right = matrix(k, n, bits);
     Matrix a(m, Vector(n, 0));
@@ -264,7 +268,7 @@ TEST(SolveSystem, RandomSystems) {
   for (int i = 0; i < 1500; ++i) {
     const std::size_t m = random.below(i % 10 == 0 ? 9 : 5);
     const std::size_t n = 1 + random.below(i % 10 == 0 ? 12 : 7);
-    const unsigned long bits = 1 + random.below(i % 3 == 0 ? 64 : 10);
+    const std::uint32_t bits = 1 + random.below(i % 3 == 0 ? 64 : 10);
     const Matrix a = random.below(3) == 0 ? random.low_rank(m, n, random.below(4), bits)
                                           : random.matrix(m, n, bits);
     SCOPED_TRACE(system_text(a, {}));
@@ -280,10 +284,10 @@ TEST(SolveSystem, RandomSystems) {
 // bits on the way, systems beyond its capacities or that solve_system()
 // takes to FLINT and fplll).
 TEST(SolveSmallSystem, TakesWhatFitsAndLeavesTheRest) {
-  const long kMax = std::numeric_limits<long>::max();
-  const long kMin = std::numeric_limits<long>::min();
-  const long k2to62 = 1L << 62;
-  const long k2to31 = 1L << 31;
+  const std::int64_t kMax = INT64_MAX;
+  const std::int64_t kMin = INT64_MIN;
+  const std::int64_t k2to62 = std::int64_t{1} << 62;
+  const std::int64_t k2to31 = std::int64_t{1} << 31;
   struct Case {
     int line;
     Matrix rows;
@@ -348,7 +352,7 @@ TEST(SolveSmallSystem, AgreesWithGmpOnRandomSystems) {
     const std::size_t m = 1 + random.below(i % 10 == 0 ? 12 : 5);
     const std::size_t n = 1 + random.below(i % 10 == 0 ? 12 : 6);
     const std::size_t most_bits = std::max<std::size_t>(1, 2048 / (n * n * n));
-    const unsigned long bits = 1 + random.below(std::min<std::size_t>(most_bits, 63));
+    const std::uint32_t bits = 1 + random.below(std::min<std::size_t>(most_bits, 63));
     const Matrix a = random.below(4) == 0 ? random.low_rank(m, n, random.below(4), (bits + 1) / 2)
                                           : random.matrix(m, n, bits);
     const Vector b = random.below(2) == 0 ? times(a, random.matrix(1, n, 1 + random.below(8))[0])
