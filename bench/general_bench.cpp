@@ -18,6 +18,7 @@
 #include "bench/ratio_reporter.h"
 #include "linear/equation.h"
 #include "solver/solver.h"
+#include "wide/gmp.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ EquationSet random_equations(unsigned long bits, unsigned long seed) {
     mpz_gcd(g.get_mpz_t(), e.coefficients[0].get_mpz_t(), e.coefficients[1].get_mpz_t());
     e.rhs = pick() / g * g;
     if (bits < 32) {
-      e.a = static_cast<std::int32_t>(e.coefficients[0].get_si());
-      e.b = static_cast<std::int32_t>(e.coefficients[1].get_si());
-      e.c = static_cast<std::int32_t>(e.rhs.get_si());
+      e.a = wide::get<std::int32_t>(e.coefficients[0]);
+      e.b = wide::get<std::int32_t>(e.coefficients[1]);
+      e.c = wide::get<std::int32_t>(e.rhs);
     }
     set.push_back(std::move(e));
   }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 
 #include "linear/system.h"
 #include "linear/system_internal.h"
+#include "wide/gmp.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ struct System {
 struct Shape {
   std::size_t m;
   std::size_t n;
-  unsigned long bits;
+  std::uint32_t bits;
 };
 
 constexpr Shape kShapes[] = {{5, 10, 8},   {5, 10, 64},   {5, 10, 256},
@@ -178,7 +180,7 @@ struct SmallShape {
   const char* name;
   std::size_t m;
   std::size_t n;
-  long bound;  // entries in [-bound, bound]; x in [-9, 9]
+  std::int64_t bound;  // entries in [-bound, bound]; x in [-9, 9]
 };
 
 constexpr SmallShape kSmallShapes[] = {{"2x3_1digit", 2, 3, 9}, {"3x5_2digit", 3, 5, 99}};
@@ -191,8 +193,9 @@ struct SmallSet {
 SmallSet small_set(const SmallShape& shape) {
   gmp_randclass random(gmp_randinit_default);
   random.seed(shape.m * 100 + shape.n);
-  auto in = [&](long bound) {
-    return mpz_class(random.get_z_range(2 * bound + 1)).get_si() - bound;
+  auto in = [&](std::int64_t bound) {
+    return wide::get<std::int64_t>(mpz_class(random.get_z_range(wide::to_mpz(2 * bound + 1)))) -
+           bound;
   };
   SmallSet set;
   for (std::size_t k = 0; k < kSmallCount; ++k) {
@@ -200,20 +203,20 @@ SmallSet small_set(const SmallShape& shape) {
     solver::SmallSystem w;
     w.equations = shape.m;
     w.unknowns = shape.n;
-    std::vector<long> x(shape.n);
-    for (long& xj : x)
+    std::vector<std::int64_t> x(shape.n);
+    for (std::int64_t& xj : x)
       xj = in(9);
     for (std::size_t i = 0; i < shape.m; ++i) {
       Vector row(shape.n);
-      long sum = 0;
+      std::int64_t sum = 0;
       for (std::size_t j = 0; j < shape.n; ++j) {
         w.rows[i][j] = in(shape.bound);
-        row[j] = w.rows[i][j];
+        row[j] = wide::to_mpz(w.rows[i][j]);
         sum += w.rows[i][j] * x[j];
       }
       w.rhs[i] = sum;
       s.rows.push_back(row);
-      s.rhs.emplace_back(sum);
+      s.rhs.push_back(wide::to_mpz(sum));
     }
     set.systems.push_back(s);
     set.words.push_back(w);

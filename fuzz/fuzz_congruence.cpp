@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::size_t kMaxCongruences = 64;
 constexpr std::size_t kMaxBytes = 40;  // 320 bits
-constexpr long kMaxBruteForce = 4096;
+constexpr int kMaxBruteForce = 4096;
 
 std::string text(const std::vector<solver::LinearCongruence>& system) {
   std::string out;
@@ -48,7 +48,7 @@ std::string brute_force(const std::vector<solver::LinearCongruence>& system,
     mpz_lcm(period.get_mpz_t(), period.get_mpz_t(), e.m.get_mpz_t());
     if (period > kMaxBruteForce) return {};
   }
-  for (long x = 0; x < period.get_si(); ++x) {
+  for (int x = 0; x < period; ++x) {
     bool all = true;
     for (const solver::LinearCongruence& e : system)
       all = all && congruence_check::satisfies(e, x);

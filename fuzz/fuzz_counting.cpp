@@ -21,6 +21,7 @@
 #include "linear/counting.h"
 #include "linear/counting_internal.h"
 #include "tests/support/counting_check.h"
+#include "wide/gmp.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ using solver::Infinitude;
 namespace internal = solver::counting_internal;
 
 constexpr std::size_t kMaxUnknowns = 5;
-constexpr long kMaxBruteForce = 20000;  // points of the box searched
+constexpr std::int64_t kMaxBruteForce = 20000;  // points of the box searched
 constexpr std::size_t kMaxListed = 20000;
 
 std::string equation;
@@ -60,7 +61,8 @@ mpz_class count_of_one_sign(const Vector& a, const mpz_class& c) {
   }
   const mpz_class target = sign * c;
   if (target < 0) return 0;
-  return counting_check::generating_function(positive, target.get_ui())[target.get_ui()];
+  const auto top = wide::get<std::size_t>(target);
+  return counting_check::generating_function(positive, top)[top];
 }
 
 void check_infinite(const Vector& a, const mpz_class& shifted, const Infinitude& why) {
@@ -84,7 +86,7 @@ void check_infinite(const Vector& a, const mpz_class& shifted, const Infinitude&
 
 void check_finite(const Vector& a, const mpz_class& c, const mpz_class& shifted, Domain domain,
                   const mpz_class& count) {
-  const long low = domain == Domain::kPositive ? 1 : 0;
+  const int low = domain == Domain::kPositive ? 1 : 0;
   bool has_positive = false;
   bool has_negative = false;
   bool has_zero = false;
@@ -122,8 +124,8 @@ void check_finite(const Vector& a, const mpz_class& c, const mpz_class& shifted,
   }
 
   // Every solution has |a_i| x_i <= |c - sum(a)| + |a_i|, so x_i <= high.
-  const long high = low + static_cast<long>(mpz_class(abs(shifted)).get_ui());
-  long points = 1;
+  const std::int64_t high = low + wide::get<std::int64_t>(mpz_class(abs(shifted)));
+  std::int64_t points = 1;
   for (std::size_t i = 1; i < a.size() && points <= kMaxBruteForce; ++i)
     points *= high - low + 1;
   if (points <= kMaxBruteForce && listed.size() <= kMaxListed && !has_zero &&
@@ -161,10 +163,10 @@ void check_large(const Vector& a, const mpz_class& c) {
 
 void check_frobenius(const Vector& a) {
   bool positive = !a.empty();
-  std::vector<long> values;
+  std::vector<std::int64_t> values;
   for (const mpz_class& x : a) {
     positive = positive && x > 0;
-    values.push_back(x.get_si());
+    values.push_back(wide::get<std::int64_t>(x));
   }
   if (!positive || gcd_of(a) != 1) {
     bool refused = false;
@@ -176,7 +178,8 @@ void check_frobenius(const Vector& a) {
     require(refused, "Frobenius number of what has none");
     return;
   }
-  require(solver::frobenius_number(a) == counting_check::frobenius_by_sieve(values), "Frobenius");
+  require(solver::frobenius_number(a) == wide::to_mpz(counting_check::frobenius_by_sieve(values)),
+          "Frobenius");
 }
 
 }  // namespace
@@ -189,9 +192,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool large = (header & 16U) != 0;
   Vector a;
   for (std::size_t i = 0; i < n; ++i)
-    a.emplace_back(static_cast<long>(static_cast<std::int8_t>(input.byte()) % 13));
-  const long high_byte = input.byte();
-  const long low_byte = input.byte();
+    a.emplace_back(static_cast<std::int8_t>(input.byte()) % 13);
+  const int high_byte = input.byte();
+  const int low_byte = input.byte();
   mpz_class c = (high_byte << 8 | low_byte) % 161 - 40;
   equation = counting_check::text(a) + ", c = " + c.get_str() +
              (domain == Domain::kPositive ? ", positive" : "");

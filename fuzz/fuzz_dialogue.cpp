@@ -13,6 +13,7 @@
 
 #include "dialogue/dialogue.h"
 #include "fuzz/fuzz_input.h"
+#include "wide/int128.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void check_rows(std::string_view transcript) {
     if (k != static_cast<long long>(rows) + dialogue::kFirstSample) {
       fail("rows out of order", transcript);
     }
-    if (static_cast<__int128>(a) * x + static_cast<__int128>(b) * y != sum) {
+    if (wide::Int128{a} * x + wide::Int128{b} * y != sum) {
       fail("a row whose check value is wrong", transcript);
     }
     if (rows == 0) first_sum = sum;

@@ -9,6 +9,7 @@
 #include "dialogue/dialogue.h"
 #include "fuzz/fuzz_input.h"
 #include "solver/solver.h"
+#include "wide/int128.h"
 
 namespace {
 
@@ -38,15 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int64_t y0 = 0;
   const int result = solver::dsolve(a, b, c, &x0, &y0);
   if (result == 1) {
-    if (static_cast<__int128>(a) * x0 + static_cast<__int128>(b) * y0 != c) {
+    if (wide::Int128{a} * x0 + wide::Int128{b} * y0 != c) {
       fail("wrong particular solution", a, b, c);
     }
     const dialogue::GeneralSolution solution =
         dialogue::general_solution(a, b, solver::solve(a, b, c));
     for (int k = dialogue::kFirstSample; k <= dialogue::kLastSample; ++k) {
       const dialogue::SampleRow row = dialogue::sample_row(solution, k);
-      if (static_cast<__int128>(a) * row.x + static_cast<__int128>(b) * row.y != c ||
-          row.sum != c) {
+      if (wide::Int128{a} * row.x + wide::Int128{b} * row.y != c || row.sum != c) {
         fail("wrong sample row", a, b, c);
       }
     }
