@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <memory>
 #include <new>
 #include <string>
@@ -26,6 +27,9 @@
 
 namespace cli {
 namespace {
+
+// Files of any size, read past 2 GiB and stated with their size.
+static_assert(sizeof(off_t) * CHAR_BIT >= 64, "64-bit file offsets");
 
 // Blocks given to the workers ahead of those written out: enough to keep
 // every worker busy while the oldest block waits for its slowest line.
