@@ -1,8 +1,9 @@
 // The quick route's extended gcds, in one word and in limbs, held to GMP's
 // gcd and to the defining congruence s*a ≡ g (mod m): at the edges of a
-// word, with common factors and powers of 2, with the Euclidean worst case
-// of consecutive Fibonacci numbers, with lengths far apart, leading words
-// alike, and on random numbers of every length up to the largest taken.
+// word and of a limb of 32 bits, with common factors and powers of 2, with
+// the Euclidean worst case of consecutive Fibonacci numbers, with lengths
+// far apart, leading words alike, and on random numbers of every length up
+// to the largest taken; and the 128-by-64-bit divisions, against GMP's.
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "cli/limb_bezout.h"
 #include "cli/word_bezout.h"
+#include "wide/int128.h"
 
 namespace {
 
@@ -72,6 +74,18 @@ TEST(WordBezout, Edges) {
       {__LINE__, 7540113804746346429ULL, 12200160415121876738ULL},  // Fibonacci
       {__LINE__, 12200160415121876738ULL, 7540113804746346429ULL},
       {__LINE__, 3 * (1ULL << 40), 9 * (1ULL << 41)},
+      // Either side of 32 bits, where a limb of 32 bits ends.
+      {__LINE__, (1ULL << 31) - 1, 1ULL << 31},
+      {__LINE__, 1ULL << 31, (1ULL << 32) - 1},
+      {__LINE__, (1ULL << 32) - 1, (1ULL << 32) + 1},
+      {__LINE__, (1ULL << 32) + 1, (1ULL << 32) - 1},
+      {__LINE__, 1ULL << 32, (1ULL << 32) + 1},
+      {__LINE__, (1ULL << 32) + 15, 1ULL << 33},
+      {__LINE__, 4294967291ULL, 18446744073709551557ULL},  // the largest primes below 2^32, 2^64
+      {__LINE__, 18446744073709551557ULL, 4294967291ULL},
+      {__LINE__, (1ULL << 63) + 1, kMax},
+      {__LINE__, kMax, (1ULL << 63) - 1},
+      {__LINE__, 18446744073709551614U, 18446744073709551615U},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -110,16 +124,79 @@ TEST(WordBezout, Random) {
 
 TEST(MultiplyMod, AgainstGmp) {
   std::mt19937_64 random(7);
+  constexpr std::uint64_t k31 = 1ULL << 31;
+  constexpr std::uint64_t k32 = 1ULL << 32;
+  constexpr std::uint64_t k63 = 1ULL << 63;
+  // Moduli that need no shift to reach the top bit, one, 31, 32 and 63,
+  // and products whose halves of 32 bits are all ones or all zeros.
   const std::uint64_t fixed[][3] = {
-      {kMax, kMax - 1, kMax}, {0, 5, 7}, {kMax, 0, 1}, {kMax, 1, 2}, {1ULL << 63, 3, 5}};
+      {kMax, kMax - 1, kMax},
+      {0, 5, 7},
+      {kMax, 0, 1},
+      {kMax, 1, 2},
+      {k63, 3, 5},
+      {kMax, kMax - 2, kMax - 1},
+      {kMax - 1, kMax - 2, kMax - 1},
+      {kMax, k63, k63 + 1},
+      {kMax, k63 - 1, k63},
+      {k63, k63 - 1, k63},
+      {kMax, (k63 - 1) / 2, k63 - 1},
+      {kMax, k32, k32 + 1},
+      {kMax, k32 - 2, k32 - 1},
+      {k32 + 1, k32, k32 + 1},
+      {kMax, k31, k31 + 1},
+      {kMax, k31 - 2, k31 - 1},
+      {k32 * (k32 - 1), k32 - 1, k32},
+      {kMax, 4294967290ULL, 4294967291ULL},
+      {kMax, 18446744073709551556ULL, 18446744073709551557ULL},
+      {0xFFFFFFFF00000000ULL, 0xFFFFFFFF00000000ULL - 1, 0xFFFFFFFF00000000ULL},
+      {0x00000000FFFFFFFFULL, 0xFFFFFFFF00000001ULL, 0xFFFFFFFF00000002ULL},
+  };
   for (const auto& f : fixed)
-    EXPECT_EQ(big(cli::multiply_mod(f[0], f[1], f[2])), big(f[0]) * big(f[1]) % big(f[2]));
+    EXPECT_EQ(big(cli::multiply_mod(f[0], f[1], f[2])), big(f[0]) * big(f[1]) % big(f[2]))
+        << f[0] << " " << f[1] << " " << f[2];
   for (int i = 0; i < 10000; ++i) {
     const std::uint64_t n = (random() >> (random() % 64)) | 1;
     const std::uint64_t x = random() >> (random() % 64);
     const std::uint64_t y = random() % n;
     ASSERT_EQ(big(cli::multiply_mod(x, y, n)), big(x) * big(y) % big(n))
         << x << " " << y << " " << n;
+  }
+}
+
+// n / d for n of 128 bits whose quotient fits a word: the high word below
+// d, at its largest, at 0, and with halves of 32 bits that test each step
+// of a division by halves.
+TEST(WideQuotient, AgainstGmp) {
+  std::mt19937_64 random(19);
+  const auto check = [](std::uint64_t high, std::uint64_t low, std::uint64_t d) {
+    const mpz_class n = (big(high) << 64) + big(low);
+    const mpz_class q = n / big(d);
+    const std::uint64_t got = cli::wide_quotient(wide::from_words(high, low), d);
+    return big(got) == q ? std::string() : std::to_string(got) + " not " + q.get_str();
+  };
+  const std::uint64_t fixed[][3] = {
+      {0, 0, 1},
+      {0, kMax, 1},
+      {kMax - 1, kMax, kMax},
+      {kMax - 1, 0, kMax},
+      {(1ULL << 63) - 1, kMax, 1ULL << 63},
+      {1ULL << 62, 0, (1ULL << 63) + 1},
+      {(1ULL << 32) - 1, kMax, 1ULL << 32},
+      {(1ULL << 31), 0, (1ULL << 32) - 1},
+      {0, (1ULL << 32) - 1, (1ULL << 32) - 1},
+      {4294967290ULL, 0xFFFFFFFF00000000ULL, 4294967291ULL},
+      {0xFFFFFFFF00000000ULL, 0x00000000FFFFFFFFULL, 0xFFFFFFFF00000001ULL},
+      {0x7FFFFFFF80000000ULL, 0x7FFFFFFF80000000ULL, 0x8000000000000000ULL},
+      {18446744073709551556ULL, kMax, 18446744073709551557ULL},
+  };
+  for (const auto& f : fixed)
+    EXPECT_EQ(check(f[0], f[1], f[2]), "") << f[0] << " " << f[1] << " " << f[2];
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t d = (random() >> (random() % 64)) | 1;
+    const std::uint64_t high = random() % d;
+    const std::uint64_t low = random() >> (random() % 64);
+    ASSERT_EQ(check(high, low, d), "") << high << " " << low << " " << d;
   }
 }
 
@@ -208,6 +285,17 @@ TEST(LimbBezout, Edges) {
       {__LINE__, power2(3000) + 5, word + 13},
       {__LINE__, word + 13, power2(3000) + 5},
       {__LINE__, power2(3000) + 5, power2(2900) + 1},
+      // Two and three limbs of 32 bits, at their edges.
+      {__LINE__, power2(32) + 1, power2(32) - 1},
+      {__LINE__, power2(33) - 1, power2(32) + 1},
+      {__LINE__, word - 1, power2(32) + 1},
+      {__LINE__, word - 2, word - 1},
+      {__LINE__, word + 1, power2(32)},
+      {__LINE__, power2(96) - 1, power2(64) - 1},
+      {__LINE__, power2(96) + 1, power2(95) - 1},
+      {__LINE__, (power2(64) - 59) * (power2(32) - 5), (power2(32) - 5) * 4294967291UL},
+      {__LINE__, power2(31) * (power2(64) + 1), power2(33) * (power2(64) - 1)},
+      {__LINE__, power2(128) - 1, power2(64) + 1},
   };
   cli::LimbBezout work;
   for (const Case& c : cases) {

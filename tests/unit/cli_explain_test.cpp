@@ -410,7 +410,14 @@ TEST(Explain, Cases) {
       {__LINE__, INT32_MIN, -1, INT32_MIN},
       {__LINE__, INT32_MIN, INT32_MAX, 1},
       {__LINE__, 1134903170, 1836311903, 7},
-      // Quotients on either side of the packed form's limit, and larger.
+      // Quotients either side of 32 and 64 bits, of the packed form's
+      // limit, and larger.
+      {__LINE__, power(2, 31) * 7 + 3, 7, 1},
+      {__LINE__, (power(2, 32) - 1) * 5 + 2, 5, 3},
+      {__LINE__, power(2, 32) * 5 + 2, 5, 3},
+      {__LINE__, -((power(2, 32) + 1) * 9 + 4), 9, 2},
+      {__LINE__, power(2, 63) * 3 + 1, 3, 1},
+      {__LINE__, power(2, 64) * 3 + 2, -3, 1},
       {__LINE__, (q61 - 1) * 5 + 2, 5, 3},
       {__LINE__, q61 * 5 + 2, 5, 3},
       {__LINE__, -(q61 * 5 + 2), 5, 3},

@@ -1,7 +1,8 @@
 // JSON string literals of any bytes: quotes, backslashes and control
 // characters escaped, every well-formed UTF-8 sequence kept and every byte
 // of an ill-formed one replaced by U+FFFD, held against a decoder of the
-// bit patterns written here and over every code point.
+// bit patterns written here and over every code point; and integers of
+// every width, digit for digit as GMP writes them.
 #include "cli/json.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/output.h"
 
@@ -217,6 +220,41 @@ TEST(CliJson, AgreesWithTheDecoderOnEveryTwoBytesAndEveryBoundary) {
   }
   const std::string literal = json(text);
   EXPECT_TRUE(literal == expected_json(text)) << first_difference(literal, expected_json(text));
+}
+
+// Integers through the writer of machine integers and through GMP's, on
+// either side of 32 and 64 bits and of one and two limbs; line numbers
+// beyond 32 bits.
+TEST(CliJson, WritesIntegersOfEveryWidthAsGmpDoes) {
+  std::vector<mpz_class> values;
+  for (const int bits : {0, 1, 31, 32, 33, 62, 63, 64, 65, 96, 127, 128, 129, 200}) {
+    const mpz_class power = mpz_class(1) << bits;
+    for (const mpz_class& v : {mpz_class(power - 1), power, mpz_class(power + 1)}) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+  std::string written;
+  {
+    cli::Output out(&written);
+    cli::json_integers(out, values);
+    out.flush();
+  }
+  std::string expected = "[";
+  for (std::size_t i = 0; i < values.size(); ++i)
+    expected += (i == 0 ? "\"" : ",\"") + values[i].get_str() + "\"";
+  EXPECT_EQ(written, expected + "]");
+
+  for (const std::uint64_t line : {std::uint64_t{1}, std::uint64_t{4294967295U},
+                                   std::uint64_t{4294967296U}, std::uint64_t{UINT64_MAX}}) {
+    std::string error;
+    {
+      cli::Output out(&error);
+      cli::json_line_error(out, "-", line, "x");
+      out.flush();
+    }
+    EXPECT_EQ(error, "{\"file\":\"-\",\"line\":" + std::to_string(line) + ",\"error\":\"x\"}\n");
+  }
 }
 
 }  // namespace

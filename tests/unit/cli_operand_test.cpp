@@ -26,6 +26,15 @@ TEST(CliOperand, ParsesSignedDecimalIntegersOnly) {
       {__LINE__, "000123", true, true, "123"},
       {__LINE__, "999999999999999999", true, true, "999999999999999999"},
       {__LINE__, "-999999999999999999", true, true, "-999999999999999999"},
+      // Either side of 32 bits, which a long may have.
+      {__LINE__, "2147483647", true, true, "2147483647"},
+      {__LINE__, "2147483648", true, true, "2147483648"},
+      {__LINE__, "-2147483648", true, true, "-2147483648"},
+      {__LINE__, "-2147483649", true, true, "-2147483649"},
+      {__LINE__, "4294967295", true, true, "4294967295"},
+      {__LINE__, "4294967296", true, true, "4294967296"},
+      {__LINE__, "-4294967297", true, true, "-4294967297"},
+      {__LINE__, "+281474976710656", true, true, "281474976710656"},
       // 19 digits may overflow 63 bits: kept for GMP, as all longer ones.
       {__LINE__, "1000000000000000000", true, false, "1000000000000000000"},
       {__LINE__, "-9223372036854775808", true, false, "-9223372036854775808"},

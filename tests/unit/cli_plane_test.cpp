@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/reduced.h"
 #include "linear/equation.h"
 #include "wide/int128.h"
 
@@ -187,6 +188,11 @@ TEST(CliPlane, AnswersHoldAndBothPathsAgree) {
       {__LINE__, INT64_MIN, 1, 1, 0},
       {__LINE__, 1000000007, 998244353, 1000000009, 1},
       {__LINE__, 6, 10, 14, 7},  // no solution
+      // Either side of 32 bits.
+      {__LINE__, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
+      {__LINE__, INT32_MAX, -(1LL << 32), (1LL << 32) + 1, 1LL << 33},
+      {__LINE__, (1LL << 32) - 1, (1LL << 32) + 1, 1LL << 31, -(1LL << 40)},
+      {__LINE__, -(1LL << 31) - 1, 1LL << 32, 3, INT32_MAX},
   };
   for (const auto& t : cases)
     run(t.a1, t.a2, t.a3, t.c, t.line);
@@ -209,6 +215,74 @@ TEST(CliPlane, AnswersHoldAndBothPathsAgree) {
   }
   // The machine path decides nearly every equation.
   EXPECT_GT(decided, tries / 2);
+}
+
+// The batch's choice between the machine path and the exact one, through
+// solve_reduced(): every equation whose numbers fit 64 bits is offered to
+// the machine path, and either way the gcd and the answer are the exact
+// ones (a gcd of 2^31 or 2^32 included).
+TEST(CliPlane, TakesTheMachinePathForEverySixtyFourBitEquation) {
+  const mpz_class w31 = mpz_class(1) << 31;
+  const mpz_class w32 = mpz_class(1) << 32;
+  const mpz_class w63 = mpz_class(1) << 63;
+  struct Case {
+    int line;
+    mpz_class a1, a2, a3, c;
+  };
+  const Case cases[] = {
+      {__LINE__, -w31, -w31, -w31, 1},  // gcd 2^31, no solution
+      {__LINE__, -w31, -w31, -w31, w31},
+      {__LINE__, w32, -w32, w32 * 3, w32 * 5},
+      {__LINE__, w31, w32, w32 + w31, w32},
+      {__LINE__, w32 - 1, w32 + 1, w32 * 2, 7},
+      {__LINE__, w32 + 7, w32 * 3 - 1, w31 * 5 + 3, 1},
+      {__LINE__, (w32 << 8) + 1, -(w32 << 13) + 3, (w32 << 18) - 7, w32},
+      {__LINE__, mpz_class("1234567890123"), mpz_class("-987654321987"), mpz_class("555555555555"),
+       w32 * 3},
+      {__LINE__, w63 - 1, -(w63 - 1), 3, w63 - 1},
+      {__LINE__, w63 - 1, w63 - 2, w63 - 3, -(w63 - 1)},
+      {__LINE__, -w63, 1, 1, 0},  // INT64_MIN: the exact path
+      {__LINE__, w63, 3, 5, 1},   // beyond 64 bits: the exact path
+      {__LINE__, 6, 10, 15, w63},
+  };
+  solver::LinearSolver scratch;
+  cli::ReducedEquation e;
+  int machined = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE("line " + std::to_string(k.line));
+    const std::array<mpz_class, 3> a{k.a1, k.a2, k.a3};
+    mpz_class g;
+    mpz_gcd(g.get_mpz_t(), k.a1.get_mpz_t(), k.a2.get_mpz_t());
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), k.a3.get_mpz_t());
+    cli::solve_reduced({k.a1, k.a2, k.a3}, k.c, scratch, &e);
+    EXPECT_EQ(e.gcd, g);
+    EXPECT_EQ(e.solvable, k.c % g == 0);
+    // Numbers below 2^63 in magnitude go to the machine path, which answers
+    // where it decides alone.
+    bool small = true;
+    for (const mpz_class* v : {&k.a1, &k.a2, &k.a3, &k.c})
+      small = small && abs(*v) < w63;
+    bool machine = false;
+    if (small) {
+      cli::Plane<wide::Int128> plane;
+      std::int64_t plane_gcd = 0;
+      const auto word = [](const mpz_class& v) { return std::stoll(v.get_str()); };
+      machine = cli::reduce_plane_fast({word(k.a1), word(k.a2), word(k.a3)}, word(k.c), &plane,
+                                       &plane_gcd) == cli::PlaneOutcome::kSolved;
+    }
+    EXPECT_EQ(e.machine, machine);
+    machined += machine ? 1 : 0;
+    if (!e.solvable) continue;
+    cli::hold_in_gmp(&e);
+    cli::Plane<mpz_class> answer;
+    for (std::size_t i = 0; i < 3; ++i) {
+      answer.particular[i] = e.particular[i];
+      answer.basis[0][i] = e.basis[0][i];
+      answer.basis[1][i] = e.basis[1][i];
+    }
+    EXPECT_EQ(text(answer), text(exact(a, k.c)));
+  }
+  EXPECT_GE(machined, 6);
 }
 
 // Any basis of the lattice and any solution give the same answer.
