@@ -5,6 +5,7 @@
 #define LDESOLVE_WIDE_INT128_H
 
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace wide {
@@ -38,13 +39,8 @@ class PortableUInt128 {
       return static_cast<T>(low_);
     }
   }
-  explicit constexpr operator double() const {
-    return static_cast<double>(high_) * 18446744073709551616.0 + static_cast<double>(low_);
-  }
-  explicit constexpr operator long double() const {
-    return static_cast<long double>(high_) * 18446744073709551616.0L +
-           static_cast<long double>(low_);
-  }
+  explicit constexpr operator double() const { return to_floating<double>(); }
+  explicit constexpr operator long double() const { return to_floating<long double>(); }
 
   friend constexpr PortableUInt128 operator+(PortableUInt128 a, PortableUInt128 b) {
     const std::uint64_t low = a.low_ + b.low_;
@@ -116,6 +112,16 @@ class PortableUInt128 {
   constexpr PortableUInt128& operator>>=(int shift) { return *this = *this >> shift; }
   constexpr PortableUInt128& operator++() { return *this += 1; }
   constexpr PortableUInt128& operator--() { return *this -= 1; }
+  constexpr PortableUInt128 operator++(int) {
+    const PortableUInt128 old = *this;
+    *this += 1;
+    return old;
+  }
+  constexpr PortableUInt128 operator--(int) {
+    const PortableUInt128 old = *this;
+    *this -= 1;
+    return old;
+  }
 
   // The full product of two words, in 32-bit halves.
   static constexpr PortableUInt128 multiply(std::uint64_t a, std::uint64_t b) {
@@ -128,6 +134,25 @@ class PortableUInt128 {
   }
 
  private:
+  // Rounded once, to nearest: high * 2^64 + low would round twice where
+  // the type has fewer than 64 digits, so there the leading 64 bits, with
+  // a sticky bit for the rest below the type's last digit, convert as the
+  // whole value would.
+  template <typename Floating>
+  constexpr Floating to_floating() const {
+    if (high_ == 0) return static_cast<Floating>(low_);
+    if constexpr (std::numeric_limits<Floating>::digits >= 64) {
+      // high converts exactly, so only the sum rounds.
+      return static_cast<Floating>(high_) * 18446744073709551616.0L + static_cast<Floating>(low_);
+    }
+    const int shift = bit_length(*this) - 64;
+    std::uint64_t top = (*this >> shift).low_;
+    if (shift > 0 && (low_ << (64 - shift)) != 0) top |= 1;
+    Floating scale = 1;
+    for (int i = 0; i < shift; ++i)
+      scale *= 2;
+    return static_cast<Floating>(top) * scale;
+  }
   static constexpr int bit_length(PortableUInt128 a) {
     int bits = 0;
     std::uint64_t top = a.high_ != 0 ? a.high_ : a.low_;
@@ -233,8 +258,12 @@ class PortableInt128 {
     return PortableInt128(~(~a.bits_ >> shift));
   }
 
-  friend constexpr bool operator==(PortableInt128 a, PortableInt128 b) { return a.bits_ == b.bits_; }
-  friend constexpr bool operator!=(PortableInt128 a, PortableInt128 b) { return a.bits_ != b.bits_; }
+  friend constexpr bool operator==(PortableInt128 a, PortableInt128 b) {
+    return a.bits_ == b.bits_;
+  }
+  friend constexpr bool operator!=(PortableInt128 a, PortableInt128 b) {
+    return a.bits_ != b.bits_;
+  }
   friend constexpr bool operator<(PortableInt128 a, PortableInt128 b) {
     if (a.negative() != b.negative()) return a.negative();
     return a.bits_ < b.bits_;
@@ -251,10 +280,21 @@ class PortableInt128 {
   constexpr PortableInt128& operator%=(PortableInt128 b) { return *this = *this % b; }
   constexpr PortableInt128& operator&=(PortableInt128 b) { return *this = *this & b; }
   constexpr PortableInt128& operator|=(PortableInt128 b) { return *this = *this | b; }
+  constexpr PortableInt128& operator^=(PortableInt128 b) { return *this = *this ^ b; }
   constexpr PortableInt128& operator<<=(int shift) { return *this = *this << shift; }
   constexpr PortableInt128& operator>>=(int shift) { return *this = *this >> shift; }
   constexpr PortableInt128& operator++() { return *this += 1; }
   constexpr PortableInt128& operator--() { return *this -= 1; }
+  constexpr PortableInt128 operator++(int) {
+    const PortableInt128 old = *this;
+    *this += 1;
+    return old;
+  }
+  constexpr PortableInt128 operator--(int) {
+    const PortableInt128 old = *this;
+    *this -= 1;
+    return old;
+  }
 
  private:
   constexpr bool negative() const { return (bits_.high() >> 63) != 0; }
@@ -283,8 +323,12 @@ constexpr UInt128 multiply_wide(std::uint64_t a, std::uint64_t b) {
 }
 
 // The words of a 128-bit value, whichever type holds it.
-constexpr std::uint64_t low_word(UInt128 v) { return static_cast<std::uint64_t>(v); }
-constexpr std::uint64_t high_word(UInt128 v) { return static_cast<std::uint64_t>(v >> 64); }
+constexpr std::uint64_t low_word(UInt128 v) {
+  return static_cast<std::uint64_t>(v);
+}
+constexpr std::uint64_t high_word(UInt128 v) {
+  return static_cast<std::uint64_t>(v >> 64);
+}
 constexpr UInt128 from_words(std::uint64_t high, std::uint64_t low) {
   return static_cast<UInt128>(high) << 64 | low;
 }
