@@ -38,7 +38,7 @@
 namespace {
 
 constexpr int kMaxArguments = 16;
-constexpr long kMaxWalk = 2000;  // solutions walked one by one
+constexpr int kMaxWalk = 2000;  // solutions walked one by one
 
 void require(bool condition, const char* what) {
   if (!condition) {
@@ -54,7 +54,7 @@ struct LineCount final : cli::StepSink {
   void integer(const mpz_class& /*value*/) override {}
   void end_line() override { ++lines; }
   bool failed() const override { return false; }
-  long lines = 0;
+  int lines = 0;
 };
 
 bool in(const cli::Interval& range, const mpz_class& v) {
@@ -69,7 +69,7 @@ void check_range(const cli::TwoUnknowns& s, const cli::Options& o) {
     if (r.empty && !r.every_pair) {
       mpz_class x;
       mpz_class y;
-      for (long k = -50; k <= 50; ++k) {
+      for (int k = -50; k <= 50; ++k) {
         cli::solution_at(s, k, &x, &y);
         require(!(in(o.x, x) && in(o.y, y)), "a solution in an empty range");
       }
@@ -94,7 +94,7 @@ void check_range(const cli::TwoUnknowns& s, const cli::Options& o) {
   cli::SolutionWalk walk(s, r, o.x, o.y);
   mpz_class x;
   mpz_class y;
-  long n = 0;
+  int n = 0;
   while (walk.next(&x, &y)) {
     require(s.a * x + s.b * y == s.c, "a listed solution");
     require(in(o.x, x) && in(o.y, y), "a listed solution outside the range");

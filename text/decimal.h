@@ -118,10 +118,13 @@ class Decimal {
   explicit Decimal(wide::Int128 value)
       : start_(static_cast<std::size_t>(decimal_before(value, text_.data() + kMaxDecimalSize) -
                                         text_.data())) {}
+  // Written in the body: clang takes text_ for uninitialized in the
+  // initializers of a template, which it is not.
   template <typename U, typename = std::enable_if_t<std::is_same_v<U, wide::UInt128>>>
-  explicit Decimal(U value)
-      : start_(static_cast<std::size_t>(
-            unsigned_decimal_before(value, text_.data() + kMaxDecimalSize) - text_.data())) {}
+  explicit Decimal(U value) : start_(0) {
+    char* const end = text_.data() + kMaxDecimalSize;
+    start_ = static_cast<std::size_t>(unsigned_decimal_before(value, end) - text_.data());
+  }
 
   std::string_view view() const { return {text_.data() + start_, kMaxDecimalSize - start_}; }
 
