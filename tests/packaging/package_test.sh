@@ -7,6 +7,9 @@
 # against the unpacked libraries with find_package() and with pkg-config,
 # and the unpacked Python module imported by the system's python.
 set -euo pipefail
+# The build tool that the project's build needs (ninja-build), not make,
+# which a machine set up with tools/packages.sh may lack.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 transcripts=$source_dir/tests/dialogue/transcripts

@@ -2,6 +2,9 @@
 # tests/packaging/subdirectory_test.sh: builds subdirectory_consumer, which takes
 # this tree with add_subdirectory(), and runs what it built.
 set -euo pipefail
+# The build tool that the project's build needs (ninja-build), not make,
+# which a machine set up with tools/packages.sh may lack.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
