@@ -430,7 +430,11 @@ TEST(PortableUInt128, ConversionsToNarrowerIntegersKeepTheLowBits) {
 #if defined(__SIZEOF_INT128__)
     if (static_cast<std::int64_t>(portable_signed(w)) !=
             static_cast<std::int64_t>(native_signed(w)) ||
-        static_cast<std::int32_t>(portable(w)) != static_cast<std::int32_t>(native(w))) {
+        static_cast<std::uint64_t>(portable_signed(w)) !=
+            static_cast<std::uint64_t>(native_signed(w)) ||
+        static_cast<std::int32_t>(portable(w)) != static_cast<std::int32_t>(native(w)) ||
+        static_cast<std::uint32_t>(portable_signed(w)) !=
+            static_cast<std::uint32_t>(native_signed(w))) {
       return exact_words::hex(w) + ": not as the built-in type";
     }
 #endif
