@@ -115,6 +115,8 @@ if(LDESOLVE_BUILD_PROGRAM)
   install(FILES ${PROJECT_SOURCE_DIR}/cli/ldesolve.bash
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ldesolve
     COMPONENT program)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/ldesolve.lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ldesolve COMPONENT program)
   ldesolve_package_docs(ldesolve program)
 endif()
 

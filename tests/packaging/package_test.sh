@@ -73,7 +73,7 @@ expect_in() {  # expect_in LIST PATTERN...
 }
 expect_in program usr/bin/ldesolve usr/libexec/ldesolve/ldesolve-cli \
   usr/libexec/ldesolve/ldesolve-lattice.so usr/share/man/man1/ldesolve.1.gz \
-  usr/share/bash-completion/completions/ldesolve \
+  usr/share/bash-completion/completions/ldesolve usr/share/lintian/overrides/ldesolve \
   usr/share/doc/ldesolve/copyright usr/share/doc/ldesolve/changelog.gz
 expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
   usr/include/ldesolve/solver/general.h usr/include/ldesolve/linear/equation.h \
