@@ -244,7 +244,8 @@ bool lehmer_pass(State* st) {
   const Limb* a = st->a;
   const std::size_t bits =
       kLimbBits * st->an - static_cast<std::size_t>(limb_leading_zeros(a[st->an - 1]));
-  const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(bits) - 2 * kLimbBits;
+  const std::ptrdiff_t shift =
+      static_cast<std::ptrdiff_t>(bits) - 2 * static_cast<std::ptrdiff_t>(kLimbBits);
   const Wide wa = window(a, st->an, shift);
   const Wide wb = window(st->b, st->bn, shift);
   Limb ah = static_cast<Limb>(wa >> kLimbBits);

@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 build=build/plain
 [[ -f "$build/compile_commands.json" ]] || cmake --preset plain >/dev/null
 
-mapfile -t sources < <(git ls-files --cached --others --exclude-standard 'solver/*.cpp' 'linear/*.cpp' 'dialogue/*.cpp' 'cli/*.cpp' 'valueio/*.cpp' 'platform/*.cpp' 'fuzz/*.cpp' 'bench/*.cpp' 'python/*.cpp')
+# Every part's sources, whichever folders there are; the tests' own are
+# left to the compilers' warnings.
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' ':(exclude)tests/*')
 mapfile -t all_cpp < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
 echo "clang-tidy: ${#sources[@]} files"
