@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/limb_bezout.h"
-#include "cli/limb_number.h"
+#include "arith/limb_bezout.h"
+#include "arith/limb_number.h"
 #include "cli/output.h"
 #include "cli/written_congruence.h"
 
@@ -88,16 +88,16 @@ void BM_mpz_gcdext(benchmark::State& state, unsigned long bits) {
 // The route's own extended gcd on the same numbers, in limbs.
 void BM_limb_bezout(benchmark::State& state, unsigned long bits) {
   const Lines& set = lines(bits);
-  std::vector<cli::LimbNumber> a(set.a.size());
-  std::vector<cli::LimbNumber> m(set.m.size());
+  std::vector<ldesolve::arith::LimbNumber> a(set.a.size());
+  std::vector<ldesolve::arith::LimbNumber> m(set.m.size());
   for (std::size_t i = 0; i < set.a.size(); ++i) {
-    cli::read_limbs(set.a[i].get_str(), &a[i]);
-    cli::read_limbs(set.m[i].get_str(), &m[i]);
+    ldesolve::arith::read_limbs(set.a[i].get_str(), &a[i]);
+    ldesolve::arith::read_limbs(set.m[i].get_str(), &m[i]);
   }
-  cli::LimbBezout work;
+  ldesolve::arith::LimbBezout work;
   for (auto _ : state) {
     for (std::size_t i = 0; i < a.size(); ++i)
-      cli::limb_bezout(a[i], m[i], &work);
+      ldesolve::arith::limb_bezout(a[i], m[i], &work);
     benchmark::DoNotOptimize(work.s.size);
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * a.size()));

@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/utf8.h"
+#include "arith/utf8.h"
 
 namespace cli {
 namespace {
+
+using ldesolve::arith::decode_utf8;
 
 constexpr std::string_view kProgram = "ldesolve: ";
 

@@ -1,10 +1,12 @@
 // JSON Lines output of the command line.
 #include "cli/json.h"
 
-#include "cli/utf8.h"
+#include "arith/utf8.h"
 
 namespace cli {
 namespace {
+
+using ldesolve::arith::decode_utf8;
 
 void number(Output& out, const mpz_class& v) {
   out.put('"');

@@ -6,12 +6,22 @@
 
 #include <cstdint>
 
-#include "cli/digit_words.h"
-#include "cli/word_bezout.h"
+#include "arith/digit_words.h"
+#include "arith/word_bezout.h"
 #include "linear/written_chars.h"
 
 namespace cli {
 namespace {
+
+using ldesolve::arith::leading_digits;
+using ldesolve::arith::limb_bezout;
+using ldesolve::arith::LimbBezout;
+using ldesolve::arith::mpz_view;
+using ldesolve::arith::multiply_mod;
+using ldesolve::arith::read_limbs;
+using ldesolve::arith::word_bezout;
+using ldesolve::arith::word_of_digits;
+using ldesolve::arith::WordBezout;
 
 constexpr std::string_view kCongruent = "\xE2\x89\xA1";
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/limb_bezout.h"
-#include "cli/limb_number.h"
+#include "arith/limb_bezout.h"
+#include "arith/limb_number.h"
 #include "cli/output.h"
 
 namespace cli {
@@ -20,8 +20,8 @@ namespace cli {
 // allocates nothing once the numbers' sizes have been seen.
 struct QuickCongruence {
   // Numbers of up to kMaxLimbs limbs.
-  LimbNumber a, c, m;
-  LimbBezout bezout;
+  ldesolve::arith::LimbNumber a, c, m;
+  ldesolve::arith::LimbBezout bezout;
   mpz_class product, quotient, n, x;
   // Larger numbers, on GMP alone.
   std::string digits;

@@ -15,21 +15,21 @@
 #include <random>
 #include <string>
 
-#include "cli/limb_number.h"
+#include "arith/limb_number.h"
 #include "cli/output.h"
 #include "cli/written_congruence.h"
 #include "tests/support/batch_congruence.h"
 
 namespace {
 
-mpz_class value_of(const cli::LimbNumber& x) {
+mpz_class value_of(const ldesolve::arith::LimbNumber& x) {
   mpz_t view;
-  return mpz_class(cli::mpz_view(x, false, view));
+  return mpz_class(ldesolve::arith::mpz_view(x, false, view));
 }
 
 TEST(ReadLimbs, AsGmpReadsThem) {
   std::mt19937_64 random(5);
-  cli::LimbNumber x;
+  ldesolve::arith::LimbNumber x;
   for (const std::string digits :
        {"0", "000", "1", "0001", "18446744073709551615", "18446744073709551616",
         "9999999999999999999", "10000000000000000000", "340282366920938463463374607431768211456",
@@ -38,21 +38,22 @@ TEST(ReadLimbs, AsGmpReadsThem) {
         "999999999", "1000000000", "1000000001", "4294967295", "4294967296", "999999999999999999",
         "1000000000000000000", "18446744073709551614", "79228162514264337593543950335",
         "79228162514264337593543950336", "1000000000000000000000000000000000000000"}) {
-    ASSERT_TRUE(cli::read_limbs(digits, &x));
+    ASSERT_TRUE(ldesolve::arith::read_limbs(digits, &x));
     EXPECT_EQ(value_of(x), mpz_class(digits, 10)) << digits;
   }
-  for (std::size_t length = 1; length <= cli::kMaxLimbDigits; length += 1 + random() % 7) {
+  for (std::size_t length = 1; length <= ldesolve::arith::kMaxLimbDigits;
+       length += 1 + random() % 7) {
     std::string digits(random() % 3, '0');
     digits += static_cast<char>('1' + random() % 9);
     while (digits.size() < length)
       digits += static_cast<char>('0' + random() % 10);
-    ASSERT_TRUE(cli::read_limbs(digits, &x));
+    ASSERT_TRUE(ldesolve::arith::read_limbs(digits, &x));
     ASSERT_EQ(value_of(x), mpz_class(digits, 10)) << digits;
   }
-  const std::string nines(cli::kMaxLimbDigits, '9');
-  ASSERT_TRUE(cli::read_limbs("00" + nines, &x));
+  const std::string nines(ldesolve::arith::kMaxLimbDigits, '9');
+  ASSERT_TRUE(ldesolve::arith::read_limbs("00" + nines, &x));
   EXPECT_EQ(value_of(x), mpz_class(nines, 10));
-  EXPECT_FALSE(cli::read_limbs("1" + nines, &x));
+  EXPECT_FALSE(ldesolve::arith::read_limbs("1" + nines, &x));
 }
 
 // The route's answers to `lines`, in the order given, or "refused".

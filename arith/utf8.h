@@ -1,12 +1,12 @@
 // Reading one UTF-8 sequence: what the JSON writer and the quoting of
 // messages both need to tell a character from bytes that must be escaped.
-#ifndef LDESOLVE_CLI_UTF8_H
-#define LDESOLVE_CLI_UTF8_H
+#ifndef LDESOLVE_ARITH_UTF8_H
+#define LDESOLVE_ARITH_UTF8_H
 
 #include <cstddef>
 #include <string_view>
 
-namespace cli {
+namespace ldesolve::arith {
 
 // The code point of the well-formed UTF-8 sequence at the start of `text`
 // and its length, or a length of 0 (overlong forms, surrogates and values
@@ -44,6 +44,6 @@ inline std::size_t decode_utf8(std::string_view text, char32_t* code) {
   return length;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::arith
 
-#endif  // LDESOLVE_CLI_UTF8_H
+#endif  // LDESOLVE_ARITH_UTF8_H

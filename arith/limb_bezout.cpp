@@ -21,7 +21,7 @@
 // windows that are off by less than 1.25 units of their last place (the
 // first run's neglect of al and bl), which the same bound absorbs: 2^(h+1)
 // > 1.5 * 2^(h-1).
-#include "cli/limb_bezout.h"
+#include "arith/limb_bezout.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,9 +30,9 @@
 #include <cstring>
 #include <utility>
 
-#include "cli/word_bezout.h"
+#include "arith/word_bezout.h"
 
-namespace cli {
+namespace ldesolve::arith {
 namespace {
 
 using Wide = DoubleLimb;
@@ -366,4 +366,4 @@ void limb_bezout(const LimbNumber& a, const LimbNumber& m, LimbBezout* w) {
   w->s_negative = !st.s_positive && sn != 0;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::arith

@@ -2,15 +2,15 @@
 // with, and the value of digits in a 64-bit word. The quick congruence
 // route's readers, where the scan of long numbers is a visible cost. Not
 // installed.
-#ifndef LDESOLVE_CLI_DIGIT_WORDS_H
-#define LDESOLVE_CLI_DIGIT_WORDS_H
+#ifndef LDESOLVE_ARITH_DIGIT_WORDS_H
+#define LDESOLVE_ARITH_DIGIT_WORDS_H
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-namespace cli {
+namespace ldesolve::arith {
 
 namespace digit_words_internal {
 
@@ -96,6 +96,6 @@ inline bool word_of_digits(std::string_view digits, std::uint64_t* value) {
   return true;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::arith
 
-#endif  // LDESOLVE_CLI_DIGIT_WORDS_H
+#endif  // LDESOLVE_ARITH_DIGIT_WORDS_H

@@ -5,11 +5,11 @@
 // comparison turned into conditional moves: half the time in all. The
 // shifts take out powers of 2 that one or two Montgomery reductions put
 // back at the end.
-#include "cli/word_bezout.h"
+#include "arith/word_bezout.h"
 
 #include <algorithm>
 
-namespace cli {
+namespace ldesolve::arith {
 namespace {
 
 using Wide = wide::UInt128;
@@ -204,4 +204,4 @@ std::uint64_t wide_quotient(Wide n, std::uint64_t d) {
   return divide_wide(n, d).quotient;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::arith

@@ -2,11 +2,11 @@
 // of 64 bits, 9 of 32) into one word, then Horner's rule in that power of
 // 10, the new word entering as the first carry; no terminated copy of the
 // text, no scan for blanks or signs.
-#include "cli/limb_number.h"
+#include "arith/limb_number.h"
 
-#include "cli/digit_words.h"
+#include "arith/digit_words.h"
 
-namespace cli {
+namespace ldesolve::arith {
 namespace {
 
 constexpr std::size_t kChunkDigits = kLimbBits == 64 ? 19 : 9;
@@ -49,4 +49,4 @@ mpz_srcptr mpz_view(const LimbNumber& x, bool negative, mpz_ptr view) {
   return mpz_roinit_n(view, x.limbs.data(), negative ? -size : size);
 }
 
-}  // namespace cli
+}  // namespace ldesolve::arith

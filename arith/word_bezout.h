@@ -1,15 +1,15 @@
 // The extended gcd of two 64-bit words, g = gcd(a, m) and s with
 // s*a ≡ g (mod m), by a binary algorithm whose steps do not branch on the
 // numbers; and the 128-by-64-bit divisions around it.
-// Internals of the command line's quick route, not installed.
-#ifndef LDESOLVE_CLI_WORD_BEZOUT_H
-#define LDESOLVE_CLI_WORD_BEZOUT_H
+// Internals of the quick routes, not installed.
+#ifndef LDESOLVE_ARITH_WORD_BEZOUT_H
+#define LDESOLVE_ARITH_WORD_BEZOUT_H
 
 #include <cstdint>
 
 #include "wide/int128.h"
 
-namespace cli {
+namespace ldesolve::arith {
 
 struct WordBezout {
   std::uint64_t g;  // gcd(a, m)
@@ -27,6 +27,6 @@ std::uint64_t multiply_mod(std::uint64_t x, std::uint64_t y, std::uint64_t n);
 // target divides 128 bits by 64.
 std::uint64_t wide_quotient(wide::UInt128 n, std::uint64_t d);
 
-}  // namespace cli
+}  // namespace ldesolve::arith
 
-#endif  // LDESOLVE_CLI_WORD_BEZOUT_H
+#endif  // LDESOLVE_ARITH_WORD_BEZOUT_H

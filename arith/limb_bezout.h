@@ -2,13 +2,13 @@
 // s with s*a ≡ g (mod m), by Lehmer's algorithm: Euclid's steps on the
 // leading words gathered into one matrix of words, applied to the whole
 // numbers and their cofactors about once per limb less two bits (62 of 64,
-// 30 of 32). Internals of the command line's quick route, not installed.
-#ifndef LDESOLVE_CLI_LIMB_BEZOUT_H
-#define LDESOLVE_CLI_LIMB_BEZOUT_H
+// 30 of 32). Internals of the quick routes, not installed.
+#ifndef LDESOLVE_ARITH_LIMB_BEZOUT_H
+#define LDESOLVE_ARITH_LIMB_BEZOUT_H
 
-#include "cli/limb_number.h"
+#include "arith/limb_number.h"
 
-namespace cli {
+namespace ldesolve::arith {
 
 // The answer and the working numbers of one extended gcd, kept from call to
 // call.
@@ -27,6 +27,6 @@ struct LimbBezout {
 // work->s and work->s_negative.
 void limb_bezout(const LimbNumber& a, const LimbNumber& m, LimbBezout* work);
 
-}  // namespace cli
+}  // namespace ldesolve::arith
 
-#endif  // LDESOLVE_CLI_LIMB_BEZOUT_H
+#endif  // LDESOLVE_ARITH_LIMB_BEZOUT_H

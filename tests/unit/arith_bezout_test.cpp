@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/limb_bezout.h"
-#include "cli/word_bezout.h"
+#include "arith/limb_bezout.h"
+#include "arith/word_bezout.h"
 #include "wide/int128.h"
 
 namespace {
@@ -28,7 +28,7 @@ mpz_class big(std::uint64_t v) {
 }
 
 // "" when g = gcd(a, m), 0 <= s < m and s*a ≡ g (mod m).
-std::string check_word(std::uint64_t a, std::uint64_t m, const cli::WordBezout& b) {
+std::string check_word(std::uint64_t a, std::uint64_t m, const ldesolve::arith::WordBezout& b) {
   const mpz_class ba = big(a);
   const mpz_class bm = big(m);
   mpz_class g;
@@ -89,7 +89,7 @@ TEST(WordBezout, Edges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(check_word(c.a, c.m, cli::word_bezout(c.a, c.m)), "");
+    EXPECT_EQ(check_word(c.a, c.m, ldesolve::arith::word_bezout(c.a, c.m)), "");
   }
 }
 
@@ -117,7 +117,7 @@ TEST(WordBezout, Random) {
       default: break;
     }
     if (a == 0 || m == 0) continue;
-    const std::string failure = check_word(a, m, cli::word_bezout(a, m));
+    const std::string failure = check_word(a, m, ldesolve::arith::word_bezout(a, m));
     ASSERT_EQ(failure, "");
   }
 }
@@ -153,13 +153,14 @@ TEST(MultiplyMod, AgainstGmp) {
       {0x00000000FFFFFFFFULL, 0xFFFFFFFF00000001ULL, 0xFFFFFFFF00000002ULL},
   };
   for (const auto& f : fixed)
-    EXPECT_EQ(big(cli::multiply_mod(f[0], f[1], f[2])), big(f[0]) * big(f[1]) % big(f[2]))
+    EXPECT_EQ(big(ldesolve::arith::multiply_mod(f[0], f[1], f[2])),
+              big(f[0]) * big(f[1]) % big(f[2]))
         << f[0] << " " << f[1] << " " << f[2];
   for (int i = 0; i < 10000; ++i) {
     const std::uint64_t n = (random() >> (random() % 64)) | 1;
     const std::uint64_t x = random() >> (random() % 64);
     const std::uint64_t y = random() % n;
-    ASSERT_EQ(big(cli::multiply_mod(x, y, n)), big(x) * big(y) % big(n))
+    ASSERT_EQ(big(ldesolve::arith::multiply_mod(x, y, n)), big(x) * big(y) % big(n))
         << x << " " << y << " " << n;
   }
 }
@@ -172,7 +173,7 @@ TEST(WideQuotient, AgainstGmp) {
   const auto check = [](std::uint64_t high, std::uint64_t low, std::uint64_t d) {
     const mpz_class n = (big(high) << 64) + big(low);
     const mpz_class q = n / big(d);
-    const std::uint64_t got = cli::wide_quotient(wide::from_words(high, low), d);
+    const std::uint64_t got = ldesolve::arith::wide_quotient(wide::from_words(high, low), d);
     return big(got) == q ? std::string() : std::to_string(got) + " not " + q.get_str();
   };
   const std::uint64_t fixed[][3] = {
@@ -200,21 +201,22 @@ TEST(WideQuotient, AgainstGmp) {
   }
 }
 
-cli::LimbNumber limbs_of(const mpz_class& v) {
-  cli::LimbNumber x;
+ldesolve::arith::LimbNumber limbs_of(const mpz_class& v) {
+  ldesolve::arith::LimbNumber x;
   x.size = mpz_size(v.get_mpz_t());
   for (std::size_t i = 0; i < x.size; ++i)
     x.limbs[i] = mpz_getlimbn(v.get_mpz_t(), static_cast<mp_size_t>(i));
   return x;
 }
 
-mpz_class value_of(const cli::LimbNumber& x, bool negative = false) {
+mpz_class value_of(const ldesolve::arith::LimbNumber& x, bool negative = false) {
   mpz_t view;
-  return mpz_class(cli::mpz_view(x, negative, view));
+  return mpz_class(ldesolve::arith::mpz_view(x, negative, view));
 }
 
 // "" when g = gcd(a, m), |s| <= 2^64 * max(a, m) and s*a ≡ g (mod m).
-std::string check_limbs(const mpz_class& a, const mpz_class& m, const cli::LimbBezout& b) {
+std::string check_limbs(const mpz_class& a, const mpz_class& m,
+                        const ldesolve::arith::LimbBezout& b) {
   mpz_class g;
   mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), m.get_mpz_t());
   const mpz_class s = value_of(b.s, b.s_negative);
@@ -228,8 +230,8 @@ std::string check_limbs(const mpz_class& a, const mpz_class& m, const cli::LimbB
   return {};
 }
 
-std::string run_limbs(const mpz_class& a, const mpz_class& m, cli::LimbBezout* work) {
-  cli::limb_bezout(limbs_of(a), limbs_of(m), work);
+std::string run_limbs(const mpz_class& a, const mpz_class& m, ldesolve::arith::LimbBezout* work) {
+  ldesolve::arith::limb_bezout(limbs_of(a), limbs_of(m), work);
   return check_limbs(a, m, *work);
 }
 
@@ -297,7 +299,7 @@ TEST(LimbBezout, Edges) {
       {__LINE__, power2(31) * (power2(64) + 1), power2(33) * (power2(64) - 1)},
       {__LINE__, power2(128) - 1, power2(64) + 1},
   };
-  cli::LimbBezout work;
+  ldesolve::arith::LimbBezout work;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(run_limbs(c.a, c.m, &work), "");
@@ -311,13 +313,13 @@ TEST(LimbBezout, Random) {
   gmp_randclass random(gmp_randinit_default);
   random.seed(20261224);
   std::mt19937_64 choose(11);
-  const unsigned long most = cli::kMaxLimbBits;
+  const unsigned long most = ldesolve::arith::kMaxLimbBits;
   auto of_length = [&](unsigned long bits) {
     mpz_class v = random.get_z_bits(bits);
     mpz_setbit(v.get_mpz_t(), bits - 1);
     return v;
   };
-  cli::LimbBezout work;
+  ldesolve::arith::LimbBezout work;
   for (int i = 0; i < 4000; ++i) {
     const unsigned long bits = 1 + choose() % most;
     mpz_class a = of_length(bits);

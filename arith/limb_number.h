@@ -1,8 +1,8 @@
 // Non-negative numbers of up to a few thousand bits in a fixed array of GMP
 // limbs, read from decimal digits: the numbers of the quick route for a
 // written congruence whose numbers do not fit a word. Not installed.
-#ifndef LDESOLVE_CLI_LIMB_NUMBER_H
-#define LDESOLVE_CLI_LIMB_NUMBER_H
+#ifndef LDESOLVE_ARITH_LIMB_NUMBER_H
+#define LDESOLVE_ARITH_LIMB_NUMBER_H
 
 #include <gmp.h>
 
@@ -15,7 +15,7 @@
 
 #include "wide/int128.h"
 
-namespace cli {
+namespace ldesolve::arith {
 
 // GMP's limb, of 64 bits on most 64-bit targets and of 32 on i386, armhf
 // and wasm32; the route's arithmetic follows its width, so that its arrays
@@ -54,6 +54,6 @@ bool read_limbs(std::string_view digits, LimbNumber* x);
 // A read-only GMP view of x under the given sign, nothing copied.
 mpz_srcptr mpz_view(const LimbNumber& x, bool negative, mpz_ptr view);
 
-}  // namespace cli
+}  // namespace ldesolve::arith
 
-#endif  // LDESOLVE_CLI_LIMB_NUMBER_H
+#endif  // LDESOLVE_ARITH_LIMB_NUMBER_H
