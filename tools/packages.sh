@@ -16,8 +16,8 @@ packages_of() {
   case "$1" in
     build) echo cmake ninja-build g++ pkg-config libgmp-dev libflint-dev libfplll-dev ;;
     python) echo python3-dev pybind11-dev python3-pytest ;;
-    test) echo libgtest-dev libbenchmark-dev jq tmux ;;
-    packaging) echo dpkg-dev file groff-base lintian ;;
+    test) echo libgtest-dev libbenchmark-dev jq tmux groff-base ;;
+    packaging) echo dpkg-dev file lintian ;;
     fuzz) echo clang libclang-rt-14-dev ;;
     static) echo clang-tidy clang-format git ;;
     i386) echo debootstrap ;;
