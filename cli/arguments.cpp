@@ -44,7 +44,7 @@ const OptionSpec* find_short(char letter) {
 }
 
 // Given twice, or with --nonnegative: the ranges intersect.
-void intersect(const Interval& given, Interval* target) {
+void intersect(const solver::Interval& given, solver::Interval* target) {
   if (given.lo.set && (!target->lo.set || given.lo.value > target->lo.value)) target->lo = given.lo;
   if (given.hi.set && (!target->hi.set || given.hi.value < target->hi.value)) target->hi = given.hi;
 }
@@ -94,7 +94,7 @@ std::string apply(const OptionSpec& option, std::string_view argument, std::stri
       break;
     case OptionId::kX:
     case OptionId::kY: {
-      Interval given;
+      solver::Interval given;
       if (!parse_interval(argument, &given))
         return "invalid range " + quoted(argument) + " for " + std::string(spelled) +
                ": expected LO:HI with integers, either of them left out";
@@ -175,14 +175,14 @@ std::string parse_short(std::string_view word, int argc, char** argv, int* i, Ch
 
 }  // namespace
 
-bool parse_interval(std::string_view text, Interval* interval) {
+bool parse_interval(std::string_view text, solver::Interval* interval) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) return false;
   const std::string_view lo = text.substr(0, colon);
   const std::string_view hi = text.substr(colon + 1);
   std::string scratch;
   Number number{};
-  *interval = Interval{};
+  *interval = solver::Interval{};
   if (!lo.empty()) {
     if (!parse_number(lo, &number)) return false;
     number_value(number, &interval->lo.value, &scratch);
@@ -196,7 +196,7 @@ bool parse_interval(std::string_view text, Interval* interval) {
   return true;
 }
 
-void raise_lower_bound(Interval* interval, int lo) {
+void raise_lower_bound(solver::Interval* interval, int lo) {
   if (!interval->lo.set || interval->lo.value < lo) {
     interval->lo.set = true;
     interval->lo.value = lo;

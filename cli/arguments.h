@@ -10,27 +10,16 @@
 #include <vector>
 
 #include "cli/mode.h"
+#include "linear/range.h"
 
 namespace cli {
-
-// One end of an interval; unset means unbounded.
-struct Bound {
-  bool set = false;
-  mpz_class value;
-};
-
-// A closed interval LO:HI of integers, either end possibly open.
-struct Interval {
-  Bound lo;
-  Bound hi;
-};
 
 struct Options {
   Mode mode;  // decided once the options are parsed
   bool help = false;
   bool version = false;
-  Interval x;
-  Interval y;
+  solver::Interval x;
+  solver::Interval y;
   // --threads, 0 when not given.
   unsigned threads = 0;
   // Numbers, or with --batch the files to read.
@@ -43,10 +32,10 @@ struct Options {
 std::string parse_arguments(int argc, char** argv, Options* options);
 
 // Parses LO:HI, either end optional; false when it is not of that form.
-bool parse_interval(std::string_view text, Interval* interval);
+bool parse_interval(std::string_view text, solver::Interval* interval);
 
 // Narrows an interval to values of at least `lo`.
-void raise_lower_bound(Interval* interval, int lo);
+void raise_lower_bound(solver::Interval* interval, int lo);
 
 }  // namespace cli
 

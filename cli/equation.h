@@ -1,6 +1,6 @@
-// The equations of the command line: a*x + b*y = c in the dialogue's own
-// terms, and the answer of any equation as the batch line and the JSON
-// object are written from it.
+// The answer of any equation as the batch line and the JSON object are
+// written from it: views of two unknowns, of the general solver and of the
+// reduced lattice.
 #ifndef LDESOLVE_CLI_EQUATION_H
 #define LDESOLVE_CLI_EQUATION_H
 
@@ -10,21 +10,10 @@
 #include <vector>
 
 #include "linear/equation.h"
+#include "linear/reduced_equation.h"
+#include "linear/two_unknowns.h"
 
 namespace cli {
-
-// a*x + b*y = c and its answer as the dialogue states it: x = x0 + k*(b/g),
-// y = y0 - k*(a/g) with the signed gcd g of the dialogue (0 for a = b = 0).
-struct TwoUnknowns : solver::TwoUnknownSolution {
-  mpz_class a;
-  mpz_class b;
-  mpz_class c;
-};
-
-// Solves a*x + b*y = c with the library's two-unknown answer, into *out,
-// reusing its storage.
-void solve_two(const mpz_class& a, const mpz_class& b, const mpz_class& c, TwoUnknowns* out);
-TwoUnknowns solve_two(const mpz_class& a, const mpz_class& b, const mpz_class& c);
 
 // An equation and its answer as a particular solution plus the integer
 // combinations of basis vectors, which is how the batch line and the JSON
@@ -95,7 +84,7 @@ class PairAnswer {
   const Int& a_over_g_;
 };
 
-inline PairAnswer<mpz_class> answer_of(const TwoUnknowns& s) {
+inline PairAnswer<mpz_class> answer_of(const solver::TwoUnknowns& s) {
   return {s.a, s.b, s.c, s.solvable, s.g, s.x0, s.y0, s.b_over_g, s.a_over_g};
 }
 
@@ -136,6 +125,53 @@ class GeneralAnswer {
   const std::vector<mpz_class>& coefficients_;
   const mpz_class& c_;
   solver::LinearSolver& solver_;
+};
+
+// The view of the answer that the batch line and the JSON object are
+// written from, as PairAnswer and GeneralAnswer are.
+class ReducedAnswer {
+ public:
+  ReducedAnswer(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                const solver::ReducedEquation& e)
+      : coefficients_(coefficients), c_(c), e_(e) {}
+
+  std::size_t unknowns() const { return coefficients_.size(); }
+  bool solvable() const { return e_.solvable; }
+  std::size_t vectors() const { return !e_.solvable ? 0 : e_.machine ? 2 : e_.basis.size(); }
+
+  template <typename Out>
+  void write_coefficient(Out& out, std::size_t i) const {
+    out.append_integer(coefficients_[i]);
+  }
+  template <typename Out>
+  void write_c(Out& out) const {
+    out.append_integer(c_);
+  }
+  template <typename Out>
+  void write_gcd(Out& out) const {
+    out.append_integer(e_.gcd);
+  }
+  template <typename Out>
+  void write_particular(Out& out, std::size_t i) const {
+    if (e_.machine) {
+      out.append_integer(e_.plane.particular[i]);
+    } else {
+      out.append_integer(e_.particular[i]);
+    }
+  }
+  template <typename Out>
+  void write_basis_entry(Out& out, std::size_t j, std::size_t i) const {
+    if (e_.machine) {
+      out.append_integer(e_.plane.basis[j][i]);
+    } else {
+      out.append_integer(e_.basis[j][i]);
+    }
+  }
+
+ private:
+  const std::vector<mpz_class>& coefficients_;
+  const mpz_class& c_;
+  const solver::ReducedEquation& e_;
 };
 
 }  // namespace cli

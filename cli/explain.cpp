@@ -124,7 +124,7 @@ class Lines {
 // division: r[i-1] = q[i]*r[i] + r[i+1] from r[0] = a, r[1] = b down to
 // r[n+1] = 0. Gives the last non-zero remainder r[n] (a when b = 0); false
 // when the sink failed on the way.
-bool remainder_sequence(const TwoUnknowns& s, Lines& lines, QuotientStack* quotients,
+bool remainder_sequence(const solver::TwoUnknowns& s, Lines& lines, QuotientStack* quotients,
                         std::size_t* n, mpz_class* last) {
   mpz_class r0 = s.a;
   mpz_class r1 = s.b;
@@ -179,7 +179,7 @@ void back_substitute(const mpz_class& last, std::size_t n, Lines& lines, Quotien
 
 // s and t with a*s + b*t = g, the last non-zero remainder or, for the
 // dialogue's sign, its negative.
-void bezout(const TwoUnknowns& s, const mpz_class& last, const mpz_class& g, std::size_t n,
+void bezout(const solver::TwoUnknowns& s, const mpz_class& last, const mpz_class& g, std::size_t n,
             Lines& lines, QuotientStack* quotients, mpz_class* u, mpz_class* v) {
   const bool negated = g != last;
   if (n == 0) {
@@ -204,7 +204,7 @@ void bezout(const TwoUnknowns& s, const mpz_class& last, const mpz_class& g, std
 }
 
 // From a*s + b*t = g on: c/g, x0 and y0, the general solution and the check.
-void scale(const TwoUnknowns& s, const mpz_class& g, const mpz_class& u, const mpz_class& v,
+void scale(const solver::TwoUnknowns& s, const mpz_class& g, const mpz_class& u, const mpz_class& v,
            Lines& lines) {
   mpz_class c_over_g;
   mpz_class rest;
@@ -231,7 +231,7 @@ void scale(const TwoUnknowns& s, const mpz_class& g, const mpz_class& u, const m
 
 }  // namespace
 
-void explain(const TwoUnknowns& s, StepSink& sink) {
+void explain(const solver::TwoUnknowns& s, StepSink& sink) {
   Lines lines(sink);
   if (s.a == 0 && s.b == 0) {
     lines.line("Both coefficients are 0, so a*x + b*y is 0 for every x and y.");

@@ -72,7 +72,7 @@ class JsonSteps final : public StepSink {
 // gcd is the dialogue's signed g (s.g); its x0, y0 and general solution are
 // the dialogue's, derived from g and the truncating remainder sequence of
 // (a, b).
-void explain(const TwoUnknowns& s, StepSink& sink);
+void explain(const solver::TwoUnknowns& s, StepSink& sink);
 
 }  // namespace cli
 

@@ -63,7 +63,7 @@ void json_string(Output& out, std::string_view text) {
   out.put('"');
 }
 
-void json_range(Output& out, const InRange& range) {
+void json_range(Output& out, const solver::InRange& range) {
   out.append(",\"count\":");
   if (range.infinite) {
     out.append("\"infinite\"");

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cli/output.h"
-#include "cli/range.h"
 #include "linear/equation.h"
+#include "linear/range.h"
 
 namespace cli {
 
@@ -62,7 +62,7 @@ void json_open(Output& out, const Answer& answer) {
 }
 
 // "count", and "first" and "last" when the count is finite and not 0.
-void json_range(Output& out, const InRange& range);
+void json_range(Output& out, const solver::InRange& range);
 
 // "solutions": json_solutions_begin(), a json_solution() per pair, then
 // json_solutions_end().

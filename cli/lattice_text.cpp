@@ -162,7 +162,7 @@ void write_any_lattice(Output& out, const solver::WrittenSystem& system,
 }  // namespace
 
 void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, const ReducedEquation& e) {
+                          const mpz_class& c, const solver::ReducedEquation& e) {
   if (!e.solvable) {
     text::unsolvable_report(out, coefficients, e.gcd, c);
     out.append(text::kNoSolution);

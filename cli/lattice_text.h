@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cli/output.h"
-#include "cli/reduced.h"
+#include "linear/reduced_equation.h"
 #include "linear/written.h"
 
 namespace cli {
@@ -22,7 +22,7 @@ namespace cli {
 // (hold_in_gmp()): one line per unknown and the sample rows, or the
 // failure report of the coefficient form.
 void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, const ReducedEquation& e);
+                          const mpz_class& c, const solver::ReducedEquation& e);
 
 // The basis of a lattice held whole.
 struct HeldBasis {

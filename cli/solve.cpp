@@ -8,17 +8,18 @@
 #include "cli/explain.h"
 #include "cli/json.h"
 #include "cli/lattice_text.h"
-#include "cli/range.h"
 #include "cli/status.h"
 #include "cli/text.h"
 #include "cli/written_json.h"
 #include "linear/equation.h"
+#include "linear/range.h"
 
 namespace cli {
 namespace {
 
-void write_list_text(Output& out, const TwoUnknowns& s, const InRange& range, const Options& o) {
-  SolutionWalk walk(s, range, o.x, o.y);
+void write_list_text(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
+                     const Options& o) {
+  solver::SolutionWalk walk(s, range, o.x, o.y);
   mpz_class x;
   mpz_class y;
   while (walk.next(&x, &y) && out.error() == 0) {
@@ -29,10 +30,11 @@ void write_list_text(Output& out, const TwoUnknowns& s, const InRange& range, co
   }
 }
 
-void write_list_json(Output& out, const TwoUnknowns& s, const InRange& range, const Options& o) {
+void write_list_json(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
+                     const Options& o) {
   json_solutions_begin(out);
   if (!range.empty) {
-    SolutionWalk walk(s, range, o.x, o.y);
+    solver::SolutionWalk walk(s, range, o.x, o.y);
     mpz_class x;
     mpz_class y;
     bool first = true;
@@ -58,11 +60,11 @@ void name_unknowns(StepSink& sink, const PairNames& names) {
 
 }  // namespace
 
-int write_two(const Options& o, bool batch, const TwoUnknowns& s, Output& out, std::string* error,
-              const WrittenPair* written) {
+int write_two(const Options& o, bool batch, const solver::TwoUnknowns& s, Output& out,
+              std::string* error, const WrittenPair* written) {
   const PairNames names = written != nullptr ? written->names : PairNames{};
-  InRange range;
-  if (s.solvable) range = solutions_in_range(s, o.x, o.y);
+  solver::InRange range;
+  if (s.solvable) range = solver::solutions_in_range(s, o.x, o.y);
   if (o.mode.answer == Answer::kList && range.infinite) {
     *error = "--list: the range holds infinitely many solutions";
     return kTrouble;
@@ -115,15 +117,15 @@ namespace {
 
 int write_reduced(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
                   const mpz_class& c, Output& out, Workspace* work) {
-  ReducedEquation& e = work->reduced;
-  solve_reduced(coefficients, c, work->general, &e);
+  solver::ReducedEquation& e = work->reduced;
+  solver::solve_reduced(coefficients, c, work->general, &e);
   if (o.mode.json) {
     json_open(out, ReducedAnswer(coefficients, c, e));
     json_close(out);
   } else if (batch) {
     write_batch_line(out, ReducedAnswer(coefficients, c, e));
   } else {
-    hold_in_gmp(&e);
+    solver::hold_in_gmp(&e);
     write_reduced_result(out, coefficients, c, e);
   }
   return e.solvable ? kSolved : kUnsolved;
@@ -134,7 +136,7 @@ int write_reduced(const Options& o, bool batch, const std::vector<mpz_class>& co
 int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
                     const mpz_class& c, Output& out, std::string* error, Workspace* work) {
   if (coefficients.size() == 2) {
-    solve_two(coefficients[0], coefficients[1], c, &work->two);
+    solver::solve_two(coefficients[0], coefficients[1], c, &work->two);
     const int status = write_two(o, batch, work->two, out, error);
     if (status != kTrouble) note_infinitude(o, batch, coefficients, c);
     return status;
@@ -143,7 +145,8 @@ int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& 
   if (!error->empty()) return kTrouble;
   if (o.mode.in_range())
     return write_in_domain(o, batch, coefficients, c, out, error, &work->general);
-  if (is_reduced(coefficients.size())) return write_reduced(o, batch, coefficients, c, out, work);
+  if (solver::is_reduced(coefficients.size()))
+    return write_reduced(o, batch, coefficients, c, out, work);
   solver::LinearSolver& solver = work->general;
   solver.solve(coefficients, c);
   const GeneralAnswer answer(coefficients, c, solver);

@@ -11,9 +11,9 @@
 #include "cli/arguments.h"
 #include "cli/equation.h"
 #include "cli/output.h"
-#include "cli/reduced.h"
 #include "cli/text.h"
 #include "linear/equation.h"
+#include "linear/reduced_equation.h"
 #include "linear/written.h"
 
 namespace cli {
@@ -21,9 +21,9 @@ namespace cli {
 // The storage that equations are solved in, reused from one to the next so
 // that a batch allocates nothing per line once it has grown.
 struct Workspace {
-  TwoUnknowns two;
+  solver::TwoUnknowns two;
   solver::LinearSolver general;
-  ReducedEquation reduced;
+  solver::ReducedEquation reduced;
 };
 
 // A written equation in two unknowns: its system, for the JSON object, and
@@ -37,7 +37,7 @@ struct WrittenPair {
 // a count, a list, the steps); `written`, when not null, gives the written
 // form's JSON keys and names. Returns the exit status; for kTrouble nothing
 // is written and *error says why.
-int write_two(const Options& options, bool batch, const TwoUnknowns& s, Output& out,
+int write_two(const Options& options, bool batch, const solver::TwoUnknowns& s, Output& out,
               std::string* error, const WrittenPair* written = nullptr);
 
 // Solves coefficients . x = c and writes the result; `batch` selects the

@@ -34,7 +34,7 @@ void write_every_pair(Output& out, const PairNames& n) {
 }
 
 // The line that states all the solutions.
-void write_solution_line(Output& out, const TwoUnknowns& s, const PairNames& n) {
+void write_solution_line(Output& out, const solver::TwoUnknowns& s, const PairNames& n) {
   if (s.a == 0 && s.b == 0) {
     write_every_pair(out, n);
     return;
@@ -42,7 +42,8 @@ void write_solution_line(Output& out, const TwoUnknowns& s, const PairNames& n) 
   text::general_solution(out, s.x0, s.b_over_g, s.y0, s.a_over_g, n.x, n.y, n.k);
 }
 
-void write_pair_row(Output& out, const TwoUnknowns& s, const mpz_class& x, const mpz_class& y) {
+void write_pair_row(Output& out, const solver::TwoUnknowns& s, const mpz_class& x,
+                    const mpz_class& y) {
   const mpz_class sum = s.a * x + s.b * y;
   text::check_row(out, Pair{&s.a, &s.b}, Pair{&x, &y}, sum);
 }
@@ -74,7 +75,7 @@ void write_unsolvable(Output& out, const std::vector<mpz_class>& coefficients, c
 
 }  // namespace
 
-void write_dialogue_result(Output& out, const TwoUnknowns& s, const PairNames& names) {
+void write_dialogue_result(Output& out, const solver::TwoUnknowns& s, const PairNames& names) {
   if (!s.solvable) {
     text::unsolvable_report(out, Pair{&s.a, &s.b}, s.g, s.c);
     out.append(text::kNoSolution);
@@ -87,7 +88,7 @@ void write_dialogue_result(Output& out, const TwoUnknowns& s, const PairNames& n
   mpz_class y;
   mpz_class sum;
   for (int k = text::kFirstSample; k <= text::kLastSample; ++k) {
-    solution_at(s, k, &x, &y);
+    solver::solution_at(s, k, &x, &y);
     sum = s.a * x + s.b * y;
     text::sample_row(out, k, s.a, x, s.b, y, sum, names.k);
   }
@@ -162,7 +163,7 @@ void write_general_result(Output& out, const std::vector<mpz_class>& coefficient
   }
 }
 
-void write_range_summary(Output& out, const TwoUnknowns& s, const InRange& range,
+void write_range_summary(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
                          const PairNames& names) {
   write_solution_line(out, s, names);
   out.put('\n');
@@ -222,7 +223,7 @@ void write_range_summary(Output& out, const TwoUnknowns& s, const InRange& range
   write_pair_row(out, s, range.last_x, range.last_y);
 }
 
-void write_count(Output& out, const InRange& range) {
+void write_count(Output& out, const solver::InRange& range) {
   if (range.infinite) {
     out.append("infinite\n");
     return;
@@ -231,7 +232,7 @@ void write_count(Output& out, const InRange& range) {
   out.put('\n');
 }
 
-void write_batch_range(Output& out, const InRange& range) {
+void write_batch_range(Output& out, const solver::InRange& range) {
   if (range.infinite || range.empty) {
     write_count(out, range);
     return;

@@ -12,8 +12,8 @@
 
 #include "cli/equation.h"
 #include "cli/output.h"
-#include "cli/range.h"
 #include "linear/equation.h"
+#include "linear/range.h"
 
 namespace cli {
 
@@ -29,7 +29,7 @@ struct PairNames {
 // the sample rows, or the failure report and "NO SOLUTION WAS FOUND". For
 // a = b = c = 0, whose steps of 0 would describe one solution, a line that
 // says every pair is one.
-void write_dialogue_result(Output& out, const TwoUnknowns& s, const PairNames& names = {});
+void write_dialogue_result(Output& out, const solver::TwoUnknowns& s, const PairNames& names = {});
 
 // The general solution of a solvable equation in n unknowns, one line per
 // unknown: x1 = p1 + k1*(v1) + ..., the last with "(k1, ... integer)".
@@ -43,11 +43,11 @@ void write_general_result(Output& out, const std::vector<mpz_class>& coefficient
 
 // The general solution line, how many solutions the range holds, their k,
 // and the first and the last.
-void write_range_summary(Output& out, const TwoUnknowns& s, const InRange& range,
+void write_range_summary(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
                          const PairNames& names = {});
 
 // The number of solutions in the range, or "infinite".
-void write_count(Output& out, const InRange& range);
+void write_count(Output& out, const solver::InRange& range);
 
 // One batch line of any answer (PairAnswer or GeneralAnswer): the
 // particular solution, then " |" and each basis vector; or "no solution".
@@ -74,7 +74,7 @@ void write_batch_line(Output& out, const Answer& answer) {
 
 // One batch line with a range: the count, then " | " and the first and the
 // last solution when the count is finite and not 0.
-void write_batch_range(Output& out, const InRange& range);
+void write_batch_range(Output& out, const solver::InRange& range);
 
 }  // namespace cli
 

@@ -2,7 +2,7 @@
 #include "cli/written_json.h"
 
 #include "cli/json.h"
-#include "cli/written_answer.h"
+#include "linear/written_answer.h"
 
 namespace cli {
 namespace {
@@ -53,12 +53,13 @@ void json_written_verdict(Output& out, bool solvable, const mpz_class* gcd, std:
   out.append_integer(rank);
 }
 
-void json_written_pair(Output& out, const solver::WrittenSystem& system, const TwoUnknowns& s) {
+void json_written_pair(Output& out, const solver::WrittenSystem& system,
+                       const solver::TwoUnknowns& s) {
   json_written_open(out, system);
   const mpz_class gcd = abs(s.g);
   json_written_verdict(out, s.solvable, &gcd, s.a != 0 || s.b != 0 ? 1 : 0);
   json_lattice(out, answer_of(s));
-  if (!s.solvable) json_certificate(out, {equation_certificate(gcd, s.c)});
+  if (!s.solvable) json_certificate(out, {solver::equation_certificate(gcd, s.c)});
 }
 
 void json_certificate(Output& out, const std::vector<mpq_class>& certificate) {

@@ -29,7 +29,8 @@ void json_written_verdict(Output& out, bool solvable, const mpz_class* gcd, std:
 // The object of a written equation in two unknowns up to its basis and,
 // when there is no solution, its certificate; json_close() or more keys
 // follow.
-void json_written_pair(Output& out, const solver::WrittenSystem& system, const TwoUnknowns& s);
+void json_written_pair(Output& out, const solver::WrittenSystem& system,
+                       const solver::TwoUnknowns& s);
 
 // ,"certificate":["1/2",...]
 void json_certificate(Output& out, const std::vector<mpq_class>& certificate);

@@ -112,10 +112,10 @@ WrittenSystem in_x_y_order(const WrittenSystem& system) {
 }
 
 int answer_pair(const Options& o, bool batch, const WrittenSystem& system, Output& out,
-                std::string* error, WrittenWork& work) {
+                std::string* error, solver::WrittenWork& work) {
   const WrittenSystem ordered = o.mode.boxed ? in_x_y_order(system) : system;
   const WrittenRelation& r = ordered.relations[0];
-  solve_two(r.coefficients[0], r.coefficients[1], r.c, &work.two);
+  solver::solve_two(r.coefficients[0], r.coefficients[1], r.c, &work.two);
   const WrittenPair written{
       ordered, PairNames{ordered.variables[0], ordered.variables[1], pair_parameter(ordered)}};
   return write_two(o, batch, work.two, out, error, &written);
@@ -125,7 +125,7 @@ int answer_pair(const Options& o, bool batch, const WrittenSystem& system, Outpu
 // object.
 class WrittenView {
  public:
-  WrittenView(const WrittenSystem& system, const WrittenAnswer& answer,
+  WrittenView(const WrittenSystem& system, const solver::WrittenAnswer& answer,
               solver::LinearSolver& solver)
       : system_(system), answer_(answer), solver_(solver) {}
 
@@ -148,12 +148,12 @@ class WrittenView {
 
  private:
   const WrittenSystem& system_;
-  const WrittenAnswer& answer_;
+  const solver::WrittenAnswer& answer_;
   solver::LinearSolver& solver_;
 };
 
 // The object up to its last key, which json_close() follows.
-void write_json(Output& out, const WrittenSystem& system, const WrittenAnswer& answer,
+void write_json(Output& out, const WrittenSystem& system, const solver::WrittenAnswer& answer,
                 solver::LinearSolver& solver) {
   json_written_open(out, system);
   const bool one_equation = system.relations.size() == 1 && system.relations[0].modulus == 0;
@@ -166,11 +166,11 @@ void write_json(Output& out, const WrittenSystem& system, const WrittenAnswer& a
 
 // a*x ≡ c (mod m) is a*x + m*y = c for some integer y: the extended
 // Euclidean algorithm on a and m, then the class of x.
-void explain_congruence(const WrittenSystem& system, const WrittenAnswer& answer, TwoUnknowns* pair,
-                        StepSink& sink) {
+void explain_congruence(const WrittenSystem& system, const solver::WrittenAnswer& answer,
+                        solver::TwoUnknowns* pair, StepSink& sink) {
   const WrittenRelation& r = system.relations[0];
   const std::string& name = system.variables[0];
-  solve_two(r.coefficients[0], r.modulus, r.c, pair);
+  solver::solve_two(r.coefficients[0], r.modulus, r.c, pair);
   WrittenRelation equation;
   equation.coefficients = {r.coefficients[0], r.modulus};
   equation.c = r.c;
@@ -204,8 +204,8 @@ int answer_system(const Options& o, bool batch, const WrittenSystem& system, Out
                   std::string* error, WrittenLines& lines) {
   const WrittenForm form = form_of(system);
   if (form == WrittenForm::kPair) return answer_pair(o, batch, system, out, error, lines.work);
-  WrittenAnswer& answer = lines.answer;
-  solve_written(system, lines.work, &answer);
+  solver::WrittenAnswer& answer = lines.answer;
+  solver::solve_written(system, lines.work, &answer);
   solver::LinearSolver& solver = lines.work.general;
   const int status = answer.solvable ? kSolved : kUnsolved;
   if (o.mode.json) {

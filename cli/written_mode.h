@@ -10,16 +10,16 @@
 #include "cli/arguments.h"
 #include "cli/diagnostics.h"
 #include "cli/output.h"
-#include "cli/written_answer.h"
 #include "cli/written_congruence.h"
 #include "cli/written_system.h"
+#include "linear/written_answer.h"
 
 namespace cli {
 
 // The storage of written batch lines, reused from one to the next.
 struct WrittenLines {
-  WrittenWork work;
-  WrittenAnswer answer;
+  solver::WrittenWork work;
+  solver::WrittenAnswer answer;
   QuickCongruence quick;
   QuickSystem system;
 };

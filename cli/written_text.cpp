@@ -112,12 +112,12 @@ void write_multipliers(Output& out, const std::vector<mpq_class>& certificate) {
   }
 }
 
-void write_failure(Output& out, const WrittenSystem& system, const WrittenAnswer& answer) {
-  const WrittenFailure& f = answer.failure;
+void write_failure(Output& out, const WrittenSystem& system, const solver::WrittenAnswer& answer) {
+  const solver::WrittenFailure& f = answer.failure;
   const bool alone = system.relations.size() == 1;
   switch (f.kind) {
-    case WrittenFailure::Kind::kNone: return;
-    case WrittenFailure::Kind::kNotDivisible: {
+    case solver::WrittenFailure::Kind::kNone: return;
+    case solver::WrittenFailure::Kind::kNotDivisible: {
       const WrittenRelation& r = system.relations[f.index];
       if (alone && r.modulus == 0) {
         // One equation: the coefficient form's report.
@@ -136,7 +136,7 @@ void write_failure(Output& out, const WrittenSystem& system, const WrittenAnswer
       out.put('\n');
       return;
     }
-    case WrittenFailure::Kind::kResiduesDiffer:
+    case solver::WrittenFailure::Kind::kResiduesDiffer:
       out.append("no solution: ");
       write_reduced_congruence(out, system, f.index, f.unknown, f.residue, f.modulus, true);
       out.append(" and ");
@@ -156,11 +156,11 @@ void write_failure(Output& out, const WrittenSystem& system, const WrittenAnswer
       out.append_integer(f.gcd);
       out.put('\n');
       return;
-    case WrittenFailure::Kind::kCombination:
-    case WrittenFailure::Kind::kContradiction:
+    case solver::WrittenFailure::Kind::kCombination:
+    case solver::WrittenFailure::Kind::kContradiction:
       for (std::size_t k = 0; k < answer.certificate.size(); ++k)
         if (answer.certificate[k] != 0) write_numbered(out, system, k);
-      out.append(f.kind == WrittenFailure::Kind::kCombination
+      out.append(f.kind == solver::WrittenFailure::Kind::kCombination
                      ? "no integer solution: "
                      : "no solution: the equations contradict each other: ");
       write_multipliers(out, answer.certificate);
@@ -173,7 +173,7 @@ void write_failure(Output& out, const WrittenSystem& system, const WrittenAnswer
 }
 
 template <typename Basis>
-void write_batch_vectors(Output& out, const WrittenAnswer& answer, const Basis& basis) {
+void write_batch_vectors(Output& out, const solver::WrittenAnswer& answer, const Basis& basis) {
   const std::size_t n = answer.particular.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (i > 0) out.put(' ');
@@ -191,8 +191,8 @@ void write_batch_vectors(Output& out, const WrittenAnswer& answer, const Basis& 
 
 }  // namespace
 
-void write_written_answer(Output& out, const WrittenSystem& system, const WrittenAnswer& answer,
-                          solver::LinearSolver& solver) {
+void write_written_answer(Output& out, const WrittenSystem& system,
+                          const solver::WrittenAnswer& answer, solver::LinearSolver& solver) {
   if (!answer.solvable) {
     write_failure(out, system, answer);
     return;
@@ -206,7 +206,7 @@ void write_written_answer(Output& out, const WrittenSystem& system, const Writte
   }
 }
 
-void write_written_batch_line(Output& out, const WrittenAnswer& answer,
+void write_written_batch_line(Output& out, const solver::WrittenAnswer& answer,
                               solver::LinearSolver& solver) {
   if (!answer.solvable) {
     out.append("no solution\n");

@@ -6,19 +6,19 @@
 #define LDESOLVE_CLI_WRITTEN_TEXT_H
 
 #include "cli/output.h"
-#include "cli/written_answer.h"
 #include "linear/equation.h"
 #include "linear/written.h"
+#include "linear/written_answer.h"
 
 namespace cli {
 
 // Writes the answer; a streamed basis is read from `solver`.
 void write_written_answer(Output& out, const solver::WrittenSystem& system,
-                          const WrittenAnswer& answer, solver::LinearSolver& solver);
+                          const solver::WrittenAnswer& answer, solver::LinearSolver& solver);
 
 // The one batch line: the particular solution, then " |" and each basis
 // vector; or "no solution".
-void write_written_batch_line(Output& out, const WrittenAnswer& answer,
+void write_written_batch_line(Output& out, const solver::WrittenAnswer& answer,
                               solver::LinearSolver& solver);
 
 }  // namespace cli

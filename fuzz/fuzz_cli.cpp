@@ -27,12 +27,12 @@
 
 #include "cli/arguments.h"
 #include "cli/batch.h"
-#include "cli/equation.h"
 #include "cli/explain.h"
 #include "cli/operand.h"
 #include "cli/output.h"
-#include "cli/range.h"
 #include "fuzz/fuzz_input.h"
+#include "linear/range.h"
+#include "linear/two_unknowns.h"
 #include "linear/written.h"
 
 namespace {
@@ -57,12 +57,12 @@ struct LineCount final : cli::StepSink {
   int lines = 0;
 };
 
-bool in(const cli::Interval& range, const mpz_class& v) {
+bool in(const solver::Interval& range, const mpz_class& v) {
   return (!range.lo.set || range.lo.value <= v) && (!range.hi.set || v <= range.hi.value);
 }
 
-void check_range(const cli::TwoUnknowns& s, const cli::Options& o) {
-  const cli::InRange r = cli::solutions_in_range(s, o.x, o.y);
+void check_range(const solver::TwoUnknowns& s, const cli::Options& o) {
+  const solver::InRange r = solver::solutions_in_range(s, o.x, o.y);
   if (r.empty || r.infinite) {
     // Then no k near the particular solution may be in the box when it is
     // empty, and none of a finite box's corners decides anything more.
@@ -70,7 +70,7 @@ void check_range(const cli::TwoUnknowns& s, const cli::Options& o) {
       mpz_class x;
       mpz_class y;
       for (int k = -50; k <= 50; ++k) {
-        cli::solution_at(s, k, &x, &y);
+        solver::solution_at(s, k, &x, &y);
         require(!(in(o.x, x) && in(o.y, y)), "a solution in an empty range");
       }
     }
@@ -85,13 +85,13 @@ void check_range(const cli::TwoUnknowns& s, const cli::Options& o) {
     require(r.count == r.k.hi.value - r.k.lo.value + 1, "count and k");
     mpz_class x;
     mpz_class y;
-    cli::solution_at(s, r.k.lo.value - 1, &x, &y);
+    solver::solution_at(s, r.k.lo.value - 1, &x, &y);
     require(!(in(o.x, x) && in(o.y, y)), "the solution before the first is in the range");
-    cli::solution_at(s, r.k.hi.value + 1, &x, &y);
+    solver::solution_at(s, r.k.hi.value + 1, &x, &y);
     require(!(in(o.x, x) && in(o.y, y)), "the solution after the last is in the range");
   }
   if (r.count > kMaxWalk) return;
-  cli::SolutionWalk walk(s, r, o.x, o.y);
+  solver::SolutionWalk walk(s, r, o.x, o.y);
   mpz_class x;
   mpz_class y;
   int n = 0;
@@ -118,7 +118,7 @@ void check_equation(const cli::Options& o) {
   const std::string_view first = numbers[0].text;
   require(v[0] == mpz_class(std::string(first[0] == '+' ? first.substr(1) : first), 10),
           "operand value");
-  const cli::TwoUnknowns s = cli::solve_two(v[0], v[1], v[2]);
+  const solver::TwoUnknowns s = solver::solve_two(v[0], v[1], v[2]);
   if (!s.solvable) {
     if (s.g != 0) require(v[2] % s.g != 0, "refused a solvable equation");
     return;

@@ -1,10 +1,12 @@
 // The dialogue's answer to a*x + b*y = c for integers of any size: the
-// signed gcd, the particular solution and the steps b/g and a/g.
+// signed gcd, the particular solution and the steps b/g and a/g; and the
+// equation held with it (TwoUnknowns).
 #include <gmp.h>
 #include <gmpxx.h>
 
 #include "linear/equation.h"
 #include "linear/equation_internal.h"
+#include "linear/two_unknowns.h"
 #include "solver/signed_gcd.h"
 
 namespace solver {
@@ -132,6 +134,19 @@ TwoUnknownSolution solve_two_unknowns(const mpz_class& a, const mpz_class& b, co
   TwoUnknownSolution solution;
   solve_two_unknowns(a, b, c, &solution);
   return solution;
+}
+
+void solve_two(const mpz_class& a, const mpz_class& b, const mpz_class& c, TwoUnknowns* out) {
+  out->a = a;
+  out->b = b;
+  out->c = c;
+  solve_two_unknowns(out->a, out->b, out->c, out);
+}
+
+TwoUnknowns solve_two(const mpz_class& a, const mpz_class& b, const mpz_class& c) {
+  TwoUnknowns t;
+  solve_two(a, b, c, &t);
+  return t;
 }
 
 }  // namespace solver

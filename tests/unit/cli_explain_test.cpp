@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/equation.h"
+#include "linear/two_unknowns.h"
 #include "solver/solver.h"
 
 namespace {
@@ -152,7 +152,7 @@ mpz_class dialogue_gcd(const mpz_class& a, const mpz_class& b) {
 // against what it follows from. Returns the first fault, or "".
 class Reader {
  public:
-  Reader(const cli::TwoUnknowns& s, const Lines& lines) : s_(s), lines_(lines) {}
+  Reader(const solver::TwoUnknowns& s, const Lines& lines) : s_(s), lines_(lines) {}
 
   std::string check() {
     if (s_.a == 0 && s_.b == 0) return both_zero();
@@ -349,7 +349,7 @@ class Reader {
     return v < 0 ? "(" + v.get_str() + ")" : v.get_str();
   }
 
-  const cli::TwoUnknowns& s_;
+  const solver::TwoUnknowns& s_;
   const Lines& lines_;
   std::size_t next_ = 0;
   std::size_t divisions_ = 0;
@@ -360,14 +360,14 @@ class Reader {
   std::string malformed_;
 };
 
-Lines explained(const cli::TwoUnknowns& s) {
+Lines explained(const solver::TwoUnknowns& s) {
   Collect collect;
   cli::explain(s, collect);
   return collect.lines;
 }
 
 std::string check_explanation(const mpz_class& a, const mpz_class& b, const mpz_class& c) {
-  const cli::TwoUnknowns s = cli::solve_two(a, b, c);
+  const solver::TwoUnknowns s = solver::solve_two(a, b, c);
   const Lines lines = explained(s);
   std::string problem = Reader(s, lines).check();
   if (!problem.empty()) {
@@ -443,9 +443,9 @@ TEST(Explain, KnownText) {
       "x = 0 + k*(-1), y = 2 - k*(1)  (k integer)",
       "Check: (-6)*0 + 6*2 = 0 + 12 = 12",
   };
-  EXPECT_EQ(explained(cli::solve_two(-6, 6, 12)), expected);
+  EXPECT_EQ(explained(solver::solve_two(-6, 6, 12)), expected);
   // A line that does not follow is caught.
-  const cli::TwoUnknowns s = cli::solve_two(-6, 6, 12);
+  const solver::TwoUnknowns s = solver::solve_two(-6, 6, 12);
   for (std::size_t i = 1; i < expected.size(); ++i) {
     Lines wrong = expected;
     wrong[i].back() = wrong[i].back() == '2' ? '3' : '2';
@@ -500,7 +500,7 @@ TEST(Explain, DialogueSolution) {
     const auto c = static_cast<std::int32_t>(random() % 81) - 40;
     const solver::Solution d = solver::solve(a, b, c);
     if (!d.solvable || (a == 0 && b == 0)) continue;
-    const Lines lines = explained(cli::solve_two(mpz_class(a), mpz_class(b), mpz_class(c)));
+    const Lines lines = explained(solver::solve_two(mpz_class(a), mpz_class(b), mpz_class(c)));
     const std::string general = "x = " + std::to_string(d.x0) + " + k*(" + std::to_string(b / d.g) +
                                 "), y = " + std::to_string(d.y0) + " - k*(" +
                                 std::to_string(a / d.g) + ")  (k integer)";
@@ -512,7 +512,7 @@ TEST(Explain, DialogueSolution) {
 // A failed sink ends the explanation: no line is begun after it fails,
 // wherever that is.
 TEST(Explain, StopsWhenTheSinkFails) {
-  const cli::TwoUnknowns s = cli::solve_two(mpz_class(1134903170), mpz_class(1836311903), 7);
+  const solver::TwoUnknowns s = solver::solve_two(mpz_class(1134903170), mpz_class(1836311903), 7);
   const std::size_t total = explained(s).size();
   for (std::size_t capacity = 1; capacity < total; ++capacity) {
     Collect collect(capacity);

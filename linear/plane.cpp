@@ -1,7 +1,7 @@
 // The plane lattice of one equation in three unknowns, reduced by Gauss'
 // algorithm: exactly with GMP, or in 128-bit integers steered by long
 // double estimates, both ending in the same canonical answer.
-#include "cli/plane.h"
+#include "linear/plane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <limits>
 #include <utility>
 
-namespace cli {
+namespace solver {
 namespace {
 
 using I128 = wide::Int128;
@@ -340,4 +340,4 @@ void reduce_plane(Plane<mpz_class>* plane) {
   nearest_planes(plane->basis[0], plane->basis[1], plane->particular);
 }
 
-}  // namespace cli
+}  // namespace solver

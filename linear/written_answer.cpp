@@ -2,15 +2,15 @@
 // solved, congruences that each hold one unknown by the Chinese remainder
 // theorem, and every other system by the systems solver, each congruence
 // a*x ≡ c (mod m) becoming the equation a*x - m*t = c in one more unknown.
-#include "cli/written_answer.h"
+#include "linear/written_answer.h"
 
 #include <utility>
 
-#include "cli/hermite.h"
 #include "linear/congruence.h"
+#include "linear/hermite.h"
 #include "linear/system.h"
 
-namespace cli {
+namespace solver {
 namespace {
 
 using solver::WrittenRelation;
@@ -310,4 +310,4 @@ void solve_written(const WrittenSystem& system, WrittenWork& work, WrittenAnswer
   solve_general(system, answer);
 }
 
-}  // namespace cli
+}  // namespace solver

@@ -1,7 +1,7 @@
 // Range arithmetic for two unknowns: each bound on x or y is a bound on k.
-#include "cli/range.h"
+#include "linear/range.h"
 
-namespace cli {
+namespace solver {
 namespace {
 
 void tighten_lo(Bound* bound, const mpz_class& value) {
@@ -145,4 +145,4 @@ bool SolutionWalk::next(mpz_class* x, mpz_class* y) {
   return true;
 }
 
-}  // namespace cli
+}  // namespace solver

@@ -1,8 +1,8 @@
 // One equation a1*x1 + a2*x2 + a3*x3 = c: its solutions as a plane lattice,
 // given by its two shortest independent vectors and the solution nearest
 // to the plane through 0 along them, the same whichever way it is found.
-#ifndef LDESOLVE_CLI_PLANE_H
-#define LDESOLVE_CLI_PLANE_H
+#ifndef LDESOLVE_LINEAR_PLANE_H
+#define LDESOLVE_LINEAR_PLANE_H
 
 #include <gmpxx.h>
 
@@ -11,7 +11,7 @@
 
 #include "wide/int128.h"
 
-namespace cli {
+namespace solver {
 
 // The solutions particular + k1*basis[0] + k2*basis[1] for integers k1, k2.
 template <typename Int>
@@ -46,6 +46,6 @@ PlaneOutcome reduce_plane_fast(const std::array<std::int64_t, 3>& a, std::int64_
 // and any basis of the lattice in *plane (two independent vectors).
 void reduce_plane(Plane<mpz_class>* plane);
 
-}  // namespace cli
+}  // namespace solver
 
-#endif  // LDESOLVE_CLI_PLANE_H
+#endif  // LDESOLVE_LINEAR_PLANE_H

@@ -1,10 +1,10 @@
 // Hermite normal form by extended gcds on pairs of rows: enough for the
 // few vectors of a solution lattice.
-#include "cli/hermite.h"
+#include "linear/hermite.h"
 
 #include <utility>
 
-namespace cli {
+namespace solver {
 namespace {
 
 using Row = std::vector<mpz_class>;
@@ -70,4 +70,4 @@ void reduce_to_residues(const std::vector<Row>& rows, const std::vector<std::siz
   }
 }
 
-}  // namespace cli
+}  // namespace solver

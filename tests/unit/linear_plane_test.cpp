@@ -2,7 +2,7 @@
 // with independent arithmetic (it solves the equation, spans the whole
 // kernel, is reduced and canonical), the machine path against the exact
 // one, and the exact one against itself from scrambled starting points.
-#include "cli/plane.h"
+#include "linear/plane.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/reduced.h"
 #include "linear/equation.h"
+#include "linear/reduced_equation.h"
 #include "wide/int128.h"
 
 namespace {
@@ -28,7 +28,7 @@ Vec combination(const mpz_class& p, const Vec& u, const mpz_class& q, const Vec&
   return {p * u[0] + q * v[0], p * u[1] + q * v[1], p * u[2] + q * v[2]};
 }
 
-std::string text(const cli::Plane<mpz_class>& plane) {
+std::string text(const solver::Plane<mpz_class>& plane) {
   std::string s;
   for (const mpz_class& v : plane.particular)
     s += v.get_str() + " ";
@@ -54,8 +54,8 @@ mpz_class big(wide::Int128 v) {
   return negative ? mpz_class(-r) : r;
 }
 
-cli::Plane<mpz_class> widened(const cli::Plane<wide::Int128>& plane) {
-  cli::Plane<mpz_class> out;
+solver::Plane<mpz_class> widened(const solver::Plane<wide::Int128>& plane) {
+  solver::Plane<mpz_class> out;
   for (std::size_t i = 0; i < 3; ++i) {
     out.particular[i] = big(plane.particular[i]);
     out.basis[0][i] = big(plane.basis[0][i]);
@@ -65,23 +65,23 @@ cli::Plane<mpz_class> widened(const cli::Plane<wide::Int128>& plane) {
 }
 
 // The exact answer from the general solver's echelon answer.
-cli::Plane<mpz_class> exact(const std::array<mpz_class, 3>& a, const mpz_class& c) {
+solver::Plane<mpz_class> exact(const std::array<mpz_class, 3>& a, const mpz_class& c) {
   const solver::LinearSolution s = solver::solve_linear({a[0], a[1], a[2]}, c);
   EXPECT_TRUE(s.solvable);
   EXPECT_EQ(s.basis.size(), 2U);
-  cli::Plane<mpz_class> plane;
+  solver::Plane<mpz_class> plane;
   for (std::size_t i = 0; i < 3; ++i) {
     plane.particular[i] = s.particular[i];
     plane.basis[0][i] = s.basis[0][i];
     plane.basis[1][i] = s.basis[1][i];
   }
-  cli::reduce_plane(&plane);
+  solver::reduce_plane(&plane);
   return plane;
 }
 
 // Everything the header promises, from the definitions.
 void check(const std::array<mpz_class, 3>& a, const mpz_class& c,
-           const cli::Plane<mpz_class>& plane, int line) {
+           const solver::Plane<mpz_class>& plane, int line) {
   SCOPED_TRACE("line " + std::to_string(line) + ": " + a[0].get_str() + " " + a[1].get_str() + " " +
                a[2].get_str() + " " + c.get_str() + " -> " + text(plane));
   const Vec& b1 = plane.basis[0];
@@ -141,28 +141,29 @@ TEST(CliPlane, AnswersHoldAndBothPathsAgree) {
     const std::array<mpz_class, 3> a{mpz_class(std::to_string(a1)), mpz_class(std::to_string(a2)),
                                      mpz_class(std::to_string(a3))};
     const mpz_class cz(std::to_string(c));
-    cli::Plane<wide::Int128> fast;
+    solver::Plane<wide::Int128> fast;
     std::int64_t fast_gcd = 0;
-    const cli::PlaneOutcome outcome = cli::reduce_plane_fast({a1, a2, a3}, c, &fast, &fast_gcd);
+    const solver::PlaneOutcome outcome =
+        solver::reduce_plane_fast({a1, a2, a3}, c, &fast, &fast_gcd);
     mpz_class g;
     mpz_gcd(g.get_mpz_t(), a[0].get_mpz_t(), a[1].get_mpz_t());
     mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), a[2].get_mpz_t());
     const bool solvable = g != 0 ? cz % g == 0 : cz == 0;
     ++tries;
-    if (outcome != cli::PlaneOutcome::kUndecided) {
+    if (outcome != solver::PlaneOutcome::kUndecided) {
       EXPECT_EQ(std::to_string(fast_gcd), g.get_str()) << "line " << line;
     }
-    if (outcome == cli::PlaneOutcome::kUnsolvable) {
+    if (outcome == solver::PlaneOutcome::kUnsolvable) {
       EXPECT_FALSE(solvable) << "line " << line;
       return;
     }
     if (!solvable || (a1 == 0 && a2 == 0 && a3 == 0)) {
-      EXPECT_EQ(outcome, cli::PlaneOutcome::kUndecided) << "line " << line;
+      EXPECT_EQ(outcome, solver::PlaneOutcome::kUndecided) << "line " << line;
       return;
     }
-    const cli::Plane<mpz_class> reference = exact(a, cz);
+    const solver::Plane<mpz_class> reference = exact(a, cz);
     check(a, cz, reference, line);
-    if (outcome == cli::PlaneOutcome::kUndecided) return;
+    if (outcome == solver::PlaneOutcome::kUndecided) return;
     ++decided;
     EXPECT_EQ(text(widened(fast)), text(reference)) << "line " << line;
   };
@@ -246,7 +247,7 @@ TEST(CliPlane, TakesTheMachinePathForEverySixtyFourBitEquation) {
       {__LINE__, 6, 10, 15, w63},
   };
   solver::LinearSolver scratch;
-  cli::ReducedEquation e;
+  solver::ReducedEquation e;
   int machined = 0;
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line));
@@ -254,7 +255,7 @@ TEST(CliPlane, TakesTheMachinePathForEverySixtyFourBitEquation) {
     mpz_class g;
     mpz_gcd(g.get_mpz_t(), k.a1.get_mpz_t(), k.a2.get_mpz_t());
     mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), k.a3.get_mpz_t());
-    cli::solve_reduced({k.a1, k.a2, k.a3}, k.c, scratch, &e);
+    solver::solve_reduced({k.a1, k.a2, k.a3}, k.c, scratch, &e);
     EXPECT_EQ(e.gcd, g);
     EXPECT_EQ(e.solvable, k.c % g == 0);
     // Numbers below 2^63 in magnitude go to the machine path, which answers
@@ -264,17 +265,17 @@ TEST(CliPlane, TakesTheMachinePathForEverySixtyFourBitEquation) {
       small = small && abs(*v) < w63;
     bool machine = false;
     if (small) {
-      cli::Plane<wide::Int128> plane;
+      solver::Plane<wide::Int128> plane;
       std::int64_t plane_gcd = 0;
       const auto word = [](const mpz_class& v) { return std::stoll(v.get_str()); };
-      machine = cli::reduce_plane_fast({word(k.a1), word(k.a2), word(k.a3)}, word(k.c), &plane,
-                                       &plane_gcd) == cli::PlaneOutcome::kSolved;
+      machine = solver::reduce_plane_fast({word(k.a1), word(k.a2), word(k.a3)}, word(k.c), &plane,
+                                          &plane_gcd) == solver::PlaneOutcome::kSolved;
     }
     EXPECT_EQ(e.machine, machine);
     machined += machine ? 1 : 0;
     if (!e.solvable) continue;
-    cli::hold_in_gmp(&e);
-    cli::Plane<mpz_class> answer;
+    solver::hold_in_gmp(&e);
+    solver::Plane<mpz_class> answer;
     for (std::size_t i = 0; i < 3; ++i) {
       answer.particular[i] = e.particular[i];
       answer.basis[0][i] = e.basis[0][i];
@@ -305,10 +306,10 @@ TEST(CliPlane, ExactAnswerIsCanonical) {
     mpz_gcd(g.get_mpz_t(), a[0].get_mpz_t(), a[1].get_mpz_t());
     mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), a[2].get_mpz_t());
     const mpz_class c = g * r(70);
-    const cli::Plane<mpz_class> reference = exact(a, c);
+    const solver::Plane<mpz_class> reference = exact(a, c);
     check(a, c, reference, __LINE__);
     // A unimodular change of basis and a shift by a lattice vector.
-    cli::Plane<mpz_class> scrambled = reference;
+    solver::Plane<mpz_class> scrambled = reference;
     const mpz_class p = r(20);
     const mpz_class q = r(20);
     const Vec b1 = reference.basis[0];
@@ -319,7 +320,7 @@ TEST(CliPlane, ExactAnswerIsCanonical) {
     const Vec shift = combination(r(30), b1, r(30), b2);
     for (std::size_t k = 0; k < 3; ++k)
       scrambled.particular[k] += shift[k];
-    cli::reduce_plane(&scrambled);
+    solver::reduce_plane(&scrambled);
     EXPECT_EQ(text(scrambled), text(reference));
   }
 }

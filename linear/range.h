@@ -1,14 +1,25 @@
 // The solutions of a*x + b*y = c inside a box of x and y: counted with
 // floor and ceiling division, never by enumeration, and walked in order.
-#ifndef LDESOLVE_CLI_RANGE_H
-#define LDESOLVE_CLI_RANGE_H
+#ifndef LDESOLVE_LINEAR_RANGE_H
+#define LDESOLVE_LINEAR_RANGE_H
 
 #include <gmpxx.h>
 
-#include "cli/arguments.h"
-#include "cli/equation.h"
+#include "linear/two_unknowns.h"
 
-namespace cli {
+namespace solver {
+
+// One end of an interval; unset means unbounded.
+struct Bound {
+  bool set = false;
+  mpz_class value;
+};
+
+// A closed interval LO:HI of integers, either end possibly open.
+struct Interval {
+  Bound lo;
+  Bound hi;
+};
 
 // The solutions in a box, in the order every listing uses: ascending x, and
 // ascending y where x is fixed (b = 0, or every pair). That is the order
@@ -58,6 +69,6 @@ class SolutionWalk {
   mpz_class y_hi_;
 };
 
-}  // namespace cli
+}  // namespace solver
 
-#endif  // LDESOLVE_CLI_RANGE_H
+#endif  // LDESOLVE_LINEAR_RANGE_H

@@ -1,6 +1,6 @@
 // Choosing the way to the reduced lattice of one equation: the plane in
 // machine integers or exactly, or the systems solver.
-#include "cli/reduced.h"
+#include "linear/reduced_equation.h"
 
 #include <array>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "linear/system.h"
 #include "wide/gmp.h"
 
-namespace cli {
+namespace solver {
 namespace {
 
 bool machine_plane(const std::vector<mpz_class>& a, const mpz_class& c, ReducedEquation* out) {
@@ -73,4 +73,4 @@ void hold_in_gmp(ReducedEquation* e) {
   e->machine = false;
 }
 
-}  // namespace cli
+}  // namespace solver

@@ -1,21 +1,21 @@
 // The answer of written equations and congruences: the solutions as a
 // lattice or, when each unknown is on its own, as residues; or why there
 // is none, with the proof. One equation in two unknowns is answered as its
-// coefficient form is (cli/equation.h), not here.
-#ifndef LDESOLVE_CLI_WRITTEN_ANSWER_H
-#define LDESOLVE_CLI_WRITTEN_ANSWER_H
+// coefficient form is (linear/two_unknowns.h), not here.
+#ifndef LDESOLVE_LINEAR_WRITTEN_ANSWER_H
+#define LDESOLVE_LINEAR_WRITTEN_ANSWER_H
 
 #include <gmpxx.h>
 
 #include <cstddef>
 #include <vector>
 
-#include "cli/equation.h"
-#include "cli/reduced.h"
 #include "linear/equation.h"
+#include "linear/reduced_equation.h"
+#include "linear/two_unknowns.h"
 #include "linear/written.h"
 
-namespace cli {
+namespace solver {
 
 // Why written relations have no solution.
 struct WrittenFailure {
@@ -91,6 +91,6 @@ void solve_written(const solver::WrittenSystem& system, WrittenWork& work, Writt
 // 1/g, or 1/(2c) when every coefficient is 0.
 mpq_class equation_certificate(const mpz_class& gcd, const mpz_class& c);
 
-}  // namespace cli
+}  // namespace solver
 
-#endif  // LDESOLVE_CLI_WRITTEN_ANSWER_H
+#endif  // LDESOLVE_LINEAR_WRITTEN_ANSWER_H

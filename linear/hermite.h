@@ -1,14 +1,14 @@
 // The Hermite normal form of the basis of a lattice, and a point reduced
 // by it to its least non-negative residues.
-#ifndef LDESOLVE_CLI_HERMITE_H
-#define LDESOLVE_CLI_HERMITE_H
+#ifndef LDESOLVE_LINEAR_HERMITE_H
+#define LDESOLVE_LINEAR_HERMITE_H
 
 #include <gmpxx.h>
 
 #include <cstddef>
 #include <vector>
 
-namespace cli {
+namespace solver {
 
 // Brings independent rows to the Hermite normal form of the lattice they
 // span, in place: each row's first non-zero entry (its pivot) is positive
@@ -22,6 +22,6 @@ void hermite_form(std::vector<std::vector<mpz_class>>* rows, std::vector<std::si
 void reduce_to_residues(const std::vector<std::vector<mpz_class>>& rows,
                         const std::vector<std::size_t>& pivots, std::vector<mpz_class>* x);
 
-}  // namespace cli
+}  // namespace solver
 
-#endif  // LDESOLVE_CLI_HERMITE_H
+#endif  // LDESOLVE_LINEAR_HERMITE_H

@@ -1,0 +1,50 @@
+// One equation in three or more unknowns answered with its reduced solution
+// lattice: for three unknowns the canonical plane of linear/plane.h, in
+// machine integers whenever they settle it; for more, the systems solver's
+// LLL-reduced basis. Above kMaxReducedUnknowns the basis, n - 1 vectors of
+// n entries, would be held whole: the general solver's echelon answer,
+// written one vector at a time, stands in for it there.
+#ifndef LDESOLVE_LINEAR_REDUCED_EQUATION_H
+#define LDESOLVE_LINEAR_REDUCED_EQUATION_H
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "linear/equation.h"
+#include "linear/plane.h"
+#include "wide/int128.h"
+
+namespace solver {
+
+// The most unknowns whose reduced lattice is held (64 unknowns of 64 bits
+// reduce in about 12 ms; 256 take 0.8 s).
+inline constexpr std::size_t kMaxReducedUnknowns = 64;
+
+// Whether an equation in n unknowns is answered with its reduced lattice.
+inline bool is_reduced(std::size_t n) {
+  return n >= 3 && n <= kMaxReducedUnknowns;
+}
+
+// The answer, in storage reused from one equation to the next.
+struct ReducedEquation {
+  bool solvable = false;
+  mpz_class gcd;         // of the coefficients, never negative
+  bool machine = false;  // the answer is in `plane`, not in particular and basis
+  Plane<wide::Int128> plane;
+  std::vector<mpz_class> particular;
+  std::vector<std::vector<mpz_class>> basis;
+};
+
+// Solves coefficients . x = c into *out (is_reduced(n) for its n
+// coefficients); `scratch` serves the exact path of three unknowns.
+void solve_reduced(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                   solver::LinearSolver& scratch, ReducedEquation* out);
+
+// Moves a machine answer into particular and basis.
+void hold_in_gmp(ReducedEquation* e);
+
+}  // namespace solver
+
+#endif  // LDESOLVE_LINEAR_REDUCED_EQUATION_H
