@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "answer/output.h"
 #include "arith/limb_bezout.h"
 #include "arith/limb_number.h"
-#include "cli/output.h"
 #include "cli/written_congruence.h"
 
 namespace {
@@ -59,7 +59,7 @@ const Lines& lines(unsigned long bits) {
 void BM_quick_congruence(benchmark::State& state, unsigned long bits) {
   const Lines& set = lines(bits);
   const int fd = open("/dev/null", O_WRONLY);
-  cli::Output out(fd);
+  ldesolve::answer::Output out(fd);
   cli::QuickCongruence work;
   for (auto _ : state) {
     for (const std::string& line : set.text) {

@@ -26,6 +26,8 @@
 #include "cli/written_mode.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
 namespace {
 
 // Files of any size, read past 2 GiB and stated with their size.

@@ -3,10 +3,12 @@
 #ifndef LDESOLVE_CLI_BATCH_H
 #define LDESOLVE_CLI_BATCH_H
 
+#include "answer/output.h"
 #include "cli/arguments.h"
-#include "cli/output.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
 
 // Solves every line of the files of `options` (standard input for none or
 // "-") into `out`; returns the exit status. Diagnostics go to standard

@@ -7,6 +7,8 @@
 
 namespace cli {
 
+using ldesolve::answer::Output;
+
 void Block::clear() {
   text.clear();
   ends.clear();

@@ -4,13 +4,20 @@
 
 #include <new>
 
-#include "cli/counting.h"
-#include "cli/json.h"
+#include "answer/equation_text.h"
+#include "answer/json.h"
+#include "cli/counting_mode.h"
 #include "cli/status.h"
-#include "cli/text.h"
 #include "solver/solver.h"
 
 namespace cli {
+
+using ldesolve::answer::json_close;
+using ldesolve::answer::json_line_error;
+using ldesolve::answer::json_open;
+using ldesolve::answer::Output;
+using ldesolve::answer::PairAnswer;
+using ldesolve::answer::write_batch_line;
 namespace {
 
 // The answer for 32-bit a, b, c straight from solver::solve, written by the

@@ -11,14 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "answer/output.h"
 #include "cli/arguments.h"
 #include "cli/diagnostics.h"
 #include "cli/operand.h"
-#include "cli/output.h"
 #include "cli/solve.h"
 #include "cli/written_mode.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
 
 // What a batch line has to say on standard error, said once the answers
 // before it are written.

@@ -8,17 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "answer/output.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
-#include "cli/counting.h"
+#include "cli/counting_mode.h"
 #include "cli/diagnostics.h"
 #include "cli/operand.h"
 #include "cli/options.h"
-#include "cli/output.h"
 #include "cli/solve.h"
 #include "cli/written_mode.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
 namespace {
 
 constexpr std::string_view kVersion =

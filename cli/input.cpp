@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "answer/output.h"
 #include "cli/operand.h"
-#include "cli/output.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
 namespace {
 
 // A CR ends a line only together with the newline after it.

@@ -9,9 +9,13 @@
 #include <cstdint>
 #include <string_view>
 
+namespace ldesolve::answer {
+class Output;
+}  // namespace ldesolve::answer
+
 namespace cli {
 
-class Output;
+using ldesolve::answer::Output;
 
 // Told by a reader before a read that would wait: a pipe or a terminal
 // that holds no more input for now.

@@ -3,18 +3,44 @@
 
 #include <new>
 
-#include "cli/counting.h"
-#include "cli/equation.h"
-#include "cli/explain.h"
-#include "cli/json.h"
-#include "cli/lattice_text.h"
+#include "answer/answer_views.h"
+#include "answer/equation_text.h"
+#include "answer/explain.h"
+#include "answer/json.h"
+#include "answer/lattice_text.h"
+#include "answer/written_json.h"
+#include "cli/counting_mode.h"
 #include "cli/status.h"
-#include "cli/text.h"
-#include "cli/written_json.h"
 #include "linear/equation.h"
 #include "linear/range.h"
 
 namespace cli {
+
+using ldesolve::answer::answer_of;
+using ldesolve::answer::explain;
+using ldesolve::answer::GeneralAnswer;
+using ldesolve::answer::json_close;
+using ldesolve::answer::json_open;
+using ldesolve::answer::json_range;
+using ldesolve::answer::json_solution;
+using ldesolve::answer::json_solutions_begin;
+using ldesolve::answer::json_solutions_end;
+using ldesolve::answer::json_steps_begin;
+using ldesolve::answer::json_steps_end;
+using ldesolve::answer::json_written_pair;
+using ldesolve::answer::JsonSteps;
+using ldesolve::answer::Output;
+using ldesolve::answer::PairNames;
+using ldesolve::answer::ReducedAnswer;
+using ldesolve::answer::StepSink;
+using ldesolve::answer::TextSteps;
+using ldesolve::answer::write_batch_line;
+using ldesolve::answer::write_batch_range;
+using ldesolve::answer::write_count;
+using ldesolve::answer::write_dialogue_result;
+using ldesolve::answer::write_general_result;
+using ldesolve::answer::write_range_summary;
+using ldesolve::answer::write_reduced_result;
 namespace {
 
 void write_list_text(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,

@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "answer/answer_views.h"
+#include "answer/equation_text.h"
+#include "answer/output.h"
 #include "cli/arguments.h"
-#include "cli/equation.h"
-#include "cli/output.h"
-#include "cli/text.h"
 #include "linear/equation.h"
 #include "linear/reduced_equation.h"
 #include "linear/written.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
+using ldesolve::answer::PairNames;
 
 // The storage that equations are solved in, reused from one to the next so
 // that a batch allocates nothing per line once it has grown.

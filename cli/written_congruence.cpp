@@ -11,6 +11,8 @@
 #include "linear/written_chars.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
 namespace {
 
 using ldesolve::arith::leading_digits;

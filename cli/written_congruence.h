@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "answer/output.h"
 #include "arith/limb_bezout.h"
 #include "arith/limb_number.h"
-#include "cli/output.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
 
 // The storage of the quick route, reused from line to line so that a line
 // allocates nothing once the numbers' sizes have been seen.

@@ -7,18 +7,35 @@
 #include <utility>
 #include <vector>
 
-#include "cli/explain.h"
-#include "cli/json.h"
+#include "answer/equation_text.h"
+#include "answer/explain.h"
+#include "answer/json.h"
+#include "answer/written_json.h"
+#include "answer/written_text.h"
 #include "cli/operand.h"
 #include "cli/solve.h"
 #include "cli/status.h"
-#include "cli/text.h"
-#include "cli/written_json.h"
-#include "cli/written_text.h"
 #include "linear/congruence.h"
 #include "linear/written.h"
 
 namespace cli {
+
+using ldesolve::answer::explain;
+using ldesolve::answer::json_certificate;
+using ldesolve::answer::json_close;
+using ldesolve::answer::json_lattice;
+using ldesolve::answer::json_residue;
+using ldesolve::answer::json_steps_begin;
+using ldesolve::answer::json_steps_end;
+using ldesolve::answer::json_written_open;
+using ldesolve::answer::json_written_verdict;
+using ldesolve::answer::JsonSteps;
+using ldesolve::answer::Output;
+using ldesolve::answer::PairNames;
+using ldesolve::answer::StepSink;
+using ldesolve::answer::TextSteps;
+using ldesolve::answer::write_written_answer;
+using ldesolve::answer::write_written_batch_line;
 namespace {
 
 using solver::WrittenRelation;

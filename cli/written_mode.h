@@ -7,14 +7,16 @@
 
 #include <string_view>
 
+#include "answer/output.h"
 #include "cli/arguments.h"
 #include "cli/diagnostics.h"
-#include "cli/output.h"
 #include "cli/written_congruence.h"
 #include "cli/written_system.h"
 #include "linear/written_answer.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
 
 // The storage of written batch lines, reused from one to the next.
 struct WrittenLines {

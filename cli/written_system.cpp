@@ -9,6 +9,8 @@
 #include "linear/written_chars.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
 namespace {
 
 using Word = std::int64_t;

@@ -7,10 +7,12 @@
 #include <array>
 #include <string_view>
 
-#include "cli/output.h"
+#include "answer/output.h"
 #include "linear/system.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
 
 // The storage of the quick route, reused from line to line: a line
 // allocates nothing.

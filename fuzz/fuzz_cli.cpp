@@ -25,11 +25,11 @@
 #include <utility>
 #include <vector>
 
+#include "answer/explain.h"
+#include "answer/output.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
-#include "cli/explain.h"
 #include "cli/operand.h"
-#include "cli/output.h"
 #include "fuzz/fuzz_input.h"
 #include "linear/range.h"
 #include "linear/two_unknowns.h"
@@ -48,7 +48,7 @@ void require(bool condition, const char* what) {
 }
 
 // The explanation's lines, counted and dropped.
-struct LineCount final : cli::StepSink {
+struct LineCount final : ldesolve::answer::StepSink {
   void begin_line() override {}
   void text(std::string_view /*piece*/) override {}
   void integer(const mpz_class& /*value*/) override {}
@@ -126,7 +126,7 @@ void check_equation(const cli::Options& o) {
   require(s.a * s.x0 + s.b * s.y0 == s.c, "particular solution");
   require(s.a * s.b_over_g == s.b * s.a_over_g, "the general solution's step");
   LineCount steps;
-  cli::explain(s, steps);
+  ldesolve::answer::explain(s, steps);
   require(steps.lines > 0, "no explanation");
   check_range(s, o);
 }
@@ -317,7 +317,7 @@ Run run_batch(const std::string& text, bool json) {
     // descriptor number, which each run points at its own file.
     constexpr int kOutputFd = 200;
     require(dup2(output, kOutputFd) == kOutputFd, "dup2");
-    static cli::Output out(kOutputFd);
+    static ldesolve::answer::Output out(kOutputFd);
     const int saved_stderr = dup(STDERR_FILENO);
     dup2(errors, STDERR_FILENO);
     cli::run_batch(o, out);

@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "cli/output.h"
+#include "answer/output.h"
 #include "cli/written_congruence.h"
 #include "fuzz/byte_reader.h"
 #include "tests/support/batch_congruence.h"
@@ -44,7 +44,7 @@ std::string answer(const std::string& line, bool* solvable) {
   if (fd < 0 || ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) std::abort();
   std::string written;
   {
-    cli::Output out(fd);
+    ldesolve::answer::Output out(fd);
     if (!cli::answer_quick_congruence(line, out, &work, solvable)) written = "refused";
     if (out.flush() != 0) std::abort();
   }

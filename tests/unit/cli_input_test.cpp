@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli/output.h"
+#include "answer/output.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ TEST(CliInput, FlushesTheAnswersBeforeAReadThatWouldWait) {
   int answers[2];
   ASSERT_EQ(pipe(in), 0);
   ASSERT_EQ(pipe(answers), 0);
-  auto out = std::make_unique<cli::Output>(answers[1]);
+  auto out = std::make_unique<ldesolve::answer::Output>(answers[1]);
   auto reader = std::make_unique<cli::LineReader>();
   reader->reset(in[0], out.get());
   cli::Line line{};
@@ -217,7 +217,7 @@ TEST(CliInput, NeverFlushesForARegularFile) {
   const std::string input = repeated(3 * kReadBlock, '\n');
   ASSERT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
   lseek(fd, 0, SEEK_SET);
-  auto out = std::make_unique<cli::Output>(answers[1]);
+  auto out = std::make_unique<ldesolve::answer::Output>(answers[1]);
   auto reader = std::make_unique<cli::LineReader>();
   reader->reset(fd, out.get());
   cli::Line line{};

@@ -15,8 +15,8 @@
 #include <random>
 #include <string>
 
+#include "answer/output.h"
 #include "arith/limb_number.h"
-#include "cli/output.h"
 #include "cli/written_congruence.h"
 #include "tests/support/batch_congruence.h"
 
@@ -61,7 +61,7 @@ class Route {
  public:
   Route()
       : fd_(memfd_create("cli_quick_congruence_test", 0)),
-        out_(std::make_unique<cli::Output>(fd_)) {}
+        out_(std::make_unique<ldesolve::answer::Output>(fd_)) {}
   ~Route() { close(fd_); }
   Route(const Route&) = delete;
   Route& operator=(const Route&) = delete;
@@ -81,7 +81,7 @@ class Route {
 
  private:
   int fd_;
-  std::unique_ptr<cli::Output> out_;
+  std::unique_ptr<ldesolve::answer::Output> out_;
   cli::QuickCongruence work_;
 };
 

@@ -1,14 +1,14 @@
 // Writing out the extended Euclidean algorithm as it is done by hand, each
 // line as soon as it is known. Between the way down and the way back up
 // only the quotients are kept: the remainders are rebuilt from them.
-#include "cli/explain.h"
+#include "answer/explain.h"
 
 #include <cstdint>
 #include <vector>
 
 #include "wide/gmp.h"
 
-namespace cli {
+namespace ldesolve::answer {
 namespace {
 
 // The quotients of the remainder sequence, last in first out. Most are
@@ -265,4 +265,4 @@ void explain(const solver::TwoUnknowns& s, StepSink& sink) {
   scale(s, g, u, v, lines);
 }
 
-}  // namespace cli
+}  // namespace ldesolve::answer

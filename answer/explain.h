@@ -1,17 +1,17 @@
 // The extended Euclidean algorithm of a*x + b*y = c written out step by
 // step: the remainder sequence, the back-substitution to a*s + b*t = g, the
 // scaling by c/g, and the identity checked with the numbers.
-#ifndef LDESOLVE_CLI_EXPLAIN_H
-#define LDESOLVE_CLI_EXPLAIN_H
+#ifndef LDESOLVE_ANSWER_EXPLAIN_H
+#define LDESOLVE_ANSWER_EXPLAIN_H
 
 #include <gmpxx.h>
 
 #include <string_view>
 
-#include "cli/equation.h"
-#include "cli/output.h"
+#include "answer/answer_views.h"
+#include "answer/output.h"
 
-namespace cli {
+namespace ldesolve::answer {
 
 // Where the explanation goes, one line at a time: begin_line(), its pieces
 // in order, end_line(). The pieces are printable ASCII without quotes or
@@ -74,6 +74,6 @@ class JsonSteps final : public StepSink {
 // (a, b).
 void explain(const solver::TwoUnknowns& s, StepSink& sink);
 
-}  // namespace cli
+}  // namespace ldesolve::answer
 
-#endif  // LDESOLVE_CLI_EXPLAIN_H
+#endif  // LDESOLVE_ANSWER_EXPLAIN_H

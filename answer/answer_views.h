@@ -1,8 +1,8 @@
 // The answer of any equation as the batch line and the JSON object are
 // written from it: views of two unknowns, of the general solver and of the
 // reduced lattice.
-#ifndef LDESOLVE_CLI_EQUATION_H
-#define LDESOLVE_CLI_EQUATION_H
+#ifndef LDESOLVE_ANSWER_ANSWER_VIEWS_H
+#define LDESOLVE_ANSWER_ANSWER_VIEWS_H
 
 #include <gmpxx.h>
 
@@ -13,7 +13,7 @@
 #include "linear/reduced_equation.h"
 #include "linear/two_unknowns.h"
 
-namespace cli {
+namespace ldesolve::answer {
 
 // An equation and its answer as a particular solution plus the integer
 // combinations of basis vectors, which is how the batch line and the JSON
@@ -174,6 +174,6 @@ class ReducedAnswer {
   const solver::ReducedEquation& e_;
 };
 
-}  // namespace cli
+}  // namespace ldesolve::answer
 
-#endif  // LDESOLVE_CLI_EQUATION_H
+#endif  // LDESOLVE_ANSWER_ANSWER_VIEWS_H

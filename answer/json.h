@@ -1,7 +1,7 @@
-// The command line's JSON output: one object per equation, every integer a
+// The answers' JSON output: one object per equation, every integer a
 // string of decimal digits so that no reader rounds it.
-#ifndef LDESOLVE_CLI_JSON_H
-#define LDESOLVE_CLI_JSON_H
+#ifndef LDESOLVE_ANSWER_JSON_H
+#define LDESOLVE_ANSWER_JSON_H
 
 #include <gmpxx.h>
 
@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/output.h"
+#include "answer/output.h"
 #include "linear/equation.h"
 #include "linear/range.h"
 
-namespace cli {
+namespace ldesolve::answer {
 
-// ,"particular":[...],"basis":[...] of any answer view (cli/equation.h).
+// ,"particular":[...],"basis":[...] of any answer view (answer/answer_views.h).
 template <typename Answer>
 void json_lattice(Output& out, const Answer& answer) {
   const std::size_t n = answer.unknowns();
@@ -89,6 +89,6 @@ void json_string(Output& out, std::string_view text);
 // ["...","..."]: integers as JSON strings.
 void json_integers(Output& out, const std::vector<mpz_class>& values);
 
-}  // namespace cli
+}  // namespace ldesolve::answer
 
-#endif  // LDESOLVE_CLI_JSON_H
+#endif  // LDESOLVE_ANSWER_JSON_H

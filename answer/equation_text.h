@@ -1,8 +1,8 @@
-// The command line's text output: the dialogue's result for two unknowns,
+// The answers' text output: the dialogue's result for two unknowns,
 // the same style for any other number, ranges, and the one-line form of a
 // batch.
-#ifndef LDESOLVE_CLI_TEXT_H
-#define LDESOLVE_CLI_TEXT_H
+#ifndef LDESOLVE_ANSWER_EQUATION_TEXT_H
+#define LDESOLVE_ANSWER_EQUATION_TEXT_H
 
 #include <gmpxx.h>
 
@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/equation.h"
-#include "cli/output.h"
+#include "answer/answer_views.h"
+#include "answer/output.h"
 #include "linear/equation.h"
 #include "linear/range.h"
 
-namespace cli {
+namespace ldesolve::answer {
 
 // The names of two unknowns and of the parameter of their solutions: x, y
 // and k, or those of a written equation.
@@ -76,6 +76,6 @@ void write_batch_line(Output& out, const Answer& answer) {
 // last solution when the count is finite and not 0.
 void write_batch_range(Output& out, const solver::InRange& range);
 
-}  // namespace cli
+}  // namespace ldesolve::answer
 
-#endif  // LDESOLVE_CLI_TEXT_H
+#endif  // LDESOLVE_ANSWER_EQUATION_TEXT_H

@@ -3,7 +3,7 @@
 // of an ill-formed one replaced by U+FFFD, held against a decoder of the
 // bit patterns written here and over every code point; and integers of
 // every width, digit for digit as GMP writes them.
-#include "cli/json.h"
+#include "answer/json.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/output.h"
+#include "answer/output.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ const std::string kReplacement = "\xEF\xBF\xBD";
 std::string json(const std::string& text) {
   const int fd = memfd_create("cli_json_test", 0);
   {
-    auto out = std::make_unique<cli::Output>(fd);
-    cli::json_string(*out, text);
+    auto out = std::make_unique<ldesolve::answer::Output>(fd);
+    ldesolve::answer::json_string(*out, text);
     out->flush();
   }
   std::string written;
@@ -236,8 +236,8 @@ TEST(CliJson, WritesIntegersOfEveryWidthAsGmpDoes) {
   }
   std::string written;
   {
-    cli::Output out(&written);
-    cli::json_integers(out, values);
+    ldesolve::answer::Output out(&written);
+    ldesolve::answer::json_integers(out, values);
     out.flush();
   }
   std::string expected = "[";
@@ -249,8 +249,8 @@ TEST(CliJson, WritesIntegersOfEveryWidthAsGmpDoes) {
                                    std::uint64_t{4294967296U}, std::uint64_t{UINT64_MAX}}) {
     std::string error;
     {
-      cli::Output out(&error);
-      cli::json_line_error(out, "-", line, "x");
+      ldesolve::answer::Output out(&error);
+      ldesolve::answer::json_line_error(out, "-", line, "x");
       out.flush();
     }
     EXPECT_EQ(error, "{\"file\":\"-\",\"line\":" + std::to_string(line) + ",\"error\":\"x\"}\n");

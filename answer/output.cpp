@@ -1,5 +1,5 @@
-// Block output of the command line, and GMP's integers in decimal.
-#include "cli/output.h"
+// Block output of the answers, and GMP's integers in decimal.
+#include "answer/output.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace cli {
+namespace ldesolve::answer {
 namespace {
 
 // |value| when it fits 64 bits, from its one or two limbs: GMP's own
@@ -93,4 +93,4 @@ int Output::flush() {
   return error_;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::answer

@@ -1,12 +1,12 @@
 // Text of the lattices held whole: the coefficient form's n-unknown layout
 // and the written form's, with their sample rows.
-#include "cli/lattice_text.h"
+#include "answer/lattice_text.h"
 
 #include <string_view>
 
 #include "text/result_text.h"
 
-namespace cli {
+namespace ldesolve::answer {
 namespace {
 
 constexpr std::string_view kCongruent = "\xE2\x89\xA1";
@@ -239,4 +239,4 @@ std::string parameter_name(const std::vector<std::string>& variables) {
   return prefix;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::answer

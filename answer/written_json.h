@@ -4,20 +4,20 @@
 // "certificate"; one equation adds its coefficient form's "coefficients",
 // "c" and "gcd", a congruence in one unknown the answer's "residue" and
 // "modulus". Integers and fractions are strings, the rank a number.
-#ifndef LDESOLVE_CLI_WRITTEN_JSON_H
-#define LDESOLVE_CLI_WRITTEN_JSON_H
+#ifndef LDESOLVE_ANSWER_WRITTEN_JSON_H
+#define LDESOLVE_ANSWER_WRITTEN_JSON_H
 
 #include <gmpxx.h>
 
 #include <cstddef>
 #include <vector>
 
-#include "cli/equation.h"
-#include "cli/json.h"
-#include "cli/output.h"
+#include "answer/answer_views.h"
+#include "answer/json.h"
+#include "answer/output.h"
 #include "linear/written.h"
 
-namespace cli {
+namespace ldesolve::answer {
 
 // {"variables":[...],"equations":[...] and, for one equation,
 // ,"coefficients":[...],"c":"...".
@@ -38,6 +38,6 @@ void json_certificate(Output& out, const std::vector<mpq_class>& certificate);
 // ,"residue":"...","modulus":"..."
 void json_residue(Output& out, const mpz_class& residue, const mpz_class& modulus);
 
-}  // namespace cli
+}  // namespace ldesolve::answer
 
-#endif  // LDESOLVE_CLI_WRITTEN_JSON_H
+#endif  // LDESOLVE_ANSWER_WRITTEN_JSON_H

@@ -1,10 +1,10 @@
 // JSON of written relations.
-#include "cli/written_json.h"
+#include "answer/written_json.h"
 
-#include "cli/json.h"
+#include "answer/json.h"
 #include "linear/written_answer.h"
 
-namespace cli {
+namespace ldesolve::answer {
 namespace {
 
 void json_integer(Output& out, const mpz_class& value) {
@@ -79,4 +79,4 @@ void json_residue(Output& out, const mpz_class& residue, const mpz_class& modulu
   json_integer(out, modulus);
 }
 
-}  // namespace cli
+}  // namespace ldesolve::answer

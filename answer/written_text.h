@@ -2,15 +2,15 @@
 // which the dialogue's texts answer): the lattice or the residues, or why
 // there is no solution: "no solution: gcd(6, 10) = 2 does not divide 5",
 // "no integer solution: (1/2)*(1) + (1/2)*(2) gives x + 2*y = 5/2".
-#ifndef LDESOLVE_CLI_WRITTEN_TEXT_H
-#define LDESOLVE_CLI_WRITTEN_TEXT_H
+#ifndef LDESOLVE_ANSWER_WRITTEN_TEXT_H
+#define LDESOLVE_ANSWER_WRITTEN_TEXT_H
 
-#include "cli/output.h"
+#include "answer/output.h"
 #include "linear/equation.h"
 #include "linear/written.h"
 #include "linear/written_answer.h"
 
-namespace cli {
+namespace ldesolve::answer {
 
 // Writes the answer; a streamed basis is read from `solver`.
 void write_written_answer(Output& out, const solver::WrittenSystem& system,
@@ -21,6 +21,6 @@ void write_written_answer(Output& out, const solver::WrittenSystem& system,
 void write_written_batch_line(Output& out, const solver::WrittenAnswer& answer,
                               solver::LinearSolver& solver);
 
-}  // namespace cli
+}  // namespace ldesolve::answer
 
-#endif  // LDESOLVE_CLI_WRITTEN_TEXT_H
+#endif  // LDESOLVE_ANSWER_WRITTEN_TEXT_H

@@ -1,44 +1,45 @@
 // The answers about the solutions with every unknown >= 0 or >= 1, through
-// linear/counting.h, and the Frobenius number.
-#include "cli/counting.h"
+// linear/counting.h, and the Frobenius number: what the options ask for,
+// the progress line and Ctrl-C, and the exit statuses; the texts are
+// answer/counting_text.h's.
+#include "cli/counting_mode.h"
 
 #include <stdexcept>
 #include <string_view>
 
+#include "answer/answer_views.h"
+#include "answer/counting_text.h"
+#include "answer/equation_text.h"
+#include "answer/json.h"
 #include "cli/diagnostics.h"
-#include "cli/equation.h"
-#include "cli/json.h"
 #include "cli/progress.h"
 #include "cli/status.h"
-#include "cli/text.h"
 #include "linear/counting.h"
 #include "text/result_text.h"
 
 namespace cli {
-namespace {
 
-// The summary shows this many solutions at most, as many as the
-// dialogue's samples.
-constexpr int kShown = text::kLastSample - text::kFirstSample + 1;
+using ldesolve::answer::GeneralAnswer;
+using ldesolve::answer::infinitely_many;
+using ldesolve::answer::json_close;
+using ldesolve::answer::json_count;
+using ldesolve::answer::json_count_word;
+using ldesolve::answer::json_integers;
+using ldesolve::answer::json_listing;
+using ldesolve::answer::json_open;
+using ldesolve::answer::json_solutions_begin;
+using ldesolve::answer::json_solutions_end;
+using ldesolve::answer::Output;
+using ldesolve::answer::write_count_line;
+using ldesolve::answer::write_domain_summary;
+using ldesolve::answer::write_frobenius_answer;
+using ldesolve::answer::write_general_result;
+using ldesolve::answer::write_general_solution;
+using ldesolve::answer::write_values;
+namespace {
 
 solver::Domain library_domain(Domain domain) {
   return domain == Domain::kPositive ? solver::Domain::kPositive : solver::Domain::kNonnegative;
-}
-
-std::string unknown(std::size_t index) {
-  return "x" + std::to_string(index + 1);
-}
-
-// Why the solutions are infinitely many, as the library states it.
-std::string reason(const solver::Infinitude& why) {
-  if (why.reason == solver::Infinitude::kZeroCoefficient)
-    return "the coefficient of " + unknown(why.index) + " is 0";
-  return "the coefficients of " + unknown(why.index) + " and " + unknown(why.other) +
-         " have opposite signs";
-}
-
-std::string infinitely_many(const solver::Infinitude& why) {
-  return "infinitely many solutions: " + reason(why);
 }
 
 // The count, with the progress line and Ctrl-C in the one-shot mode.
@@ -51,37 +52,6 @@ solver::SolutionCount count_in(const std::vector<mpz_class>& coefficients, const
   } catch (const solver::Cancelled&) {
     progress.end_by_interrupt();
   }
-}
-
-void write_count_line(Output& out, const solver::SolutionCount& count) {
-  if (count.infinite()) {
-    out.append("infinite\n");
-    return;
-  }
-  out.append_integer(count.count);
-  out.put('\n');
-}
-
-// "count", and "reason" when it is infinite.
-void json_count(Output& out, const solver::SolutionCount& count) {
-  out.append(",\"count\":");
-  if (!count.infinite()) {
-    out.put('"');
-    out.append_integer(count.count);
-    out.put('"');
-    return;
-  }
-  out.append("\"infinite\",\"reason\":");
-  json_string(out, reason(count.infinitude));
-}
-
-// One "x1 x2 ... xn" line, as --list writes the pairs of two unknowns.
-void write_values(Output& out, const std::vector<mpz_class>& x) {
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    if (i > 0) out.put(' ');
-    out.append_integer(x[i]);
-  }
-  out.put('\n');
 }
 
 // Every solution, one line each, as the enumerator yields them: nothing
@@ -102,51 +72,6 @@ int list_text(const std::vector<mpz_class>& coefficients, const mpz_class& c, so
   }
 }
 
-void list_json(const std::vector<mpz_class>& coefficients, const mpz_class& c,
-               solver::Domain domain, Output& out) {
-  json_solutions_begin(out);
-  solver::SolutionEnumerator solutions(coefficients, c, domain);
-  for (bool first = true; out.error() == 0 && solutions.next(); first = false) {
-    if (!first) out.put(',');
-    json_integers(out, solutions.solution());
-  }
-  json_solutions_end(out);
-}
-
-// After the general solution: how many solutions the range holds and the
-// first of them, each with its check, or why they are infinitely many.
-void write_summary(Output& out, const std::vector<mpz_class>& coefficients, const mpz_class& c,
-                   solver::Domain domain, const solver::SolutionCount& count) {
-  if (count.infinite()) {
-    out.append("Infinitely many solutions in the range: ");
-    out.append(reason(count.infinitude));
-    out.append(".\n");
-    return;
-  }
-  if (count.count == 0) {
-    out.append("No solution in the range.\n");
-    return;
-  }
-  out.append_integer(count.count);
-  out.append(count.count == 1 ? " solution" : " solutions");
-  if (count.count <= kShown) {
-    out.append(" in the range:\n");
-  } else {
-    out.append(" in the range, the first ");
-    out.append_integer(kShown);
-    out.append(":\n");
-  }
-  solver::SolutionEnumerator solutions(coefficients, c, domain);
-  mpz_class sum;
-  for (int shown = 0; shown < kShown && out.error() == 0 && solutions.next(); ++shown) {
-    const std::vector<mpz_class>& x = solutions.solution();
-    sum = 0;
-    for (std::size_t i = 0; i < x.size(); ++i)
-      mpz_addmul(sum.get_mpz_t(), coefficients[i].get_mpz_t(), x[i].get_mpz_t());
-    text::check_row(out, coefficients, x, sum);
-  }
-}
-
 // --count and --list of all the integer solutions: none, the particular
 // solution alone when the basis is empty, or infinitely many.
 int write_unbounded(const Options& o, const std::vector<mpz_class>& coefficients,
@@ -163,9 +88,7 @@ int write_unbounded(const Options& o, const std::vector<mpz_class>& coefficients
   const std::string_view count = infinite ? "infinite" : solvable ? "1" : "0";
   if (o.mode.json) {
     json_open(out, GeneralAnswer(coefficients, c, *solver));
-    out.append(",\"count\":\"");
-    out.append(count);
-    out.put('"');
+    json_count_word(out, count);
     if (list) {
       json_solutions_begin(out);
       if (solvable) json_integers(out, solver->particular());
@@ -191,20 +114,6 @@ mpz_class frobenius_in(const std::vector<mpz_class>& coefficients, bool batch) {
   }
 }
 
-void write_frobenius_answer(const Mode& mode, const std::vector<mpz_class>& coefficients,
-                            const mpz_class& frobenius, Output& out) {
-  if (!mode.json) {
-    out.append_integer(frobenius);
-    out.put('\n');
-    return;
-  }
-  out.append("{\"coefficients\":");
-  json_integers(out, coefficients);
-  out.append(",\"frobenius\":\"");
-  out.append_integer(frobenius);
-  out.append("\"}\n");
-}
-
 }  // namespace
 
 int write_in_domain(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
@@ -225,7 +134,7 @@ int write_in_domain(const Options& o, bool batch, const std::vector<mpz_class>& 
     solver->solve(coefficients, c);
     json_open(out, GeneralAnswer(coefficients, c, *solver));
     json_count(out, count);
-    if (list) list_json(coefficients, c, domain, out);
+    if (list) json_listing(out, coefficients, c, domain);
     json_close(out);
     return status;
   }
@@ -241,7 +150,7 @@ int write_in_domain(const Options& o, bool batch, const std::vector<mpz_class>& 
   }
   write_general_solution(out, coefficients.size(), *solver);
   out.put('\n');
-  write_summary(out, coefficients, c, domain, count);
+  write_domain_summary(out, coefficients, c, domain, count);
   return status;
 }
 
@@ -262,7 +171,7 @@ int run_frobenius(const Mode& mode, const std::vector<Number>& operands, Output&
   for (std::size_t i = 0; i < operands.size(); ++i)
     number_value(operands[i], &coefficients[i], &scratch);
   try {
-    write_frobenius_answer(mode, coefficients, frobenius_in(coefficients, false), out);
+    write_frobenius_answer(out, mode.json, coefficients, frobenius_in(coefficients, false));
     return kSolved;
   } catch (const std::invalid_argument& e) {
     return usage_error(e.what());
@@ -275,7 +184,7 @@ int run_frobenius(const Mode& mode, const std::vector<Number>& operands, Output&
 int write_frobenius(const Mode& mode, const std::vector<mpz_class>& coefficients, Output& out,
                     std::string* error) {
   try {
-    write_frobenius_answer(mode, coefficients, frobenius_in(coefficients, true), out);
+    write_frobenius_answer(out, mode.json, coefficients, frobenius_in(coefficients, true));
     return kSolved;
   } catch (const std::logic_error& e) {  // invalid_argument, length_error
     *error = e.what();

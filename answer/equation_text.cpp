@@ -1,13 +1,13 @@
-// Text output of the command line; the two-unknown texts and the failure
+// Text output of the answers; the two-unknown texts and the failure
 // report are the dialogue's own (text/result_text.h).
-#include "cli/text.h"
+#include "answer/equation_text.h"
 
 #include <array>
 #include <string_view>
 
 #include "text/result_text.h"
 
-namespace cli {
+namespace ldesolve::answer {
 namespace {
 
 using Pair = std::array<const mpz_class*, 2>;
@@ -249,4 +249,4 @@ void write_batch_range(Output& out, const solver::InRange& range) {
   out.put('\n');
 }
 
-}  // namespace cli
+}  // namespace ldesolve::answer

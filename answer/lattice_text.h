@@ -3,8 +3,8 @@
 // one equation, and the layout of written equations and congruences
 // (x = 3 + 4*k1 - k2, or x = 3, y = -2, or x ≡ 2 (mod 3)), each followed by
 // sample solutions that check every relation.
-#ifndef LDESOLVE_CLI_LATTICE_TEXT_H
-#define LDESOLVE_CLI_LATTICE_TEXT_H
+#ifndef LDESOLVE_ANSWER_LATTICE_TEXT_H
+#define LDESOLVE_ANSWER_LATTICE_TEXT_H
 
 #include <gmpxx.h>
 
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/output.h"
+#include "answer/output.h"
 #include "linear/reduced_equation.h"
 #include "linear/written.h"
 
-namespace cli {
+namespace ldesolve::answer {
 
 // The reduced answer of a1*x1 + ... + an*xn = c, held in GMP's integers
 // (hold_in_gmp()): one line per unknown and the sample rows, or the
@@ -58,6 +58,6 @@ void write_residues(Output& out, const solver::WrittenSystem& system,
 // named so: then t1, t2, ..., and so on.
 std::string parameter_name(const std::vector<std::string>& variables);
 
-}  // namespace cli
+}  // namespace ldesolve::answer
 
-#endif  // LDESOLVE_CLI_LATTICE_TEXT_H
+#endif  // LDESOLVE_ANSWER_LATTICE_TEXT_H

@@ -1,8 +1,8 @@
-// Tests of the Euclid steps of --explain (cli/explain.h): every line of the
+// Tests of the Euclid steps of --explain (answer/explain.h): every line of the
 // explanation of many equations, read back and checked with independent
 // arithmetic against the g that the explanation states, its general
 // solution against the dialogue's, and the sinks.
-#include "cli/explain.h"
+#include "answer/explain.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 
 // Collects the explanation's lines; fails (as a closed pipe does) once it
 // holds `capacity` lines.
-class Collect final : public cli::StepSink {
+class Collect final : public ldesolve::answer::StepSink {
  public:
   explicit Collect(std::size_t capacity = SIZE_MAX) : capacity_(capacity) {}
   void begin_line() override {
@@ -362,7 +362,7 @@ class Reader {
 
 Lines explained(const solver::TwoUnknowns& s) {
   Collect collect;
-  cli::explain(s, collect);
+  ldesolve::answer::explain(s, collect);
   return collect.lines;
 }
 
@@ -516,7 +516,7 @@ TEST(Explain, StopsWhenTheSinkFails) {
   const std::size_t total = explained(s).size();
   for (std::size_t capacity = 1; capacity < total; ++capacity) {
     Collect collect(capacity);
-    cli::explain(s, collect);
+    ldesolve::answer::explain(s, collect);
     EXPECT_EQ(collect.lines.size(), capacity);
   }
 }

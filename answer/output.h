@@ -1,8 +1,8 @@
-// The command line's output: a large fixed buffer written to a file
+// The answers' output: a large fixed buffer written to a file
 // descriptor in blocks, and the sink that every result text is written
 // into, with machine and GMP integers in decimal.
-#ifndef LDESOLVE_CLI_OUTPUT_H
-#define LDESOLVE_CLI_OUTPUT_H
+#ifndef LDESOLVE_ANSWER_OUTPUT_H
+#define LDESOLVE_ANSWER_OUTPUT_H
 
 #include <gmp.h>
 #include <gmpxx.h>
@@ -17,7 +17,7 @@
 #include "text/decimal.h"
 #include "wide/int128.h"
 
-namespace cli {
+namespace ldesolve::answer {
 
 // Bytes gathered before one write(2): enough that a batch spends its time
 // formatting, not in system calls, and few enough that a short batch fills
@@ -102,6 +102,6 @@ class Output {
   std::array<char, kOutputCapacity> buffer_;
 };
 
-}  // namespace cli
+}  // namespace ldesolve::answer
 
-#endif  // LDESOLVE_CLI_OUTPUT_H
+#endif  // LDESOLVE_ANSWER_OUTPUT_H

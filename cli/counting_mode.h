@@ -1,22 +1,24 @@
 // The solutions of one equation in any number of unknowns with every
 // unknown >= 0 or >= 1 (--nonnegative, --positive): their count, every one
 // in lexicographic order, and a summary; --count and --list of any number
-// of unknowns but two, whose ranges are cli/range.h's; and --frobenius.
-#ifndef LDESOLVE_CLI_COUNTING_H
-#define LDESOLVE_CLI_COUNTING_H
+// of unknowns but two, whose ranges are linear/range.h's; and --frobenius.
+#ifndef LDESOLVE_CLI_COUNTING_MODE_H
+#define LDESOLVE_CLI_COUNTING_MODE_H
 
 #include <gmpxx.h>
 
 #include <string>
 #include <vector>
 
+#include "answer/output.h"
 #include "cli/arguments.h"
 #include "cli/mode.h"
 #include "cli/operand.h"
-#include "cli/output.h"
 #include "linear/equation.h"
 
 namespace cli {
+
+using ldesolve::answer::Output;
 
 // Writes the answer of a mode about a range (Mode::in_range(), without
 // --x or --y) for coefficients . x = c. `batch` selects the one-line text
@@ -46,4 +48,4 @@ int write_frobenius(const Mode& mode, const std::vector<mpz_class>& coefficients
 
 }  // namespace cli
 
-#endif  // LDESOLVE_CLI_COUNTING_H
+#endif  // LDESOLVE_CLI_COUNTING_MODE_H

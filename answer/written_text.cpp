@@ -1,14 +1,14 @@
 // Text of the written relations' answers and of their failures.
-#include "cli/written_text.h"
+#include "answer/written_text.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/lattice_text.h"
+#include "answer/lattice_text.h"
 #include "text/result_text.h"
 
-namespace cli {
+namespace ldesolve::answer {
 namespace {
 
 using solver::WrittenRelation;
@@ -217,4 +217,4 @@ void write_written_batch_line(Output& out, const solver::WrittenAnswer& answer,
   }
 }
 
-}  // namespace cli
+}  // namespace ldesolve::answer

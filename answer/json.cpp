@@ -1,9 +1,9 @@
-// JSON Lines output of the command line.
-#include "cli/json.h"
+// JSON Lines output of the answers.
+#include "answer/json.h"
 
 #include "arith/utf8.h"
 
-namespace cli {
+namespace ldesolve::answer {
 namespace {
 
 using ldesolve::arith::decode_utf8;
@@ -113,4 +113,4 @@ void json_line_error(Output& out, std::string_view file, std::uint64_t line,
   out.append("}\n");
 }
 
-}  // namespace cli
+}  // namespace ldesolve::answer
