@@ -217,4 +217,19 @@ void write_written_batch_line(Output& out, const solver::WrittenAnswer& answer,
   }
 }
 
+void write_small_batch_line(Output& out, const solver::SmallSolution& s, std::size_t unknowns) {
+  for (std::size_t i = 0; i < unknowns; ++i) {
+    if (i > 0) out.put(' ');
+    out.append_integer(s.particular[i]);
+  }
+  for (std::size_t j = 0; j < s.basis_size; ++j) {
+    out.append(" |");
+    for (std::size_t i = 0; i < unknowns; ++i) {
+      out.put(' ');
+      out.append_integer(s.basis[j][i]);
+    }
+  }
+  out.put('\n');
+}
+
 }  // namespace ldesolve::answer

@@ -5,8 +5,11 @@
 #ifndef LDESOLVE_ANSWER_WRITTEN_TEXT_H
 #define LDESOLVE_ANSWER_WRITTEN_TEXT_H
 
+#include <cstddef>
+
 #include "answer/output.h"
 #include "linear/equation.h"
+#include "linear/system.h"
 #include "linear/written.h"
 #include "linear/written_answer.h"
 
@@ -20,6 +23,10 @@ void write_written_answer(Output& out, const solver::WrittenSystem& system,
 // vector; or "no solution".
 void write_written_batch_line(Output& out, const solver::WrittenAnswer& answer,
                               solver::LinearSolver& solver);
+
+// The same line of a small system's answer in machine words, over its
+// first `unknowns` unknowns, as the batch's quick route finds it.
+void write_small_batch_line(Output& out, const solver::SmallSolution& s, std::size_t unknowns);
 
 }  // namespace ldesolve::answer
 

@@ -28,6 +28,7 @@
 namespace cli {
 
 using ldesolve::answer::Output;
+
 namespace {
 
 // Files of any size, read past 2 GiB and stated with their size.

@@ -18,6 +18,7 @@ using ldesolve::answer::json_open;
 using ldesolve::answer::Output;
 using ldesolve::answer::PairAnswer;
 using ldesolve::answer::write_batch_line;
+
 namespace {
 
 // The answer for 32-bit a, b, c straight from solver::solve, written by the

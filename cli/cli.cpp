@@ -21,6 +21,7 @@
 namespace cli {
 
 using ldesolve::answer::Output;
+
 namespace {
 
 constexpr std::string_view kVersion =

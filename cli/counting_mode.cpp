@@ -36,6 +36,7 @@ using ldesolve::answer::write_frobenius_answer;
 using ldesolve::answer::write_general_result;
 using ldesolve::answer::write_general_solution;
 using ldesolve::answer::write_values;
+
 namespace {
 
 solver::Domain library_domain(Domain domain) {

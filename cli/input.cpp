@@ -17,6 +17,7 @@
 namespace cli {
 
 using ldesolve::answer::Output;
+
 namespace {
 
 // A CR ends a line only together with the newline after it.

@@ -41,6 +41,7 @@ using ldesolve::answer::write_dialogue_result;
 using ldesolve::answer::write_general_result;
 using ldesolve::answer::write_range_summary;
 using ldesolve::answer::write_reduced_result;
+
 namespace {
 
 void write_list_text(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,

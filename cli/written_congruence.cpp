@@ -13,6 +13,7 @@
 namespace cli {
 
 using ldesolve::answer::Output;
+
 namespace {
 
 using ldesolve::arith::leading_digits;

@@ -36,6 +36,7 @@ using ldesolve::answer::StepSink;
 using ldesolve::answer::TextSteps;
 using ldesolve::answer::write_written_answer;
 using ldesolve::answer::write_written_batch_line;
+
 namespace {
 
 using solver::WrittenRelation;

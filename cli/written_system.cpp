@@ -1,16 +1,20 @@
 // The quick route for a batch line of small written systems: a reader of
 // the written grammar's plain spellings into words, which gives up on
-// anything else, and the answer from solve_small_system().
+// anything else, and the answer from solve_small_system(), written by
+// answer/written_text.h.
 #include "cli/written_system.h"
 
 #include <cstddef>
 #include <cstdint>
 
+#include "answer/written_text.h"
 #include "linear/written_chars.h"
 
 namespace cli {
 
 using ldesolve::answer::Output;
+using ldesolve::answer::write_small_batch_line;
+
 namespace {
 
 using Word = std::int64_t;
@@ -166,23 +170,6 @@ bool Reader::slot_of(std::string_view name, std::size_t* slot) {
   return true;
 }
 
-// "particular | basis vector | ...", each vector's entries separated by a
-// blank, as the general route writes a batch line.
-void write_answer(Output& out, const solver::SmallSolution& s, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0) out.put(' ');
-    out.append_integer(s.particular[i]);
-  }
-  for (std::size_t j = 0; j < s.basis_size; ++j) {
-    out.append(" |");
-    for (std::size_t i = 0; i < n; ++i) {
-      out.put(' ');
-      out.append_integer(s.basis[j][i]);
-    }
-  }
-  out.put('\n');
-}
-
 }  // namespace
 
 bool answer_quick_system(std::string_view line, Output& out, QuickSystem* work, bool* solvable) {
@@ -191,7 +178,7 @@ bool answer_quick_system(std::string_view line, Output& out, QuickSystem* work, 
   if (!reader.read() || !solver::solve_small_system(work->system, &work->solution)) return false;
   *solvable = work->solution.solvable;
   if (*solvable) {
-    write_answer(out, work->solution, work->system.unknowns);
+    write_small_batch_line(out, work->solution, work->system.unknowns);
   } else {
     out.append("no solution\n");
   }
