@@ -1,6 +1,7 @@
 """What the module's suites share: the command line built beside the module."""
 import json
 import os
+from fractions import Fraction
 import pathlib
 import subprocess
 
@@ -35,7 +36,8 @@ def program_answer(*operands):
 
 
 def ints(value):
-    """A parsed JSON value with every string of digits read as an int."""
+    """A parsed JSON value with every string of digits read as an int, and
+    every fraction ("-1/2") as a Fraction."""
     if isinstance(value, dict):
         return {key: ints(item) for key, item in value.items()}
     if isinstance(value, list):
@@ -44,7 +46,11 @@ def ints(value):
         try:
             return int(value)
         except ValueError:
-            return value
+            pass
+        numerator, slash, denominator = value.partition("/")
+        if slash and numerator.lstrip("-").isdigit() and denominator.isdigit():
+            return Fraction(int(numerator), int(denominator))
+        return value
     return value
 
 
