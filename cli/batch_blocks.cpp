@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "linear/system.h"
+
 namespace cli {
 
 using ldesolve::answer::Output;
@@ -28,8 +30,15 @@ void solve_block(Block* block, LineSolver* solver) {
   Output out(&block->answers);
   std::size_t i = 0;
   while (i < block->lines() && block->answers.size() < kBlockAnswerBytes) {
-    if (!solver->solve(block->line(i), false, block->first_line + i, out)) {
-      block->out_of_memory = true;
+    try {
+      if (!solver->solve(block->line(i), false, block->first_line + i, out)) {
+        block->out_of_memory = true;
+        break;
+      }
+    } catch (const solver::LatticeUnavailable&) {
+      // The thread that writes the answers solves this line again, once
+      // those before it are out, and ends the batch there.
+      out.drop_line();
       break;
     }
     ++i;

@@ -17,6 +17,7 @@
 #include "cli/options.h"
 #include "cli/solve.h"
 #include "cli/written_mode.h"
+#include "linear/system.h"
 
 namespace cli {
 
@@ -82,8 +83,17 @@ int run(int argc, char** argv) {
     out.append(kVersion);
     return finish(out, kSolved);
   }
-  const int status = options.mode.batch ? run_batch(options, out) : run_once(options, out);
-  return finish(out, status);
+  try {
+    const int status = options.mode.batch ? run_batch(options, out) : run_once(options, out);
+    return finish(out, status);
+  } catch (const solver::LatticeUnavailable& e) {
+    // No later system would go better: the answers before this one are
+    // written, then why, once.
+    out.drop_line();
+    finish(out, kTrouble);
+    report(e.what());
+    return kTrouble;
+  }
 }
 
 }  // namespace cli

@@ -1,23 +1,37 @@
-// The systems solver's calls into FLINT and fplll for ldesolve-cli: the
-// module that holds them, ldesolve-lattice.so beside the executable, is
+// The systems solver's lattice backend for ldesolve-cli: the module that
+// holds FLINT and fplll, ldesolve-lattice.so beside the executable, is
 // loaded by the first system that needs them, so that every other use of
 // the program starts without mapping and binding either library.
+#include "cli/lattice_loader.h"
+
+#include "linear/system.h"
+
+#ifdef LDESOLVE_LATTICE_MODULE
 #include <dlfcn.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "cli/diagnostics.h"
-#include "cli/status.h"
-#include "linear/system_internal.h"
+#include "lattice/module.h"
 #include "platform/companion.h"
+#endif
 
-namespace solver::system_internal {
+namespace cli {
+
+#ifdef LDESOLVE_LATTICE_MODULE
 namespace {
 
+namespace lattice = ldesolve::lattice;
+
 constexpr std::string_view kModule = "ldesolve-lattice.so";
+
+// The module's calls, or why there are none.
+struct Module {
+  lattice::HermiteCall* hermite = nullptr;
+  lattice::LllCall* lll = nullptr;
+  std::string failure;
+};
 
 // The module beside the running executable; empty when that folder is
 // unknown.
@@ -28,35 +42,69 @@ std::string module_path() {
   return std::string(folder).append("/").append(kModule);
 }
 
-// Without the module the program cannot solve this system, nor would any
-// later line go better: an installation fault, said once.
-[[noreturn]] void cannot_load(std::string_view why) {
-  cli::report("cannot load the systems solver: " + std::string(why));
-  std::_Exit(cli::kTrouble);
+// Without the module no system beyond GMP alone's can be solved, nor would
+// a later one go better: an installation fault, which the command line
+// says once, after the answers before it.
+Module unavailable(std::string_view why) {
+  Module m;
+  m.failure = "cannot load the systems solver: " + std::string(why);
+  return m;
 }
 
-const LatticeLibraries& load() {
+Module load() {
   const std::string path = module_path();
-  if (path.empty()) cannot_load("the program's own path is unknown");
+  if (path.empty()) return unavailable("the program's own path is unknown");
   void* const module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) cannot_load(::dlerror());
-  using Version = const char* (*)();
-  using Entry = const LatticeLibraries* (*)();
-  // A module of another build may lay out the table otherwise.
-  const auto version = reinterpret_cast<Version>(::dlsym(module, "ldesolve_lattice_version"));
-  if (version == nullptr || std::strcmp(version(), LDESOLVE_VERSION) != 0)
-    cannot_load(path + " is not of version " LDESOLVE_VERSION);
-  const auto entry = reinterpret_cast<Entry>(::dlsym(module, "ldesolve_lattice_libraries"));
-  if (entry == nullptr) cannot_load(path + " holds no systems solver");
-  return *entry();
+  if (module == nullptr) return unavailable(::dlerror());
+  // A module of another build may take or give its data otherwise.
+  const auto* const abi = static_cast<const int*>(::dlsym(module, lattice::kAbiName));
+  if (abi == nullptr || *abi != lattice::kModuleAbi)
+    return unavailable(path + " is not of version " LDESOLVE_VERSION);
+  Module m;
+  m.hermite = reinterpret_cast<lattice::HermiteCall*>(::dlsym(module, lattice::kHermiteName));
+  m.lll = reinterpret_cast<lattice::LllCall*>(::dlsym(module, lattice::kLllName));
+  if (m.hermite == nullptr || m.lll == nullptr)
+    return unavailable(path + " holds no systems solver");
+  return m;
 }
 
-}  // namespace
-
-const LatticeLibraries& lattice_libraries() {
+const Module& module() {
   // Loaded once, by whichever thread first needs it.
-  static const LatticeLibraries& loaded = load();
+  static const Module loaded = load();
   return loaded;
 }
 
-}  // namespace solver::system_internal
+int hermite_transform(std::size_t rows, std::size_t columns, const mpz_srcptr* a, const mpz_ptr* h,
+                      const mpz_ptr* u) {
+  const Module& m = module();
+  if (m.hermite == nullptr) return solver::kLatticeUnavailable;
+  return m.hermite(rows, columns, a, h, u);
+}
+
+int lll(std::size_t rows, std::size_t columns, const mpz_ptr* b, double delta, double eta,
+        int flags) {
+  const Module& m = module();
+  if (m.lll == nullptr) return solver::kLatticeUnavailable;
+  return m.lll(rows, columns, b, delta, eta, flags);
+}
+
+const char* why_unavailable() {
+  return module().failure.c_str();
+}
+
+constexpr solver::LatticeBackend kLoaded = {hermite_transform, lll, why_unavailable};
+
+}  // namespace
+
+void install_lattice_loader() {
+  solver::set_lattice_backend(&kLoaded);
+}
+#else
+// Built without FLINT and fplll, the program solves every system on GMP
+// alone.
+void install_lattice_loader() {
+  solver::set_lattice_backend(nullptr);
+}
+#endif
+
+}  // namespace cli

@@ -4,11 +4,13 @@
 
 #include "cli/cli.h"
 #include "cli/diagnostics.h"
+#include "cli/lattice_loader.h"
 #include "cli/memory.h"
 #include "cli/status.h"
 
 int main(int argc, char** argv) {
   cli::throw_when_memory_runs_out();
+  cli::install_lattice_loader();
   // The batch and the one-shot mode write what they have solved first;
   // this is for an allocation anywhere else.
   try {

@@ -70,11 +70,21 @@ endfunction()
 ldesolve_install_library(valueio
   "Typed console values: prompt with a default, display with thousands separators")
 ldesolve_install_library(solver "Exact solver of a*x + b*y = c for 32-bit integers")
-# Its systems solver is built on fplll and on FLINT, which has no pkg-config
-# file in Debian.
-ldesolve_install_library(linear
-  "Solvers of linear Diophantine equations and systems in any number of unknowns, any size"
-  REQUIRES gmpxx gmp fplll LIBS -lflint)
+# Its systems solver's lattice backend, in an archive of its own
+# (linear/CMakeLists.txt), is built on fplll and on FLINT, which has no
+# pkg-config file in Debian; without LDESOLVE_LATTICE, on neither.
+install(TARGETS ldesolve_linear_backend EXPORT ldesolveTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ldesolve COMPONENT dev)
+if(LDESOLVE_LATTICE)
+  ldesolve_install_library(linear
+    "Solvers of linear Diophantine equations and systems in any number of unknowns, any size"
+    REQUIRES gmpxx gmp fplll LIBS -lldesolve_linear_backend -lflint)
+else()
+  ldesolve_install_library(linear
+    "Solvers of linear Diophantine equations and systems in any number of unknowns, any size"
+    REQUIRES gmpxx gmp LIBS -lldesolve_linear_backend)
+endif()
 # The linear library's former name: its CMake target, its pkg-config name
 # and its archive, which is the same archive under that name.
 install(TARGETS ldesolve_general EXPORT ldesolveTargets)
@@ -102,8 +112,10 @@ if(LDESOLVE_BUILD_PROGRAM)
   install(TARGETS ldesolve-cli RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/ldesolve
     COMPONENT program)
   # Beside it, the module that it loads for its first system.
-  install(TARGETS ldesolve-lattice LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/ldesolve
-    COMPONENT program)
+  if(LDESOLVE_LATTICE)
+    install(TARGETS ldesolve-lattice LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/ldesolve
+      COMPONENT program)
+  endif()
   # Debian ships manual pages compressed; -n keeps the archive reproducible.
   set(man_source ${PROJECT_SOURCE_DIR}/cli/ldesolve.1)
   set(man_page ${PROJECT_BINARY_DIR}/ldesolve.1.gz)

@@ -1,5 +1,5 @@
 // solve_system(): the checks of the input, the systems without unknowns,
-// the choice of route (words, GMP alone, or FLINT and fplll) and the order
+// the choice of route (words, GMP alone, or the lattice backend) and the order
 // of the steps: echelon form, substitution, reduction.
 #include "linear/system.h"
 
@@ -81,17 +81,22 @@ namespace system_internal {
 
 SystemSolution solve_by(Route route, const Matrix& rows, const Vector& rhs) {
   const std::size_t n = rows[0].size();
-  const bool exact = route == Route::kExact;
-  const LatticeLibraries* const libraries = exact ? nullptr : &lattice_libraries();
+  const LatticeBackend* const backend = route == Route::kExact ? nullptr : lattice_backend();
   ColumnEchelon echelon =
-      exact ? column_echelon_exactly(rows, n) : libraries->column_echelon(rows, n);
+      backend == nullptr ? column_echelon_exactly(rows, n) : column_echelon(*backend, rows, n);
   SystemSolution s;
   s.rank = echelon.rank;
   // The columns of the transform past the rank span the kernel; the
   // reduction makes them short.
   const auto first = echelon.transform.begin() + static_cast<std::ptrdiff_t>(echelon.rank);
   Matrix kernel(std::make_move_iterator(first), std::make_move_iterator(echelon.transform.end()));
-  const auto reduce = exact ? reduce_exactly : libraries->reduce;
+  const auto reduce = [backend](Matrix* basis, Vector* particular) {
+    if (backend == nullptr) {
+      reduce_exactly(basis, particular);
+    } else {
+      reduce_with(*backend, basis, particular);
+    }
+  };
   const Substitution substitution = substitute(echelon, rhs);
   switch (substitution.outcome) {
     case Substitution::Outcome::kInconsistent:
@@ -137,7 +142,8 @@ SystemSolution solve_system(const std::vector<std::vector<mpz_class>>& rows,
       widest = std::max(widest, mpz_sizeinbase(a.get_mpz_t(), 2));
   }
   if (n == 0) return solve_without_unknowns(rhs);
-  if (!system_internal::exact_route_is_faster(n, widest))
+  // Without a backend GMP alone takes every system, as it takes these.
+  if (!system_internal::exact_route_is_faster(n, widest) && lattice_backend() != nullptr)
     return system_internal::solve_by(system_internal::Route::kLibraries, rows, rhs);
   SmallSystem small;
   SmallSolution words;

@@ -4,11 +4,13 @@
 #ifndef LDESOLVE_LINEAR_SYSTEM_H
 #define LDESOLVE_LINEAR_SYSTEM_H
 
+#include <gmp.h>
 #include <gmpxx.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 namespace solver {
@@ -23,11 +25,20 @@ struct SystemSolution {
   std::vector<mpq_class> certificate;  // when not solvable: y with yᵀA integral, yᵀb not an integer
 };
 
+// What solve_system() throws when the lattice backend cannot run (a
+// program's own, say one that loads its libraries and could not): what()
+// says why.
+class LatticeUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Solves rows * x = rhs in integers: rows[i] holds the n coefficients of
 // equation i and rhs[i] its right side. Writes nothing anywhere. Throws
 // std::invalid_argument when rhs has not one entry per row or the rows
 // differ in length (and std::runtime_error should fplll report a failed
-// reduction, which its proved method, the fallback, is not known to do).
+// reduction, which its proved method, the fallback, is not known to do;
+// LatticeUnavailable when the backend cannot run).
 // With no equations there is no row to give n: the answer is that of zero
 // unknowns (solvable, rank 0, nothing else).
 //
@@ -55,6 +66,45 @@ struct SystemSolution {
 //     would make yᵀb = yᵀA x an integer.
 SystemSolution solve_system(const std::vector<std::vector<mpz_class>>& rows,
                             const std::vector<mpz_class>& rhs);
+
+// The Hermite form and the lattice reduction under solve_system(), for the
+// systems that GMP alone would solve more slowly; in GMP's C types, so that
+// a program can load them from a module. Each call returns one of the
+// statuses below; any but kLatticeDone leaves its outputs unspecified.
+struct LatticeBackend {
+  // H = U A for the rows x columns matrix A, a[i * columns + j]: H in
+  // Hermite form (each non-zero row's leading entry positive and further
+  // right than the row's above it, the entries above a leading one reduced
+  // into [0, it), the zero rows last) and U unimodular, rows x rows; h and
+  // u point to as many initialised integers, in the same order.
+  int (*hermite_transform)(std::size_t rows, std::size_t columns, const mpz_srcptr* a,
+                           const mpz_ptr* h, const mpz_ptr* u);
+  // LLL-reduces in place the basis of `rows` independent vectors of
+  // `columns` entries, b[i * columns + j], with the given delta and eta
+  // (flags: kLatticeEarlyReduction or 0); the lattice stays the same.
+  int (*lll)(std::size_t rows, std::size_t columns, const mpz_ptr* b, double delta, double eta,
+             int flags);
+  // After kLatticeUnavailable: why, the message of LatticeUnavailable.
+  const char* (*why_unavailable)();
+};
+
+inline constexpr int kLatticeDone = 0;
+inline constexpr int kLatticeOutOfMemory = 1;  // solve_system() throws std::bad_alloc
+inline constexpr int kLatticeFailed = 2;       // std::runtime_error
+inline constexpr int kLatticeUnavailable = 3;  // LatticeUnavailable
+inline constexpr int kLatticeEarlyReduction = 1;
+
+// The backend that solve_system() calls from now on; null: none, and every
+// system is solved on GMP alone, with the same answers where GMP alone is
+// taken anyway, and more slowly beyond. It starts as
+// linked_lattice_backend(). Not to be called while another thread solves
+// a system.
+void set_lattice_backend(const LatticeBackend* backend);
+const LatticeBackend* lattice_backend();
+
+// FLINT's and fplll's, when the library was built with them (the
+// default), else null.
+const LatticeBackend* linked_lattice_backend();
 
 // The capacities of a small system: solve_system() answers larger ones on
 // FLINT and fplll, whose fixed costs machine words would not repay.

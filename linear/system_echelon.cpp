@@ -1,69 +1,68 @@
-// The column echelon form of a system's matrix, from FLINT's Hermite form
-// with transform of its transpose.
-#include <flint/fmpz.h>
-#include <flint/fmpz_mat.h>
+// The column echelon form of a system's matrix, from the lattice backend's
+// Hermite form with transform of its transpose.
+#include <gmp.h>
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <new>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "linear/system_internal.h"
 
 namespace solver::system_internal {
 namespace {
 
-// Owns an fmpz_mat_t.
-class FlintMatrix {
- public:
-  FlintMatrix(std::size_t rows, std::size_t columns) {
-    fmpz_mat_init(m_, static_cast<slong>(rows), static_cast<slong>(columns));
-  }
-  ~FlintMatrix() { fmpz_mat_clear(m_); }
-  FlintMatrix(const FlintMatrix&) = delete;
-  FlintMatrix& operator=(const FlintMatrix&) = delete;
-
-  fmpz* at(std::size_t i, std::size_t j) {
-    return fmpz_mat_entry(m_, static_cast<slong>(i), static_cast<slong>(j));
-  }
-  fmpz_mat_struct* get() { return m_; }
-
- private:
-  fmpz_mat_t m_;
-};
-
-Vector row_of(FlintMatrix& m, std::size_t i, std::size_t columns) {
-  Vector v(columns);
-  for (std::size_t j = 0; j < columns; ++j)
-    fmpz_get_mpz(v[j].get_mpz_t(), m.at(i, j));
-  return v;
+// The entries of an n x m matrix held row by row, in the backend's order.
+std::vector<mpz_ptr> entries(Matrix* m) {
+  std::vector<mpz_ptr> p;
+  p.reserve(m->size() * (m->empty() ? 0 : (*m)[0].size()));
+  for (Vector& row : *m)
+    for (mpz_class& x : row)
+      p.push_back(x.get_mpz_t());
+  return p;
 }
 
 }  // namespace
 
-ColumnEchelon column_echelon(const Matrix& rows, std::size_t n) {
+void throw_for(int status, const LatticeBackend& backend) {
+  switch (status) {
+    case kLatticeDone: return;
+    case kLatticeOutOfMemory: throw std::bad_alloc();
+    case kLatticeUnavailable:
+      throw LatticeUnavailable(backend.why_unavailable != nullptr ? backend.why_unavailable()
+                                                                  : "no lattice backend");
+    default: throw std::runtime_error("lattice reduction failed");
+  }
+}
+
+ColumnEchelon column_echelon(const LatticeBackend& backend, const Matrix& rows, std::size_t n) {
   const std::size_t m = rows.size();
-  FlintMatrix transposed(n, m);
+  // The transpose, n x m, without copying an entry.
+  std::vector<mpz_srcptr> transposed(n * m);
   for (std::size_t i = 0; i < m; ++i)
     for (std::size_t j = 0; j < n; ++j)
-      fmpz_set_mpz(transposed.at(j, i), rows[i][j].get_mpz_t());
-  FlintMatrix hermite(n, m);
-  FlintMatrix transform(n, n);
-  fmpz_mat_hnf_transform(hermite.get(), transform.get(), transposed.get());
+      transposed[j * m + i] = rows[i][j].get_mpz_t();
+  Matrix hermite(n, Vector(m));
+  Matrix transform(n, Vector(n));
+  const std::vector<mpz_ptr> h = entries(&hermite);
+  const std::vector<mpz_ptr> u = entries(&transform);
+  throw_for(backend.hermite_transform(n, m, transposed.data(), h.data(), u.data()), backend);
 
   // The rows of the Hermite form, each with its leading entry further
   // right, are G's columns; the zero rows follow them.
   ColumnEchelon echelon;
   for (std::size_t k = 0; k < n; ++k) {
     std::size_t pivot = echelon.pivots.empty() ? 0 : echelon.pivots.back() + 1;
-    while (pivot < m && fmpz_is_zero(hermite.at(k, pivot)))
+    while (pivot < m && sgn(hermite[k][pivot]) == 0)
       ++pivot;
     if (pivot == m) break;
     echelon.pivots.push_back(pivot);
-    echelon.columns.push_back(row_of(hermite, k, m));
+    echelon.columns.push_back(std::move(hermite[k]));
   }
   echelon.rank = echelon.pivots.size();
-  echelon.transform.reserve(n);
-  for (std::size_t k = 0; k < n; ++k)
-    echelon.transform.push_back(row_of(transform, k, n));
+  echelon.transform = std::move(transform);
   return echelon;
 }
 

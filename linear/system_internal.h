@@ -1,6 +1,6 @@
-// Internals of the systems solver (not installed): the echelon form on
-// FLINT, the lattice reduction on fplll, and the certificates, each in a
-// file of its own so that no public header sees either library.
+// Internals of the systems solver (not installed): the echelon form and the
+// lattice reduction, through the lattice backend or on GMP alone, and the
+// certificates.
 #ifndef LDESOLVE_LINEAR_SYSTEM_INTERNAL_H
 #define LDESOLVE_LINEAR_SYSTEM_INTERNAL_H
 
@@ -28,10 +28,11 @@ struct ColumnEchelon {
   Matrix transform;                 // U, column by column: transform[k] = U e_k
 };
 
-// The column echelon form of the m x n matrix `rows` (n >= 1, m >= 1), on
-// FLINT, and by Euclid's algorithm in GMP's integers alone. Columns rank..
-// of U are then a basis of the integer kernel.
-ColumnEchelon column_echelon(const Matrix& rows, std::size_t n);
+// The column echelon form of the m x n matrix `rows` (n >= 1, m >= 1),
+// from the backend's Hermite form, and by Euclid's algorithm in GMP's
+// integers alone. Columns rank.. of U are then a basis of the integer
+// kernel.
+ColumnEchelon column_echelon(const LatticeBackend& backend, const Matrix& rows, std::size_t n);
 ColumnEchelon column_echelon_exactly(const Matrix& rows, std::size_t n);
 
 // LLL-reduces the lattice with the independent basis vectors *basis in
@@ -40,11 +41,14 @@ ColumnEchelon column_echelon_exactly(const Matrix& rows, std::size_t n);
 // null, also size-reduces *particular against the result by nearest
 // planes: takes from it the integer combination of the basis that leaves
 // each of its coordinates along the Gram-Schmidt vectors at most 0.51 in
-// magnitude. On fplll (coordinates at most 1/2 for bases of up to 64
-// vectors), and in GMP's integers alone by Cohen's integral LLL (every mu
-// and coordinate at most 1/2).
-void reduce_with_fplll(Matrix* basis, Vector* particular);
+// magnitude. With the backend's LLL (coordinates at most 1/2 for bases of
+// up to 64 vectors), and in GMP's integers alone by Cohen's integral LLL
+// (every mu and coordinate at most 1/2).
+void reduce_with(const LatticeBackend& backend, Matrix* basis, Vector* particular);
 void reduce_exactly(Matrix* basis, Vector* particular);
+
+// Throws what a backend's status other than kLatticeDone stands for.
+void throw_for(int status, const LatticeBackend& backend);
 
 // The nearest planes of both, exact: leaves every coordinate of *x along
 // the Gram-Schmidt vectors of the basis at most 1/2.
@@ -74,25 +78,11 @@ std::vector<mpq_class> fractional_certificate(const ColumnEchelon& echelon, std:
 std::vector<mpq_class> inconsistency_certificate(const ColumnEchelon& echelon, const Vector& rhs,
                                                  std::size_t row);
 
-// The calls into FLINT and fplll, which a program may load only once a
-// system needs them: mapping and binding both libraries costs a few
-// milliseconds at every start of a program, several times the work of a
-// small system.
-struct LatticeLibraries {
-  ColumnEchelon (*column_echelon)(const Matrix& rows, std::size_t n);
-  void (*reduce)(Matrix* basis, Vector* particular);
-};
-
-// The ones that solve_system() calls. The library defines it in a file of
-// its own (system_libraries.cpp) as the functions above, linked with it; a
-// program that defines it itself, in an object linked before the library,
-// replaces that file, and then links neither FLINT nor fplll.
-const LatticeLibraries& lattice_libraries();
-
-// The two routes of solve_system(): FLINT and fplll, or GMP alone, which
-// is faster for a few unknowns with small entries. solve_by() takes the
-// one given, on input already checked, with at least one equation and one
-// unknown.
+// The two routes of solve_system(): the lattice backend (FLINT and fplll
+// unless a program installs another), or GMP alone, which is faster for a
+// few unknowns with small entries. solve_by() takes the one given, on input
+// already checked, with at least one equation and one unknown; kLibraries
+// without a backend is GMP alone.
 enum class Route { kLibraries, kExact };
 SystemSolution solve_by(Route route, const Matrix& rows, const Vector& rhs);
 

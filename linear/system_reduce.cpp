@@ -1,11 +1,12 @@
 // The lattice reduction of the kernel basis and of the particular solution
-// against it, on fplll's LLL.
-#include <fplll.h>
+// against it, with the lattice backend's LLL.
+#include <gmp.h>
 #include <gmpxx.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "linear/system_internal.h"
 
@@ -26,26 +27,12 @@ constexpr std::size_t kRoughPassBits = 2000;
 // fplll does it, in floating point with O(d^2) memory.
 constexpr std::size_t kExactPlanesLimit = 64;
 
-using FplllMatrix = fplll::ZZ_mat<mpz_t>;
-
 std::size_t widest_entry(const Matrix& vectors) {
   std::size_t bits = 0;
   for (const Vector& v : vectors)
     for (const mpz_class& x : v)
       bits = std::max(bits, mpz_sizeinbase(x.get_mpz_t(), 2));
   return bits;
-}
-
-void lll(FplllMatrix* b, double delta, int flags) {
-  // The wrapper tries machine floating point first and raises the
-  // precision as needed; the proved method at the precision it works out
-  // for itself cannot fail, and is only the fallback, as it is slower.
-  if (fplll::lll_reduction(*b, delta, kEta, fplll::LM_WRAPPER, fplll::FT_DEFAULT, 0, flags) ==
-      fplll::RED_SUCCESS)
-    return;
-  if (fplll::lll_reduction(*b, delta, kEta, fplll::LM_PROVED, fplll::FT_MPFR, 0, flags) !=
-      fplll::RED_SUCCESS)
-    throw std::runtime_error("lattice reduction failed");
 }
 
 // FLINT's transform leaves the kernel vectors after the first about as
@@ -76,27 +63,15 @@ void shorten_against_first(Matrix* basis) {
   }
 }
 
-void load(const Matrix& vectors, FplllMatrix* b) {
-  for (std::size_t i = 0; i < vectors.size(); ++i)
-    for (std::size_t j = 0; j < vectors[i].size(); ++j)
-      mpz_set((*b)[static_cast<int>(i)][static_cast<int>(j)].get_data(), vectors[i][j].get_mpz_t());
-}
-
-void store(FplllMatrix& b, std::size_t rows, std::size_t columns, Matrix* vectors) {
-  vectors->assign(rows, Vector(columns));
-  for (std::size_t i = 0; i < rows; ++i)
-    for (std::size_t j = 0; j < columns; ++j)
-      mpz_set((*vectors)[i][j].get_mpz_t(), b[static_cast<int>(i)][static_cast<int>(j)].get_data());
-}
-
-// LLL-reduces the basis with the given delta.
-void reduce_alone(Matrix* basis, double delta, int flags) {
-  const std::size_t d = basis->size();
-  const std::size_t n = (*basis)[0].size();
-  FplllMatrix b(static_cast<int>(d), static_cast<int>(n));
-  load(*basis, &b);
-  lll(&b, delta, flags);
-  store(b, d, n, basis);
+// LLL-reduces the vectors in place with the given delta.
+void lll(const LatticeBackend& backend, Matrix* vectors, double delta, int flags) {
+  std::vector<mpz_ptr> b;
+  b.reserve(vectors->size() * (*vectors)[0].size());
+  for (Vector& v : *vectors)
+    for (mpz_class& x : v)
+      b.push_back(x.get_mpz_t());
+  throw_for(backend.lll(vectors->size(), (*vectors)[0].size(), b.data(), delta, kEta, flags),
+            backend);
 }
 
 // LLL-reduces the basis with the particular solution as a last vector
@@ -105,43 +80,46 @@ void reduce_alone(Matrix* basis, double delta, int flags) {
 // the longest vector given; with W beyond that, the first d vectors of the
 // result are a reduced basis of the kernel and the last one is (x', +-W)
 // with x' = x minus a combination of them, size-reduced against them.
-void reduce_with(Matrix* basis, Vector* particular) {
+void reduce_weighted(const LatticeBackend& backend, Matrix* basis, Vector* particular) {
   const std::size_t d = basis->size();
   const std::size_t n = (*basis)[0].size();
-  const auto last = static_cast<int>(d);
-  const auto weight_column = static_cast<int>(n);
   std::size_t n_bits = 0;
   for (std::size_t left = n; left != 0; left >>= 1)
     ++n_bits;
   const std::size_t slack = 1 + (n_bits + 1) / 2 + (d + 3) / 4;
-  FplllMatrix b(last + 1, weight_column + 1);
-  load(*basis, &b);
+  Matrix b(d + 1, Vector(n + 1));
+  for (std::size_t i = 0; i < d; ++i)
+    for (std::size_t j = 0; j < n; ++j)
+      b[i][j] = (*basis)[i][j];
   for (std::size_t j = 0; j < n; ++j)
-    mpz_set(b[last][static_cast<int>(j)].get_data(), (*particular)[j].get_mpz_t());
-  mpz_ui_pow_ui(b[last][weight_column].get_data(), 2, widest_entry(*basis) + slack);
-  lll(&b, kDelta, fplll::LLL_DEFAULT);
-  store(b, d, n, basis);
-  const bool negated = mpz_sgn(b[last][weight_column].get_data()) < 0;
+    b[d][j] = (*particular)[j];
+  mpz_ui_pow_ui(b[d][n].get_mpz_t(), 2, widest_entry(*basis) + slack);
+  lll(backend, &b, kDelta, 0);
+  for (std::size_t i = 0; i < d; ++i) {
+    b[i].pop_back();
+    (*basis)[i] = std::move(b[i]);
+  }
+  const bool negated = sgn(b[d][n]) < 0;
   for (std::size_t j = 0; j < n; ++j) {
     mpz_class& x = (*particular)[j];
-    mpz_set(x.get_mpz_t(), b[last][static_cast<int>(j)].get_data());
+    x = b[d][j];
     if (negated) mpz_neg(x.get_mpz_t(), x.get_mpz_t());
   }
 }
 
 }  // namespace
 
-void reduce_with_fplll(Matrix* basis, Vector* particular) {
+void reduce_with(const LatticeBackend& backend, Matrix* basis, Vector* particular) {
   if (basis->empty()) return;
   shorten_against_first(basis);
   if (widest_entry(*basis) > kRoughPassBits / basis->size())
-    reduce_alone(basis, kRoughDelta, fplll::LLL_EARLY_RED);
-  reduce_alone(basis, kDelta, fplll::LLL_DEFAULT);
+    lll(backend, basis, kRoughDelta, kLatticeEarlyReduction);
+  lll(backend, basis, kDelta, 0);
   if (particular != nullptr) {
     if (basis->size() <= kExactPlanesLimit) {
       nearest_planes(*basis, particular);
     } else {
-      reduce_with(basis, particular);
+      reduce_weighted(backend, basis, particular);
     }
   }
   for (Vector& v : *basis)

@@ -1,0 +1,15 @@
+// The systems solver's lattice backend for ldesolve-cli: FLINT and fplll,
+// loaded from the module beside the executable by the first system that
+// needs them.
+#ifndef LDESOLVE_CLI_LATTICE_LOADER_H
+#define LDESOLVE_CLI_LATTICE_LOADER_H
+
+namespace cli {
+
+// Installs that backend (solver::set_lattice_backend()); called once at
+// start-up, before any system is solved. Loads nothing yet.
+void install_lattice_loader();
+
+}  // namespace cli
+
+#endif  // LDESOLVE_CLI_LATTICE_LOADER_H
