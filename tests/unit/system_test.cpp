@@ -12,8 +12,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "linear/system_internal.h"
@@ -388,6 +390,120 @@ TEST(SolveSystem, WritesNothing) {
     }
   });
   EXPECT_EQ(transcript.output, "");
+}
+
+// Installs a lattice backend for one test, and the linked one again after.
+class BackendForTest {
+ public:
+  explicit BackendForTest(const solver::LatticeBackend* backend) {
+    solver::set_lattice_backend(backend);
+  }
+  ~BackendForTest() { solver::set_lattice_backend(solver::linked_lattice_backend()); }
+  BackendForTest(const BackendForTest&) = delete;
+  BackendForTest& operator=(const BackendForTest&) = delete;
+};
+
+std::size_t widest_bits(const Matrix& a) {
+  std::size_t bits = 0;
+  for (const Vector& row : a)
+    for (const mpz_class& x : row)
+      bits = std::max(bits, mpz_sizeinbase(x.get_mpz_t(), 2));
+  return bits;
+}
+
+// The library starts with FLINT's and fplll's backend, linked in.
+TEST(SolveSystem, StartsWithTheLinkedBackend) {
+  ASSERT_NE(solver::linked_lattice_backend(), nullptr);
+  EXPECT_EQ(solver::lattice_backend(), solver::linked_lattice_backend());
+}
+
+// Without a backend (a build without FLINT and fplll), GMP alone solves
+// every system, beyond its reach as well, and gives every answer that it
+// gives with one where it is taken anyway.
+TEST(SolveSystem, WithoutABackendGmpAloneSolvesEverySystem) {
+  Random random(31);
+  std::vector<SystemSolution> linked;
+  std::vector<std::pair<Matrix, Vector>> systems;
+  for (int i = 0; i < 300; ++i) {
+    const std::size_t m = 1 + random.below(i % 10 == 0 ? 9 : 5);
+    const std::size_t n = 1 + random.below(i % 10 == 0 ? 14 : 8);
+    const std::uint32_t bits = 1 + random.below(i % 3 == 0 ? 80 : 12);
+    const Matrix a = random.below(3) == 0 ? random.low_rank(m, n, random.below(4), bits)
+                                          : random.matrix(m, n, bits);
+    const Vector b = random.below(2) == 0 ? times(a, random.matrix(1, n, bits + 2)[0])
+                                          : random.matrix(1, m, bits + 3)[0];
+    linked.push_back(solver::solve_system(a, b));
+    systems.emplace_back(a, b);
+  }
+  const BackendForTest none(nullptr);
+  int beyond = 0;
+  for (std::size_t i = 0; i < systems.size(); ++i) {
+    const auto& [a, b] = systems[i];
+    SCOPED_TRACE(system_text(a, b));
+    const SystemSolution s = solver::solve_system(a, b);
+    expect_passes(a, b, s, "without a backend");
+    using solver::system_internal::Route;
+    const SystemSolution exact = solver::system_internal::solve_by(Route::kExact, a, b);
+    EXPECT_EQ(text(s.particular), text(exact.particular));
+    EXPECT_EQ(text(s.basis), text(exact.basis));
+    EXPECT_EQ(s.certificate, exact.certificate);
+    if (solver::system_internal::exact_route_is_faster(a[0].size(), widest_bits(a))) {
+      EXPECT_EQ(text(s.particular), text(linked[i].particular));
+      EXPECT_EQ(text(s.basis), text(linked[i].basis));
+      EXPECT_EQ(s.certificate, linked[i].certificate);
+    } else {
+      ++beyond;
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(beyond, 50);
+}
+
+// A backend's statuses, as solve_system() throws them, and the systems
+// that never reach it.
+int calls = 0;
+int status_of_fake = solver::kLatticeDone;
+int fake_hermite(std::size_t, std::size_t, const mpz_srcptr*, const mpz_ptr*, const mpz_ptr*) {
+  ++calls;
+  return status_of_fake;
+}
+int fake_lll(std::size_t, std::size_t, const mpz_ptr*, double, double, int) {
+  ++calls;
+  return status_of_fake;
+}
+const char* fake_why() {
+  return "cannot load the systems solver: no module";
+}
+constexpr solver::LatticeBackend kFake = {fake_hermite, fake_lll, fake_why};
+
+TEST(SolveSystem, ThrowsWhatTheBackendReports) {
+  const BackendForTest fake(&kFake);
+  Random random(5);
+  const Matrix large = random.matrix(3, 14, 40);
+  const Vector rhs = random.matrix(1, 3, 40)[0];
+  status_of_fake = solver::kLatticeUnavailable;
+  try {
+    solver::solve_system(large, rhs);
+    ADD_FAILURE() << "no LatticeUnavailable";
+  } catch (const solver::LatticeUnavailable& e) {
+    EXPECT_STREQ(e.what(), "cannot load the systems solver: no module");
+  }
+  status_of_fake = solver::kLatticeOutOfMemory;
+  EXPECT_THROW(solver::solve_system(large, rhs), std::bad_alloc);
+  status_of_fake = solver::kLatticeFailed;
+  EXPECT_THROW(solver::solve_system(large, rhs), std::runtime_error);
+  EXPECT_GT(calls, 0);
+
+  // Small systems, on machine words or GMP alone, and systems without
+  // unknowns never call it.
+  calls = 0;
+  for (int i = 0; i < 200; ++i) {
+    const Matrix a = random.matrix(1 + random.below(4), 1 + random.below(5), 1 + random.below(8));
+    if (!solver::system_internal::exact_route_is_faster(a[0].size(), widest_bits(a))) continue;
+    solver::solve_system(a, random.matrix(1, a.size(), 10)[0]);
+  }
+  solver::solve_system(mat({{}, {}}), vec({0, 1}));
+  EXPECT_EQ(calls, 0);
 }
 
 }  // namespace
