@@ -411,10 +411,11 @@ std::size_t widest_bits(const Matrix& a) {
   return bits;
 }
 
-// The library starts with FLINT's and fplll's backend, linked in.
+// The library starts with FLINT's and fplll's backend, linked in, unless
+// it is built without them.
 TEST(SolveSystem, StartsWithTheLinkedBackend) {
-  ASSERT_NE(solver::linked_lattice_backend(), nullptr);
   EXPECT_EQ(solver::lattice_backend(), solver::linked_lattice_backend());
+  if (solver::linked_lattice_backend() == nullptr) GTEST_SKIP() << "built without FLINT and fplll";
 }
 
 // Without a backend (a build without FLINT and fplll), GMP alone solves
