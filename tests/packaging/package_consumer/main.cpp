@@ -1,3 +1,5 @@
+// A program outside the tree that uses the installed libraries as any other
+// program would, and prints what they answer.
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -36,12 +38,20 @@ int main() {
     system.push_back({r.coefficients[0], r.c, r.modulus});
   const solver::Congruence crt = solver::solve_congruences(system);
   std::printf("x = %s (mod %s)\n", crt.residue.get_str().c_str(), crt.modulus.get_str().c_str());
-  // x + y + z = 6 and x - y = 0, on FLINT and fplll.
+  // x + y + z = 6 and x - y = 0.
   const solver::SystemSolution lattice = solver::solve_system({{1, 1, 1}, {1, -1, 0}}, {6, 0});
   if (!lattice.solvable || lattice.basis.size() != 1) return 1;
   std::printf("system of rank %zu: (%s, %s, %s) + k*(%s, %s, %s)\n", lattice.rank,
               lattice.particular[0].get_str().c_str(), lattice.particular[1].get_str().c_str(),
               lattice.particular[2].get_str().c_str(), lattice.basis[0][0].get_str().c_str(),
               lattice.basis[0][1].get_str().c_str(), lattice.basis[0][2].get_str().c_str());
+  // The library solves larger systems on FLINT and fplll with no call to
+  // say so: its backend is linked in.
+  if (solver::lattice_backend() == nullptr ||
+      solver::lattice_backend() != solver::linked_lattice_backend())
+    return 1;
+  const solver::SystemSolution larger =
+      solver::solve_system({{65536, 1, 1, 1, 1}, {1, -1, 0, 0, 0}}, {1, 0});
+  if (!larger.solvable || larger.basis.size() != 3) return 1;
   return 0;
 }
