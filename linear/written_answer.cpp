@@ -13,8 +13,6 @@
 namespace solver {
 namespace {
 
-using solver::WrittenRelation;
-using solver::WrittenSystem;
 using Vector = std::vector<mpz_class>;
 
 bool is_congruence(const WrittenRelation& r) {
