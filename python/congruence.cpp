@@ -9,55 +9,6 @@
 namespace ldesolve_python {
 namespace {
 
-using Kind = solver::CongruenceObstacle::Kind;
-
-// "x ≡ 23 (mod 105)", or why there is no solution: "no solution: gcd(6,
-// 10) = 2 does not divide 5", "no solution: 4 and 6 share 2 while 1 and 2
-// differ mod 2".
-std::string congruence_text(const CongruenceSystem& s) {
-  const solver::CongruenceObstacle& why = s.why;
-  if (s.solution.solvable) {
-    return s.variable + " \u2261 " + s.solution.residue.get_str() + " (mod " +
-           s.solution.modulus.get_str() + ")";
-  }
-  if (why.kind == Kind::kNotDivisible) {
-    const solver::LinearCongruence& bad = s.congruences[why.index];
-    return "no solution: gcd(" + bad.a.get_str() + ", " + mpz_class(abs(bad.m)).get_str() +
-           ") = " + why.gcd.get_str() + " does not divide " + bad.c.get_str();
-  }
-  return "no solution: " + why.modulus.get_str() + " and " + why.other_modulus.get_str() +
-         " share " + why.gcd.get_str() + " while " + why.residue.get_str() + " and " +
-         why.other_residue.get_str() + " differ mod " + why.gcd.get_str();
-}
-
-py::list congruence_dicts(const CongruenceSystem& s) {
-  py::list list;
-  for (const solver::LinearCongruence& k : s.congruences) {
-    py::dict d;
-    py::list coefficients;
-    coefficients.append(to_int(k.a));
-    d["coefficients"] = coefficients;
-    d["c"] = to_int(k.c);
-    d["modulus"] = to_int(k.m);
-    list.append(std::move(d));
-  }
-  return list;
-}
-
-py::dict as_dict(const CongruenceSystem& s) {
-  py::dict d;
-  py::list variables;
-  variables.append(py::str(s.variable));
-  d["variables"] = variables;
-  d["equations"] = congruence_dicts(s);
-  d["solvable"] = py::bool_(s.solution.solvable);
-  if (s.solution.solvable) {
-    d["residue"] = to_int(s.solution.residue);
-    d["modulus"] = to_int(s.solution.modulus);
-  }
-  return d;
-}
-
 py::list triples(const CongruenceSystem& s) {
   py::list list;
   for (const solver::LinearCongruence& k : s.congruences)
@@ -96,7 +47,7 @@ CongruenceSystem solve_one(py::handle a, py::handle c, py::handle m) {
   return solve_congruence_system("x", {std::move(k)});
 }
 
-CongruenceSystem solve_many(py::handle congruences) {
+CongruenceSystem solve_many(py::handle congruences, std::string variable = "x") {
   PyObject* object = congruences.ptr();
   PyObject* iterator =
       PyUnicode_Check(object) || PyBytes_Check(object) ? nullptr : PyObject_GetIter(object);
@@ -110,7 +61,13 @@ CongruenceSystem solve_many(py::handle congruences) {
   std::vector<solver::LinearCongruence> list;
   for (py::handle item : py::reinterpret_steal<py::iterator>(iterator))
     list.push_back(congruence_of(item));
-  return solve_congruence_system("x", std::move(list));
+  return solve_congruence_system(std::move(variable), std::move(list));
+}
+
+// The class's value where there is no solution: 0.
+py::object answer_value(const CongruenceSystem& s, const char* key) {
+  if (!s.values.contains(key)) return py::int_(0);
+  return s.values[key];
 }
 
 }  // namespace
@@ -120,8 +77,21 @@ CongruenceSystem solve_congruence_system(std::string variable,
   CongruenceSystem s;
   s.variable = std::move(variable);
   s.congruences = std::move(congruences);
-  const py::gil_scoped_release release;
-  s.solution = solver::solve_congruences(s.congruences, &s.why);
+  solver::WrittenSystem system;
+  system.variables = {s.variable};
+  for (const solver::LinearCongruence& k : s.congruences) {
+    // A modulus of 0: the congruence solver's own message.
+    if (k.m == 0) solver::solve_congruences(s.congruences);
+    // Written, a congruence's modulus is positive.
+    system.relations.push_back({{k.a}, k.c, abs(k.m)});
+  }
+  std::string json;
+  {
+    const py::gil_scoped_release release;
+    s.answer = solve_relations(std::move(system));
+    json = json_of(*s.answer);
+  }
+  s.values = dict_of(json);
   return s;
 }
 
@@ -131,29 +101,31 @@ void define_congruence(py::module_& module) {
           "variable", [](const CongruenceSystem& s) { return s.variable; }, doc::kVariable)
       .def_property_readonly("congruences", &triples, doc::kCongruences)
       .def_property_readonly(
-          "solvable", [](const CongruenceSystem& s) { return s.solution.solvable; },
+          "solvable", [](const CongruenceSystem& s) { return s.values["solvable"]; },
           doc::kCongruenceSolvable)
       .def_property_readonly(
-          "residue", [](const CongruenceSystem& s) { return to_int(s.solution.residue); },
+          "residue", [](const CongruenceSystem& s) { return answer_value(s, "residue"); },
           doc::kResidue)
       .def_property_readonly(
-          "modulus", [](const CongruenceSystem& s) { return to_int(s.solution.modulus); },
+          "modulus", [](const CongruenceSystem& s) { return answer_value(s, "modulus"); },
           doc::kModulus)
-      .def("as_dict", &as_dict, doc::kCongruenceAsDict)
-      .def("__repr__", &congruence_text)
+      .def(
+          "as_dict", [](const CongruenceSystem& s) { return copy_of(s.values); },
+          doc::kCongruenceAsDict)
+      .def("__repr__", [](const CongruenceSystem& s) { return text_of(*s.answer); })
       .def("__eq__", &equals, py::is_operator())
       .def("__hash__", [](const CongruenceSystem& s) { return py::hash(py::tuple(triples(s))); })
       .def(py::pickle(
           [](const CongruenceSystem& s) { return py::make_tuple(s.variable, triples(s)); },
           [](const py::tuple& state) {
             if (state.size() != 2) throw py::value_error("invalid Congruence state");
-            CongruenceSystem s = solve_many(state[1]);
-            s.variable = state[0].cast<std::string>();
-            return s;
+            return solve_many(state[1], state[0].cast<std::string>());
           }));
   module.def("solve_congruence", &solve_one, py::arg("a"), py::arg("c"), py::arg("m"),
              doc::kSolveCongruence);
-  module.def("solve_congruences", &solve_many, py::arg("congruences"), doc::kSolveCongruences);
+  module.def(
+      "solve_congruences", [](py::handle congruences) { return solve_many(congruences); },
+      py::arg("congruences"), doc::kSolveCongruences);
 }
 
 }  // namespace ldesolve_python

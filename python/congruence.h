@@ -5,25 +5,30 @@
 
 #include <pybind11/pybind11.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "linear/congruence.h"
+#include "linear/written.h"
+#include "python/answers.h"
 
 namespace ldesolve_python {
 
 namespace py = pybind11;
 
 // A system of congruences a*x ≡ c (mod m) in one unknown and its solutions,
-// as ldesolve.Congruence holds them.
+// as ldesolve.Congruence holds them: the command line's answer, and its
+// JSON object parsed, from which the attributes are read.
 struct CongruenceSystem {
   std::string variable = "x";
-  std::vector<solver::LinearCongruence> congruences;
-  solver::Congruence solution{};
-  solver::CongruenceObstacle why;
+  std::vector<solver::LinearCongruence> congruences;  // as given, m of either sign
+  std::shared_ptr<Answer> answer;
+  py::dict values;  // the JSON object parsed, never handed out: as_dict() copies it
 };
 
-// Solves the congruences without the GIL.
+// Solves the congruences without the GIL, as the command line solves them
+// written over `variable`. A modulus of 0 raises ValueError.
 CongruenceSystem solve_congruence_system(std::string variable,
                                          std::vector<solver::LinearCongruence> congruences);
 

@@ -11,6 +11,7 @@
 #include "python/equation.h"
 #include "python/integers.h"
 #include "python/interrupt.h"
+#include "python/written.h"
 
 namespace ldesolve_python {
 namespace {
@@ -21,8 +22,16 @@ struct Terms {
   mpz_class c;
 };
 
+// (coefficients, c), or one written equation and no c.
 Terms terms_of(py::handle coefficients, py::handle c) {
   Terms t;
+  if (c.is_none() && is_written(coefficients)) {
+    solver::WrittenSystem system = written_equation(coefficients);
+    t.coefficients = std::move(system.relations[0].coefficients);
+    t.c = std::move(system.relations[0].c);
+    return t;
+  }
+  if (c.is_none()) throw py::type_error("the right-hand side c is missing after the coefficients");
   read_equation(coefficients, c, &t.coefficients, &t.c);
   return t;
 }
@@ -80,18 +89,18 @@ void define_counting(py::module_& module) {
   module.def(
       "count_nonnegative",
       [](py::handle a, py::handle c) { return count(a, c, Domain::kNonnegative); },
-      py::arg("coefficients"), py::arg("c"), doc::kCountNonnegative);
+      py::arg("coefficients"), py::arg("c") = py::none(), doc::kCountNonnegative);
   module.def(
       "count_positive", [](py::handle a, py::handle c) { return count(a, c, Domain::kPositive); },
-      py::arg("coefficients"), py::arg("c"), doc::kCountPositive);
+      py::arg("coefficients"), py::arg("c") = py::none(), doc::kCountPositive);
   module.def(
       "nonnegative_solutions",
       [](py::handle a, py::handle c) { return solutions(a, c, Domain::kNonnegative); },
-      py::arg("coefficients"), py::arg("c"), doc::kNonnegativeSolutions);
+      py::arg("coefficients"), py::arg("c") = py::none(), doc::kNonnegativeSolutions);
   module.def(
       "positive_solutions",
       [](py::handle a, py::handle c) { return solutions(a, c, Domain::kPositive); },
-      py::arg("coefficients"), py::arg("c"), doc::kPositiveSolutions);
+      py::arg("coefficients"), py::arg("c") = py::none(), doc::kPositiveSolutions);
   module.def("frobenius", &frobenius, py::arg("coefficients"), doc::kFrobenius);
 }
 

@@ -10,10 +10,13 @@ inline constexpr const char* kModule =
 
 Every function takes ints of any size, and anything else with __index__
 (numpy and SymPy integers), and answers with ints. Each answer is an
-immutable object whose repr() reads like the command line's answer and
-whose as_dict() has the keys of its JSON object.
+immutable object whose repr() is the command line's answer (the lines
+before its sample solutions) and whose as_dict() is its JSON object
+(`ldesolve --json`), key for key, with ints for its integers: both are
+written by the command line's own writers.
 
-solve()              one equation, or equations and congruences written out
+solve()              one equation, or equations and congruences written out,
+                     together in any mix
 solve_system()       a system matrix * x = rhs, or a proof that it has none
 solve_congruence()   a*x ≡ c (mod m)
 solve_congruences()  several congruences in one unknown, any moduli
@@ -38,32 +41,36 @@ equations and congruences in written form.
 
 solve(coefficients, c): coefficients is a sequence of integers a1, ..., an
 (at least one) and c an integer, each of any size. The answer is a
-Solution: every integer solution is particular + k1*basis[0] +
-k2*basis[1] + ... for integers k1, k2, ... There is a solution exactly when
-gcd(a1, ..., an) divides c. For two unknowns the answer is the command
-line's: x = x0 + k*(b/g), y = y0 - k*(a/g). For more, the basis is
-size-reduced, as the library's solve_linear documents it.
+Solution, the command line's answer to the operands a1 ... an c: every
+integer solution is particular + k1*basis[0] + k2*basis[1] + ... for
+integers k1, k2, ... There is a solution exactly when gcd(a1, ..., an)
+divides c. For two unknowns, x = x0 + k*(b/g), y = y0 - k*(a/g); for
+three to 64, the reduced lattice (the Gauss-reduced plane of three
+unknowns, an LLL-reduced basis for more); for one or more than 64, the
+general solver's echelon basis.
 
 solve(text) or solve([text, ...]): the written forms of the command line,
 such as "2x + 3y = 40", "3x ≡ 4 (mod 7)" or "3x = 4 mod 7", several in one
 text separated by ';'. One equation gives a Solution over the names
-written (with variables set); several a SystemSolution, as
-solve_system() does; congruences in one unknown a Congruence, as
-solve_congruences() does.
+written (with variables set); congruences in one unknown a Congruence, as
+solve_congruences() does; any other system (equations, congruences in
+several unknowns, or congruences together with equations) a
+SystemSolution.
 
 Raises TypeError for a coefficient or c that is not an integer, and
-ValueError for an empty list of coefficients or a text that is not a
-written equation (the message quotes it and names the column). The GIL
+ValueError for an empty list of coefficients, a text that is not a
+written equation (the message quotes it and names the column) or one
+without an unknown. The GIL
 is released while solving, unless the equation is so small that releasing
 it would cost more than the solving.
 
 >>> s = ldesolve.solve([6, 10, 15], 7)
 >>> s.particular, s.basis
-([-3, 1, 1], [[-5, 3, 0], [-5, 0, 2]])
+([2, 1, -1], [[0, 3, -2], [5, 0, -2]])
 >>> print(s)
-x1 = -3 + k1*(-5) + k2*(-5)
+x1 = 2 + k2*(5)
 x2 = 1 + k1*(3)
-x3 = 1 + k2*(2)  (k1, k2 integer)
+x3 = -1 + k1*(-2) + k2*(-2)  (k1, k2 integer)
 >>> ldesolve.solve([4, 6], 5).solvable
 False
 >>> ldesolve.solve("2a + 3b = 40")
@@ -72,14 +79,18 @@ a = -40 + k*(3), b = 40 - k*(2)  (k integer)
 x = 5, y = 4
 >>> ldesolve.solve("3x ≡ 1 (mod 7)")
 x ≡ 5 (mod 7)
+>>> ldesolve.solve(["x + y = 10", "x ≡ 1 (mod 3)"])
+x = 1 + 3*k1
+y = 9 - 3*k1  (k1 integer)
 )doc";
 
 inline constexpr const char* kSolution =
     R"(All integer solutions of one linear equation, as solve() gives them.
 
-Immutable. repr() and str() give the command line's answer; as_dict() the
-keys and values of its JSON object, with ints for the numbers. Solutions
-compare equal when their equations are the same.
+Immutable. repr() and str() give the command line's answer; as_dict() its
+JSON object, key for key, with ints for the numbers (and Fractions for a
+written equation's certificate). The attributes hold the values of that
+object. Solutions compare equal when their equations are the same.
 )";
 
 inline constexpr const char* kEquationVariables =
@@ -98,8 +109,9 @@ n - 1 vectors of n integers (the n unit vectors when every coefficient is
 inline constexpr const char* kAsDict = R"(as_dict()
 --
 
-The answer as a dict with the keys of the command line's JSON object:
-coefficients, c, solvable, gcd, particular and basis, with ints.
+The command line's JSON object as a dict: coefficients, c, solvable, gcd,
+particular and basis, with ints; a written equation adds variables,
+equations, rank and, when there is no solution, certificate.
 )";
 
 inline constexpr const char* kInfinitelyMany =
@@ -109,10 +121,14 @@ A ValueError; its message says which unknowns make the set infinite (a
 coefficient of 0, or two of opposite signs).
 )";
 
-inline constexpr const char* kCountNonnegative = R"(count_nonnegative(coefficients, c)
+inline constexpr const char* kCountNonnegative = R"(count_nonnegative(coefficients, c=None)
 --
 
-The number of solutions of a1*x1 + ... + an*xn = c with every xi >= 0.
+The number of solutions of a1*x1 + ... + an*xn = c with every xi >= 0:
+the command line's --count --nonnegative. The equation is coefficients
+and c, or one written equation without c ("6x + 9y + 20z = 100"), its
+unknowns in the order written; a text that is not one equation raises
+ValueError saying why.
 
 Exact for integers of any size, and fast for large c: a closed form for
 one or two unknowns, floor sums for three, and for more the count's
@@ -127,23 +143,28 @@ or coefficients of both signs, with at least one solution).
 5
 >>> ldesolve.count_nonnegative([172, 20], 1000)
 2
+>>> ldesolve.count_nonnegative("6x + 9y + 20z = 100")
+5
 )";
 
-inline constexpr const char* kCountPositive = R"(count_positive(coefficients, c)
+inline constexpr const char* kCountPositive = R"(count_positive(coefficients, c=None)
 --
 
 The number of solutions of a1*x1 + ... + an*xn = c with every xi >= 1,
-as count_nonnegative() counts them.
+as count_nonnegative() counts them (--count --positive), of coefficients
+and c or of one written equation.
 
 >>> ldesolve.count_positive([1, 1, 1], 5)
 6
 )";
 
-inline constexpr const char* kNonnegativeSolutions = R"(nonnegative_solutions(coefficients, c)
+inline constexpr const char* kNonnegativeSolutions = R"(nonnegative_solutions(coefficients, c=None)
 --
 
-The solutions of a1*x1 + ... + an*xn = c with every xi >= 0, one tuple
-of ints at a time, in increasing lexicographic order: a lazy iterator in
+The solutions of a1*x1 + ... + an*xn = c with every xi >= 0 (--list
+--nonnegative), of coefficients and c or of one written equation, whose
+values come in the order of its unknowns as written: one tuple of ints
+at a time, in increasing lexicographic order: a lazy iterator in
 constant memory, however many there are. Ctrl-C stops a listing, also
 from list() or sum(), with KeyboardInterrupt.
 
@@ -155,11 +176,11 @@ Raises InfinitelyMany at once when there are infinitely many.
 (0, 0, 5)
 )";
 
-inline constexpr const char* kPositiveSolutions = R"(positive_solutions(coefficients, c)
+inline constexpr const char* kPositiveSolutions = R"(positive_solutions(coefficients, c=None)
 --
 
-The solutions of a1*x1 + ... + an*xn = c with every xi >= 1, as
-nonnegative_solutions() lists them.
+The solutions of a1*x1 + ... + an*xn = c with every xi >= 1 (--list
+--positive), as nonnegative_solutions() lists them.
 
 >>> list(ldesolve.positive_solutions([1, 1, 1], 4))
 [(1, 1, 2), (1, 2, 1), (2, 1, 1)]
@@ -194,12 +215,13 @@ Solve the system matrix * x = rhs in integers.
 matrix is a sequence of rows, each a sequence of n integers (a 2-D numpy
 array will do), and rhs one integer per row, all of any size; any number of
 equations, dependent or contradictory, and of unknowns. The answer is a
-SystemSolution: the rank of the matrix over the rationals, an LLL-reduced
+SystemSolution, the command line's answer to the same equations written
+over x1, x2, ...: the rank of the matrix over the rationals, a reduced
 basis of the n - rank integer solutions of matrix * x = 0, and a particular
 solution reduced against it, or, when there is no integer solution, a
 certificate that proves it: one Fraction per equation whose combination
 of the equations has integer coefficients and a right side that is not an
-integer.
+integer. One equation is answered as solve() answers it written out.
 
 Raises TypeError for an entry that is not an integer, and ValueError when
 rhs has not one entry per row or the rows differ in length. The GIL is
@@ -217,24 +239,28 @@ x3 = 1 + k1  (k1 integer)
 )";
 
 inline constexpr const char* kSystemSolution =
-    R"(All integer solutions of a system of linear equations.
+    R"(All integer solutions of a system of linear equations and congruences.
 
-Immutable. repr() and str() give the command line's answer; as_dict() the
-keys and values of its JSON object (ints, and Fractions for the
-certificate). Solutions compare equal when their systems are the same.
+Immutable. repr() and str() give the command line's answer; as_dict() its
+JSON object, key for key (ints, and Fractions for the certificate). The
+attributes hold its values. Solutions compare equal when their systems are
+the same.
 )";
 
 inline constexpr const char* kVariables = "The names of the unknowns, in order.";
 inline constexpr const char* kMatrix = "The coefficients of the equations, a row each.";
 inline constexpr const char* kRhs = "The right-hand sides of the equations.";
+inline constexpr const char* kModuli =
+    "The moduli of written congruences, one per relation; 0 for an equation.";
 inline constexpr const char* kRank = "The rank of the matrix over the rationals.";
 inline constexpr const char* kSystemParticular =
     "One solution, a value per unknown, reduced against the basis; empty when there is none.";
 inline constexpr const char* kSystemBasis =
-    R"(An LLL-reduced basis of the integer solutions of matrix * x = 0.
+    R"(A reduced basis of the integer solutions of matrix * x = 0.
 
 n - rank vectors of n integers, whether or not the system itself is
-solvable.)";
+solvable (as_dict(), as the command line's JSON, has none then); with
+congruences, of the solutions of every relation with its right side 0.)";
 inline constexpr const char* kCertificate =
     R"(Why there is no integer solution: a Fraction per equation.
 
@@ -244,9 +270,10 @@ contradict each other even over the rationals). Empty when solvable.)";
 inline constexpr const char* kSystemAsDict = R"(as_dict()
 --
 
-The answer as a dict with the keys of the command line's JSON object:
-variables, equations (each a dict of coefficients and c), solvable, rank,
-particular, basis and, when there is no solution, certificate.
+The command line's JSON object as a dict: variables, equations (each a
+dict of coefficients, c and, for a congruence, modulus), solvable, rank,
+particular, basis and, when there is no solution, certificate; one
+equation adds its coefficients, c and gcd.
 )";
 
 inline constexpr const char* kCongruence =
@@ -254,7 +281,8 @@ inline constexpr const char* kCongruence =
 
 Immutable: when solvable, exactly the integers x ≡ residue (mod modulus),
 with 0 <= residue < modulus. repr() and str() give the command line's
-answer, or why there is none; as_dict() the keys of its JSON object.
+answer to the congruences written over the unknown, or why there is none;
+as_dict() its JSON object, key for key.
 )";
 inline constexpr const char* kVariable = "The name of the unknown.";
 inline constexpr const char* kCongruences = "The congruences, as (a, c, m) for a*x ≡ c (mod m).";
@@ -266,9 +294,10 @@ inline constexpr const char* kModulus =
 inline constexpr const char* kCongruenceAsDict = R"(as_dict()
 --
 
-The answer as a dict with the keys of the command line's JSON object:
-variables, equations (each with coefficients, c and modulus), solvable,
-and residue and modulus when there is a solution.
+The command line's JSON object as a dict: variables, equations (each with
+coefficients, c and modulus, which is positive), solvable, rank,
+particular, basis, and residue and modulus when there is a solution, or
+certificate when there is none.
 )";
 
 inline constexpr const char* kSolveCongruence = R"(solve_congruence(a, c, m)
@@ -296,16 +325,16 @@ not (the Chinese remainder theorem): each congruence is (c, m) for
 x ≡ c (mod m) or (a, c, m) for a*x ≡ c (mod m). No congruence at all is
 solved by every integer (x ≡ 0 (mod 1)).
 
-When there is no solution, repr() says which congruence has none of its
-own, or which two contradict each other. The GIL is released while
-solving.
+When there is no solution, repr() says which congruence (numbered from
+1) has none of its own, or which two contradict each other. The GIL is
+released while solving.
 
 >>> ldesolve.solve_congruences([(2, 3), (3, 5), (2, 7)])
 x ≡ 23 (mod 105)
 >>> ldesolve.solve_congruences([(1, 4), (3, 6)])
 x ≡ 9 (mod 12)
 >>> ldesolve.solve_congruences([(1, 4), (2, 6)])
-no solution: 4 and 6 share 2 while 1 and 2 differ mod 2
+no solution: (1) x ≡ 1 (mod 4) and (2) x ≡ 2 (mod 6) contradict each other: 4 and 6 share 2 while 1 and 2 differ mod 2
 )";
 
 }  // namespace ldesolve_python::doc

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "python/answer_text.h"
 #include "python/docstrings.h"
 #include "python/integers.h"
 
@@ -28,33 +27,19 @@ py::object variables(const Equation& e) {
   return to_str_list(e.variables);
 }
 
-py::dict as_dict(const Equation& e) {
-  py::dict d;
-  if (!e.variables.empty()) {
-    py::dict equation;
-    equation["coefficients"] = to_int_list(e.coefficients);
-    equation["c"] = to_int(e.c);
-    py::list equations;
-    equations.append(equation);
-    d["variables"] = to_str_list(e.variables);
-    d["equations"] = equations;
-    d["rank"] = py::int_(e.system.rank);
-    if (!e.solution.solvable) d["certificate"] = to_fraction_list(e.system.certificate);
-  }
-  d["coefficients"] = to_int_list(e.coefficients);
-  d["c"] = to_int(e.c);
-  d["solvable"] = py::bool_(e.solution.solvable);
-  d["gcd"] = to_int(e.solution.gcd);
-  d["particular"] = to_int_list(e.solution.particular);
-  d["basis"] = to_int_lists(e.solution.basis);
-  return d;
-}
-
 py::object equals(const Equation& e, py::handle other) {
   if (!py::isinstance<Equation>(other))
     return py::reinterpret_borrow<py::object>(Py_NotImplemented);
   const auto& o = other.cast<const Equation&>();
   return py::bool_(e.variables == o.variables && e.coefficients == o.coefficients && e.c == o.c);
+}
+
+solver::WrittenSystem one_relation(std::vector<std::string> variables,
+                                   std::vector<mpz_class> coefficients, mpz_class c) {
+  solver::WrittenSystem system;
+  system.variables = std::move(variables);
+  system.relations.push_back({std::move(coefficients), std::move(c), 0});
+  return system;
 }
 
 }  // namespace
@@ -70,23 +55,24 @@ Equation solve_equation(py::handle coefficients, py::handle c) {
   Equation e;
   read_equation(coefficients, c, &e.coefficients, &e.c);
   if (is_small(e)) {
-    solver::solve_linear(e.coefficients, e.c, &e.solution);
+    e.answer = solve_coefficients(e.coefficients, e.c);
+    e.answer->read(&e.values);
   } else {
     const py::gil_scoped_release release;
-    solver::solve_linear(e.coefficients, e.c, &e.solution);
+    e.answer = solve_coefficients(e.coefficients, e.c);
+    e.answer->read(&e.values);
   }
   return e;
 }
 
-Equation solve_written_equation(std::vector<std::string> variables,
-                                std::vector<mpz_class> coefficients, mpz_class c) {
+Equation solve_written_equation(solver::WrittenSystem system) {
   Equation e;
-  e.variables = std::move(variables);
-  e.coefficients = std::move(coefficients);
-  e.c = std::move(c);
+  e.variables = system.variables;
+  e.coefficients = system.relations[0].coefficients;
+  e.c = system.relations[0].c;
   const py::gil_scoped_release release;
-  solver::solve_linear(e.coefficients, e.c, &e.solution);
-  e.system = solver::solve_system({e.coefficients}, {e.c});
+  e.answer = solve_relations(std::move(system));
+  e.answer->read(&e.values);
   return e;
 }
 
@@ -99,19 +85,17 @@ void define_solution(py::module_& module) {
       .def_property_readonly(
           "c", [](const Equation& e) { return to_int(e.c); }, doc::kC)
       .def_property_readonly(
-          "solvable", [](const Equation& e) { return e.solution.solvable; }, doc::kSolvable)
+          "solvable", [](const Equation& e) { return e.values.solvable; }, doc::kSolvable)
       .def_property_readonly(
-          "gcd", [](const Equation& e) { return to_int(e.solution.gcd); }, doc::kGcd)
+          "gcd", [](const Equation& e) { return to_int(e.values.gcd); }, doc::kGcd)
       .def_property_readonly(
-          "particular", [](const Equation& e) { return to_int_list(e.solution.particular); },
+          "particular", [](const Equation& e) { return to_int_list(e.values.particular); },
           doc::kParticular)
       .def_property_readonly(
-          "basis", [](const Equation& e) { return to_int_lists(e.solution.basis); }, doc::kBasis)
-      .def("as_dict", &as_dict, doc::kAsDict)
-      .def("__repr__",
-           [](const Equation& e) {
-             return equation_text(e.variables, e.coefficients, e.c, e.solution);
-           })
+          "basis", [](const Equation& e) { return to_int_lists(e.values.basis); }, doc::kBasis)
+      .def(
+          "as_dict", [](const Equation& e) { return dict_of(json_of(*e.answer)); }, doc::kAsDict)
+      .def("__repr__", [](const Equation& e) { return text_of(*e.answer); })
       .def("__eq__", &equals, py::is_operator())
       .def("__hash__",
            [](const Equation& e) {
@@ -131,8 +115,8 @@ void define_solution(py::module_& module) {
             if (variables.empty()) return solve_equation(state[0], state[1]);
             mpz_class c;
             to_mpz(state[1], &c);
-            return solve_written_equation(std::move(variables),
-                                          to_mpz_vector(state[0], "coefficients"), std::move(c));
+            return solve_written_equation(one_relation(
+                std::move(variables), to_mpz_vector(state[0], "coefficients"), std::move(c)));
           }));
 }
 

@@ -6,26 +6,25 @@
 #include <gmpxx.h>
 #include <pybind11/pybind11.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "linear/equation.h"
-#include "linear/system.h"
+#include "linear/written.h"
+#include "python/answers.h"
 
 namespace ldesolve_python {
 
 namespace py = pybind11;
 
 // An equation and all of its integer solutions, as ldesolve.Solution holds
-// them.
+// them: the command line's answer, and the values of its JSON object.
 struct Equation {
   std::vector<std::string> variables;  // empty in the coefficient form: x, y or x1, x2, ...
   std::vector<mpz_class> coefficients;
   mpz_class c;
-  solver::LinearSolution solution;
-  // A written equation's JSON also carries the systems solver's keys: its
-  // rank and, when unsolvable, the certificate.
-  solver::SystemSolution system;
+  std::shared_ptr<Answer> answer;
+  EquationValues values;
 };
 
 // The arguments of solve(coefficients, c) and of the counting functions:
@@ -38,9 +37,9 @@ void read_equation(py::handle coefficients, py::handle c, std::vector<mpz_class>
 // GIL.
 Equation solve_equation(py::handle coefficients, py::handle c);
 
-// Solves an equation written over named unknowns, without the GIL.
-Equation solve_written_equation(std::vector<std::string> variables,
-                                std::vector<mpz_class> coefficients, mpz_class c);
+// Solves one written equation (system holds one relation, not a
+// congruence), without the GIL.
+Equation solve_written_equation(solver::WrittenSystem system);
 
 // Adds the class Solution to the module.
 void define_solution(py::module_& module);

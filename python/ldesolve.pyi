@@ -47,7 +47,10 @@ class Solution:
 class SystemSolutionDict(TypedDict, total=False):
     variables: list[str]
     equations: list[EquationDict]
+    coefficients: list[int]
+    c: int
     solvable: bool
+    gcd: int
     rank: int
     particular: list[int]
     basis: list[list[int]]
@@ -63,6 +66,8 @@ class SystemSolution:
     def matrix(self) -> list[list[int]]: ...
     @property
     def rhs(self) -> list[int]: ...
+    @property
+    def moduli(self) -> list[int]: ...
     @property
     def solvable(self) -> bool: ...
     @property
@@ -83,7 +88,7 @@ def solve(coefficients: Iterable[SupportsIndex], /, c: SupportsIndex) -> Solutio
 
 @overload
 def solve(coefficients: str | Sequence[str], /) -> Solution | SystemSolution | Congruence:
-    """Solve equations or congruences in written form, such as "2x + 3y = 40"."""
+    """Solve equations and congruences in written form, such as "2x + 3y = 40"."""
 
 class InfinitelyMany(ValueError):
     """Raised when a count or a listing of solutions would never end."""
@@ -95,19 +100,41 @@ class SolutionIterator(Iterator[tuple[int, ...]]):
     def __iter__(self) -> SolutionIterator: ...
     def __next__(self) -> tuple[int, ...]: ...
 
+@overload
 def count_nonnegative(coefficients: Iterable[SupportsIndex], c: SupportsIndex) -> int:
     """The number of solutions of a1*x1 + ... + an*xn = c with every xi >= 0."""
 
+@overload
+def count_nonnegative(coefficients: str | Sequence[str], c: None = None) -> int:
+    """The number of solutions of one written equation with every unknown >= 0."""
+
+@overload
 def count_positive(coefficients: Iterable[SupportsIndex], c: SupportsIndex) -> int:
     """The number of solutions of a1*x1 + ... + an*xn = c with every xi >= 1."""
 
+@overload
+def count_positive(coefficients: str | Sequence[str], c: None = None) -> int:
+    """The number of solutions of one written equation with every unknown >= 1."""
+
+@overload
 def nonnegative_solutions(coefficients: Iterable[SupportsIndex],
                           c: SupportsIndex) -> SolutionIterator:
     """The solutions with every xi >= 0, lazily, in lexicographic order."""
 
+@overload
+def nonnegative_solutions(coefficients: str | Sequence[str],
+                          c: None = None) -> SolutionIterator:
+    """The solutions of one written equation with every unknown >= 0, lazily."""
+
+@overload
 def positive_solutions(coefficients: Iterable[SupportsIndex],
                        c: SupportsIndex) -> SolutionIterator:
     """The solutions with every xi >= 1, lazily, in lexicographic order."""
+
+@overload
+def positive_solutions(coefficients: str | Sequence[str],
+                       c: None = None) -> SolutionIterator:
+    """The solutions of one written equation with every unknown >= 1, lazily."""
 
 def frobenius(coefficients: Iterable[SupportsIndex]) -> int:
     """The largest integer that is not a sum of the coefficients (gcd 1)."""
@@ -119,6 +146,10 @@ class CongruenceDict(TypedDict, total=False):
     variables: list[str]
     equations: list[EquationDict]
     solvable: bool
+    rank: int
+    particular: list[int]
+    basis: list[list[int]]
+    certificate: list[Fraction]
     residue: int
     modulus: int
 

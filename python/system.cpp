@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "python/answer_text.h"
+#include "linear/system.h"
 #include "python/docstrings.h"
 #include "python/integers.h"
 
@@ -11,36 +11,14 @@ namespace ldesolve_python {
 namespace {
 
 py::list certificate(const System& s) {
-  return to_fraction_list(s.solution.certificate);
-}
-
-py::list equations(const System& s) {
-  py::list list;
-  for (std::size_t i = 0; i < s.rows.size(); ++i) {
-    py::dict equation;
-    equation["coefficients"] = to_int_list(s.rows[i]);
-    equation["c"] = to_int(s.rhs[i]);
-    list.append(std::move(equation));
-  }
-  return list;
-}
-
-py::dict as_dict(const System& s) {
-  py::dict d;
-  d["variables"] = to_str_list(s.variables);
-  d["equations"] = equations(s);
-  d["solvable"] = py::bool_(s.solution.solvable);
-  d["rank"] = py::int_(s.solution.rank);
-  d["particular"] = to_int_list(s.solution.particular);
-  d["basis"] = to_int_lists(s.solution.basis);
-  if (!s.solution.solvable) d["certificate"] = certificate(s);
-  return d;
+  return int_list(s.values, "certificate");
 }
 
 py::object equals(const System& s, py::handle other) {
   if (!py::isinstance<System>(other)) return py::reinterpret_borrow<py::object>(Py_NotImplemented);
   const auto& o = other.cast<const System&>();
-  return py::bool_(s.variables == o.variables && s.rows == o.rows && s.rhs == o.rhs);
+  return py::bool_(s.variables == o.variables && s.rows == o.rows && s.rhs == o.rhs &&
+                   s.moduli == o.moduli);
 }
 
 py::tuple int_tuple(const std::vector<mpz_class>& values) {
@@ -51,8 +29,8 @@ py::int_ hash(const System& s) {
   py::tuple rows(s.rows.size());
   for (std::size_t i = 0; i < s.rows.size(); ++i)
     rows[i] = int_tuple(s.rows[i]);
-  return py::int_(
-      py::hash(py::make_tuple(py::tuple(to_str_list(s.variables)), rows, int_tuple(s.rhs))));
+  return py::int_(py::hash(py::make_tuple(py::tuple(to_str_list(s.variables)), rows,
+                                          int_tuple(s.rhs), int_tuple(s.moduli))));
 }
 
 std::vector<std::vector<mpz_class>> matrix_rows(py::handle matrix) {
@@ -71,26 +49,63 @@ std::vector<std::vector<mpz_class>> matrix_rows(py::handle matrix) {
   return rows;
 }
 
+// The relations of rows * x = rhs over x1, x2, ..., with moduli (0 for an
+// equation). A matrix of the wrong shape raises ValueError with the
+// systems solver's own message, which says what is wrong with it.
+solver::WrittenSystem relations_of(std::vector<std::vector<mpz_class>> rows,
+                                   std::vector<mpz_class> rhs, std::vector<mpz_class> moduli) {
+  const std::size_t n = rows.empty() ? 0 : rows[0].size();
+  bool shaped = rhs.size() == rows.size() && moduli.size() == rows.size();
+  for (const std::vector<mpz_class>& row : rows)
+    shaped = shaped && row.size() == n;
+  if (!shaped) {
+    // Moduli of another length come only from a state not pickled here.
+    if (moduli.size() != rows.size()) throw py::value_error("invalid SystemSolution state");
+    solver::solve_system(rows, rhs);
+  }
+  solver::WrittenSystem system;
+  for (std::size_t i = 0; i < n; ++i)
+    system.variables.push_back("x" + std::to_string(i + 1));
+  for (std::size_t k = 0; k < rows.size(); ++k)
+    system.relations.push_back({std::move(rows[k]), std::move(rhs[k]), std::move(moduli[k])});
+  return system;
+}
+
 }  // namespace
 
-System solve_rows(std::vector<std::vector<mpz_class>> rows, std::vector<mpz_class> rhs) {
+System solve_written_system(solver::WrittenSystem system) {
   System s;
-  s.rows = std::move(rows);
-  s.rhs = std::move(rhs);
+  s.variables = system.variables;
+  for (const solver::WrittenRelation& r : system.relations) {
+    s.rows.push_back(r.coefficients);
+    s.rhs.push_back(r.c);
+    s.moduli.push_back(r.modulus);
+  }
+  solver::WrittenSystem zero = system;
+  for (solver::WrittenRelation& r : zero.relations)
+    r.c = 0;
+  std::string json;
   {
     const py::gil_scoped_release release;
-    s.solution = solver::solve_system(s.rows, s.rhs);
+    s.answer = solve_relations(std::move(system));
+    json = json_of(*s.answer);
   }
-  const std::size_t n = s.rows.empty() ? 0 : s.rows[0].size();
-  for (std::size_t i = 0; i < n; ++i)
-    s.variables.push_back("x" + std::to_string(i + 1));
+  s.values = dict_of(json);
+  if (!s.values["solvable"].cast<bool>()) {
+    {
+      const py::gil_scoped_release release;
+      json = json_of(*solve_relations(std::move(zero)));
+    }
+    s.homogeneous = dict_of(json);
+  }
   return s;
 }
 
 System solve_system(py::handle matrix, py::handle rhs) {
   std::vector<std::vector<mpz_class>> rows = matrix_rows(matrix);
   std::vector<mpz_class> right = to_mpz_vector(rhs, "rhs");
-  return solve_rows(std::move(rows), std::move(right));
+  std::vector<mpz_class> moduli(rows.size());
+  return solve_written_system(relations_of(std::move(rows), std::move(right), std::move(moduli)));
 }
 
 void define_system_solution(py::module_& module) {
@@ -102,31 +117,45 @@ void define_system_solution(py::module_& module) {
       .def_property_readonly(
           "rhs", [](const System& s) { return to_int_list(s.rhs); }, doc::kRhs)
       .def_property_readonly(
-          "solvable", [](const System& s) { return s.solution.solvable; }, doc::kSolvable)
+          "moduli", [](const System& s) { return to_int_list(s.moduli); }, doc::kModuli)
       .def_property_readonly(
-          "rank", [](const System& s) { return s.solution.rank; }, doc::kRank)
+          "solvable", [](const System& s) { return s.values["solvable"]; }, doc::kSolvable)
       .def_property_readonly(
-          "particular", [](const System& s) { return to_int_list(s.solution.particular); },
+          "rank", [](const System& s) { return s.values["rank"]; }, doc::kRank)
+      .def_property_readonly(
+          "particular", [](const System& s) { return int_list(s.values, "particular"); },
           doc::kSystemParticular)
       .def_property_readonly(
-          "basis", [](const System& s) { return to_int_lists(s.solution.basis); },
+          "basis",
+          [](const System& s) {
+            return int_lists(s.values["solvable"].cast<bool>() ? s.values : s.homogeneous, "basis");
+          },
           doc::kSystemBasis)
       .def_property_readonly("certificate", &certificate, doc::kCertificate)
-      .def("as_dict", &as_dict, doc::kSystemAsDict)
-      .def("__repr__",
-           [](const System& s) { return system_text(s.variables, s.rows, s.rhs, s.solution); })
+      .def(
+          "as_dict", [](const System& s) { return copy_of(s.values); }, doc::kSystemAsDict)
+      .def("__repr__", [](const System& s) { return text_of(*s.answer); })
       .def("__eq__", &equals, py::is_operator())
       .def("__hash__", &hash)
       .def(py::pickle(
           [](const System& s) {
             return py::make_tuple(to_int_lists(s.rows), to_int_list(s.rhs),
-                                  to_str_list(s.variables));
+                                  to_str_list(s.variables), to_int_list(s.moduli));
           },
           [](const py::tuple& state) {
-            if (state.size() != 3) throw py::value_error("invalid SystemSolution state");
-            System s = solve_system(state[0], state[1]);
-            s.variables = to_string_vector(state[2]);
-            return s;
+            // Three entries: a state pickled before the systems held moduli.
+            if (state.size() != 3 && state.size() != 4)
+              throw py::value_error("invalid SystemSolution state");
+            std::vector<std::vector<mpz_class>> rows = matrix_rows(state[0]);
+            std::vector<mpz_class> moduli = state.size() == 4 ? to_mpz_vector(state[3], "moduli")
+                                                              : std::vector<mpz_class>(rows.size());
+            solver::WrittenSystem system =
+                relations_of(std::move(rows), to_mpz_vector(state[1], "rhs"), std::move(moduli));
+            std::vector<std::string> names = to_string_vector(state[2]);
+            if (names.size() != system.variables.size())
+              throw py::value_error("invalid SystemSolution state");
+            system.variables = std::move(names);
+            return solve_written_system(std::move(system));
           }));
 }
 

@@ -1,11 +1,11 @@
-// Reading written equations and congruences, and choosing their solver.
+// Reading written equations and congruences, and choosing the answer
+// that each form gets.
 #include "python/written.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "linear/written.h"
 #include "python/congruence.h"
 #include "python/equation.h"
 #include "python/system.h"
@@ -13,8 +13,11 @@
 namespace ldesolve_python {
 namespace {
 
-solver::WrittenParse parse(py::handle texts) {
-  if (PyUnicode_Check(texts.ptr())) return solver::parse_written(texts.cast<std::string>());
+solver::WrittenParse parse(py::handle texts, std::string* first) {
+  if (PyUnicode_Check(texts.ptr())) {
+    *first = texts.cast<std::string>();
+    return solver::parse_written(*first);
+  }
   std::vector<std::string> list;
   for (py::handle text : texts) {
     if (!PyUnicode_Check(text.ptr()))
@@ -22,25 +25,22 @@ solver::WrittenParse parse(py::handle texts) {
                            Py_TYPE(text.ptr())->tp_name);
     list.push_back(text.cast<std::string>());
   }
+  if (!list.empty()) *first = list[0];
   return solver::parse_written_texts(list);
 }
 
-py::object one_equation(solver::WrittenSystem system) {
-  solver::WrittenRelation& relation = system.relations[0];
-  return py::cast(solve_written_equation(std::move(system.variables),
-                                         std::move(relation.coefficients), std::move(relation.c)));
+// The relations of the texts, refused as the command line refuses them.
+solver::WrittenSystem read(py::handle texts) {
+  std::string first;
+  solver::WrittenParse parsed = parse(texts, &first);
+  if (!parsed.ok) throw py::value_error(parsed.error.message);
+  if (parsed.system.variables.empty())
+    throw py::value_error("no unknown to solve for in '" + first + "'");
+  return std::move(parsed.system);
 }
 
-py::object equations(solver::WrittenSystem system) {
-  std::vector<std::vector<mpz_class>> rows;
-  std::vector<mpz_class> rhs;
-  for (solver::WrittenRelation& relation : system.relations) {
-    rows.push_back(std::move(relation.coefficients));
-    rhs.push_back(std::move(relation.c));
-  }
-  System s = solve_rows(std::move(rows), std::move(rhs));
-  s.variables = std::move(system.variables);
-  return py::cast(std::move(s));
+bool is_congruence(const solver::WrittenRelation& relation) {
+  return relation.modulus != 0;
 }
 
 py::object congruences(solver::WrittenSystem system) {
@@ -62,19 +62,24 @@ bool is_written(py::handle argument) {
 }
 
 py::object solve_written(py::handle texts) {
-  solver::WrittenParse parsed = parse(texts);
-  if (!parsed.ok) throw py::value_error(parsed.error.message);
-  solver::WrittenSystem& system = parsed.system;
+  solver::WrittenSystem system = read(texts);
   std::size_t congruence_count = 0;
   for (const solver::WrittenRelation& relation : system.relations)
-    if (relation.modulus != 0) ++congruence_count;
-  if (congruence_count == 0) {
-    if (system.relations.size() == 1) return one_equation(std::move(system));
-    return equations(std::move(system));
-  }
+    if (is_congruence(relation)) ++congruence_count;
+  if (congruence_count == 0 && system.relations.size() == 1)
+    return py::cast(solve_written_equation(std::move(system)));
   if (congruence_count == system.relations.size() && system.variables.size() == 1)
     return congruences(std::move(system));
-  throw py::value_error("congruences are solved in one unknown, and not together with equations");
+  return py::cast(solve_written_system(std::move(system)));
+}
+
+solver::WrittenSystem written_equation(py::handle text) {
+  solver::WrittenSystem system = read(text);
+  if (system.relations.size() != 1 || is_congruence(system.relations[0]))
+    throw py::value_error(
+        "the solutions are counted and listed of one written equation, not of congruences or "
+        "systems");
+  return system;
 }
 
 }  // namespace ldesolve_python

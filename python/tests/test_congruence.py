@@ -69,9 +69,10 @@ def test_large_moduli(bits):
     (lambda: ldesolve.solve_congruences([(2, 3), (3, 5), (2, 7)]), "x ≡ 23 (mod 105)"),
     (lambda: ldesolve.solve_congruences([(1, 4), (3, 6)]), "x ≡ 9 (mod 12)"),
     (lambda: ldesolve.solve_congruences([(1, 4), (2, 6)]),
-     "no solution: 4 and 6 share 2 while 1 and 2 differ mod 2"),
+     "no solution: (1) x ≡ 1 (mod 4) and (2) x ≡ 2 (mod 6) contradict each other: "
+     "4 and 6 share 2 while 1 and 2 differ mod 2"),
     (lambda: ldesolve.solve_congruences([(1, 3), (6, 5, 10)]),
-     "no solution: gcd(6, 10) = 2 does not divide 5"),
+     "no solution: (2) 6*x ≡ 5 (mod 10) has none: gcd(6, 10) = 2 does not divide 5"),
     (lambda: ldesolve.solve_congruences([]), "x ≡ 0 (mod 1)"),
 ])
 def test_texts(call, text):
@@ -105,7 +106,8 @@ def test_results_are_immutable_values():
         "variables": ["x"],
         "equations": [{"coefficients": [1], "c": 2, "modulus": 3},
                       {"coefficients": [1], "c": 3, "modulus": 5}],
-        "solvable": True, "residue": 8, "modulus": 15}
+        "solvable": True, "rank": 0, "particular": [8], "basis": [[15]], "residue": 8,
+        "modulus": 15}
     for name in ["variable", "congruences", "solvable", "residue", "modulus"]:
         with pytest.raises(AttributeError):
             setattr(answer, name, 1)

@@ -125,11 +125,14 @@ def test_no_equations():
 @pytest.mark.parametrize("matrix, rhs, text", [
     ([[1, 1], [1, -1]], [3, 1], "x1 = 2, x2 = 1"),
     ([[1, 2, 3], [4, 5, 6]], [6, 15], "x1 = 1 + k1\nx2 = 1 - 2*k1\nx3 = 1 + k1  (k1 integer)"),
-    ([[0, 0]], [0], "x1 = 0 + k1\nx2 = 0 + k2  (k1, k2 integer)"),
-    ([[2, 4], [1, 3]], [5, 1], "no integer solution: (1/2)*(1) gives x1 + 2*x2 = 5/2"),
+    ([[0, 0]], [0], "Every pair (x1, x2) is a solution: 0*x1 + 0*x2 = 0 for all integers x1 and x2."),
+    ([[2, 4], [1, 3]], [5, 1],
+     "(1) 2*x1 + 4*x2 = 5\nno integer solution: (1/2)*(1) gives x1 + 2*x2 = 5/2"),
     ([[1, 2], [1, 2]], [1, 2],
-     "no solution: the equations contradict each other: (-1/2)*(1) + (1/2)*(2) gives 0 = 1/2"),
-    ([[0, 0]], [1], "no solution: the equations contradict each other: (1/2)*(1) gives 0 = 1/2"),
+     "(1) x1 + 2*x2 = 1\n(2) x1 + 2*x2 = 2\n"
+     "no solution: the equations contradict each other: -(1/2)*(1) + (1/2)*(2) gives 0 = 1/2"),
+    ([[0, 0]], [1], "gcd(0,0) = 0\nc = 1 not evenly divisible by gcd\n"
+     "EQUATION NOT SOLVABLE IN INTEGERS\nNO SOLUTION WAS FOUND"),
 ], ids=str)
 def test_texts(matrix, rhs, text):
     s = ldesolve.solve_system(matrix, rhs)

@@ -7,6 +7,7 @@ from fractions import Fraction
 import pytest
 
 import ldesolve
+from conftest import program_answer
 from test_system import check_exactly
 
 
@@ -22,7 +23,7 @@ from test_system import check_exactly
     ("5t = 10", [5], 10, ["t"]),
     (f"{2**64 + 1}x - {2**63}y = {2**200}", [2**64 + 1, -(2**63)], 2**200, ["x", "y"]),
 ], ids=str)
-def test_one_equation_as_its_coefficient_form(text, coefficients, c, variables):
+def test_one_equation_as_its_coefficient_form(program, text, coefficients, c, variables):
     written = ldesolve.solve(text)
     plain = ldesolve.solve(coefficients, c)
     assert written.variables == variables and plain.variables is None
@@ -36,7 +37,11 @@ def test_one_equation_as_its_coefficient_form(text, coefficients, c, variables):
         y = d["certificate"]
         assert len(y) == 1 and all((y[0] * a).denominator == 1 for a in coefficients)
         assert (y[0] * c).denominator != 1
-    # The command line's text with the written names for x, y or x1, x2, ...
+    # The command line's text with the written names for x, y or x1; three
+    # unknowns or more have the written form's own layout.
+    if len(variables) > 2:
+        assert str(written) == program_answer(text)
+        return
     text_of_plain = str(plain)
     if len(variables) == 2:
         text_of_plain = text_of_plain.replace("x = ", f"{variables[0]} = ", 1)
@@ -68,9 +73,11 @@ def test_several_equations_are_a_system(texts, variables, matrix, rhs):
 
 @pytest.mark.parametrize("texts, text", [
     (["-x + 2y = 3", "x - y = 1"], "x = 5, y = 4"),
-    (["2x + 4y = 5", "x + 3y = 1"], "no integer solution: (1/2)*(1) gives x + 2*y = 5/2"),
+    (["2x + 4y = 5", "x + 3y = 1"],
+     "(1) 2*x + 4*y = 5\nno integer solution: (1/2)*(1) gives x + 2*y = 5/2"),
     (["x + 2y = 1", "x + 2y = 2"],
-     "no solution: the equations contradict each other: (-1/2)*(1) + (1/2)*(2) gives 0 = 1/2"),
+     "(1) x + 2*y = 1\n(2) x + 2*y = 2\n"
+     "no solution: the equations contradict each other: -(1/2)*(1) + (1/2)*(2) gives 0 = 1/2"),
 ])
 def test_system_texts_use_the_names(texts, text):
     assert str(ldesolve.solve(texts)) == text
@@ -85,7 +92,8 @@ def test_system_texts_use_the_names(texts, text):
     (["x ≡ 2 (mod 3)", "x ≡ 3 (mod 5)", "x ≡ 2 (mod 7)"], 23, 105, "x ≡ 23 (mod 105)"),
     ("x ≡ 1 (mod 4); x ≡ 3 (mod 6)", 9, 12, "x ≡ 9 (mod 12)"),
     (["x ≡ 1 (mod 4)", "x ≡ 2 (mod 6)"], 0, 0,
-     "no solution: 4 and 6 share 2 while 1 and 2 differ mod 2"),
+     "no solution: (1) x ≡ 1 (mod 4) and (2) x ≡ 2 (mod 6) contradict each other: "
+     "4 and 6 share 2 while 1 and 2 differ mod 2"),
     ("6x ≡ 5 (mod 10)", 0, 0, "no solution: gcd(6, 10) = 2 does not divide 5"),
 ], ids=str)
 def test_congruences_in_one_unknown(texts, residue, modulus, text):
@@ -102,8 +110,7 @@ def test_congruences_in_one_unknown(texts, residue, modulus, text):
     (("x ≡ 1 (mod 0)",), ValueError, "'x ≡ 1 (mod 0)' at column 12: the modulus is 0"),
     ((["x = 1", 5],), TypeError, "written equations must all be str, not int"),
     (("2x = 4", 3), TypeError, "solve() takes no c after written equations"),
-    ((["x ≡ 1 (mod 4)", "y = 2"],), ValueError,
-     "congruences are solved in one unknown, and not together with equations"),
+    (("0 = 0",), ValueError, "no unknown to solve for in '0 = 0'"),
 ])
 def test_refusals(args, error, message):
     with pytest.raises(error) as raised:
@@ -113,6 +120,23 @@ def test_refusals(args, error, message):
     if error is ValueError and (message is None or message.startswith("'")):
         # A reading error quotes the text it is about.
         assert repr(args[0] if isinstance(args[0], str) else args[0][-1])[1:-1] in str(raised.value)
+
+
+@pytest.mark.parametrize("texts, moduli, particular, basis, text", [
+    (["x ≡ 1 (mod 4)", "y = 2"], [4, 0], [1, 2], [[4, 0]], "x ≡ 1 (mod 4)\ny = 2"),
+    (["x + y = 10", "x ≡ 1 (mod 3)"], [0, 3], [1, 9], [[3, -3]],
+     "x = 1 + 3*k1\ny = 9 - 3*k1  (k1 integer)"),
+    ("2x + 3y ≡ 1 (mod 5)", [5], [0, 2], [[1, 1], [2, -3]],
+     "x = k1 + 2*k2\ny = 2 + k1 - 3*k2  (k1, k2 integer)"),
+], ids=str)
+def test_congruences_with_equations_or_in_several_unknowns_are_a_system(texts, moduli, particular,
+                                                                       basis, text):
+    s = ldesolve.solve(texts)
+    assert isinstance(s, ldesolve.SystemSolution)
+    assert (s.moduli, s.particular, s.basis, str(s)) == (moduli, particular, basis, text)
+    twin = pickle.loads(pickle.dumps(s))
+    assert twin == s and hash(twin) == hash(s) and str(twin) == text
+    assert s != ldesolve.solve_system(s.matrix, s.rhs)
 
 
 def test_big_written_integers_and_certificates():
