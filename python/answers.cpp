@@ -2,7 +2,11 @@
 // library as the command line's one-shot mode writes them.
 #include "python/answers.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "answer/answer_views.h"
@@ -38,8 +42,6 @@ std::string gathered(Write&& write) {
   }
   return text;
 }
-
-// ---- The coefficient form.
 
 // Keeps the one integer that a view writes in place of its digits: the
 // views write each value of an answer into a sink (answer/answer_views.h).
@@ -93,6 +95,8 @@ void read_values(const View& view, EquationValues* values) {
   view.write_gcd(sink);
   values->gcd.swap(sink.value());
 }
+
+// ---- The coefficient form.
 
 class CoefficientPair final : public Answer {
  public:
@@ -271,14 +275,16 @@ bool is_integer(std::string_view text) {
 // "-1/2", or an integer, which a certificate may hold.
 bool is_fraction(std::string_view text) {
   const std::size_t slash = text.find('/');
-  return slash == std::string_view::npos
-             ? is_integer(text)
-             : is_integer(text.substr(0, slash)) && text[slash + 1] != '-' &&
-                   is_integer(text.substr(slash + 1));
+  if (slash == std::string_view::npos) return is_integer(text);
+  const std::string_view denominator = text.substr(slash + 1);
+  return is_integer(text.substr(0, slash)) && !denominator.empty() && denominator[0] != '-' &&
+         is_integer(denominator);
 }
 
-// Python's int() refuses decimals of more than 4300 digits: GMP reads
-// them, and integers.h converts them through their bytes.
+// The parsed JSON with its strings of digits as ints and, under
+// "certificate", its fractions as Fractions, as the tests' reading of the
+// command line's JSON gives them. GMP reads the digits: Python's int()
+// refuses more than 4300 of them.
 py::object value_of(const py::handle& item, bool fraction) {
   if (PyDict_Check(item.ptr())) {
     py::dict d;
