@@ -249,4 +249,17 @@ void write_batch_range(Output& out, const solver::InRange& range) {
   out.put('\n');
 }
 
+void write_range_list(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
+                      const solver::Interval& x_range, const solver::Interval& y_range) {
+  solver::SolutionWalk walk(s, range, x_range, y_range);
+  mpz_class x;
+  mpz_class y;
+  while (walk.next(&x, &y) && out.error() == 0) {
+    out.append_integer(x);
+    out.put(' ');
+    out.append_integer(y);
+    out.put('\n');
+  }
+}
+
 }  // namespace ldesolve::answer

@@ -46,6 +46,11 @@ void write_general_result(Output& out, const std::vector<mpz_class>& coefficient
 void write_range_summary(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
                          const PairNames& names = {});
 
+// The solutions in a finite range, one "x y" line each from the first to
+// the last; a failed write ends the listing.
+void write_range_list(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
+                      const solver::Interval& x, const solver::Interval& y);
+
 // The number of solutions in the range, or "infinite".
 void write_count(Output& out, const solver::InRange& range);
 

@@ -4,12 +4,17 @@
 #include "answer/explain.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "wide/gmp.h"
 
 namespace ldesolve::answer {
 namespace {
+
+// U+2261, as written congruences spell it.
+constexpr std::string_view kCongruent = "\xE2\x89\xA1";
 
 // The quotients of the remainder sequence, last in first out. Most are
 // small, so each is packed into a byte or two (a header in base 128, read
@@ -263,6 +268,51 @@ void explain(const solver::TwoUnknowns& s, StepSink& sink) {
   lines.line("So a*s + b*t = g with s = ", u, ", t = ", v, ": ", Term{s.a}, "*", Term{u}, " + ",
              Term{s.b}, "*", Term{v}, " = ", Term{g});
   scale(s, g, u, v, lines);
+}
+
+void explain_names(StepSink& sink, const PairNames& names) {
+  if (names.x == "x" && names.y == "y") return;
+  sink.begin_line();
+  sink.text("Below, x stands for ");
+  sink.text(names.x);
+  sink.text(" and y for ");
+  sink.text(names.y);
+  sink.text(".");
+  sink.end_line();
+}
+
+void explain_congruence(const solver::WrittenSystem& system, const solver::WrittenAnswer& answer,
+                        solver::TwoUnknowns* pair, StepSink& sink) {
+  const solver::WrittenRelation& r = system.relations[0];
+  const std::string& name = system.variables[0];
+  solver::solve_two(r.coefficients[0], r.modulus, r.c, pair);
+  solver::WrittenRelation equation;
+  equation.coefficients = {r.coefficients[0], r.modulus};
+  equation.c = r.c;
+  sink.begin_line();
+  sink.text(solver::render_relation(r, system.variables));
+  sink.text(" holds exactly when ");
+  sink.text(solver::render_relation(equation, {"x", "y"}));
+  sink.text(" for some integer y");
+  if (name != "x") {
+    sink.text(", x standing for ");
+    sink.text(name);
+  }
+  sink.text(".");
+  sink.end_line();
+  explain(*pair, sink);
+  if (!answer.solvable || sink.failed()) return;
+  sink.begin_line();
+  sink.text("So ");
+  sink.text(name);
+  sink.text(" ");
+  sink.text(kCongruent);
+  sink.text(" ");
+  sink.integer(answer.particular[0]);
+  sink.text(" (mod ");
+  sink.integer(answer.moduli[0]);
+  sink.text(").");
+  sink.end_line();
 }
 
 }  // namespace ldesolve::answer

@@ -9,7 +9,11 @@
 #include <string_view>
 
 #include "answer/answer_views.h"
+#include "answer/equation_text.h"
 #include "answer/output.h"
+#include "linear/two_unknowns.h"
+#include "linear/written.h"
+#include "linear/written_answer.h"
 
 namespace ldesolve::answer {
 
@@ -73,6 +77,16 @@ class JsonSteps final : public StepSink {
 // the dialogue's, derived from g and the truncating remainder sequence of
 // (a, b).
 void explain(const solver::TwoUnknowns& s, StepSink& sink);
+
+// Before the steps of a written equation, whose unknowns bear other names:
+// the line that says which the steps call x and y (none for x and y).
+void explain_names(StepSink& sink, const PairNames& names);
+
+// a*x ≡ c (mod m), the one congruence of `system`, is a*x + m*y = c for
+// some integer y: the extended Euclidean algorithm on a and m, solved into
+// *pair, then the class of x from `answer`.
+void explain_congruence(const solver::WrittenSystem& system, const solver::WrittenAnswer& answer,
+                        solver::TwoUnknowns* pair, StepSink& sink);
 
 }  // namespace ldesolve::answer
 

@@ -113,4 +113,20 @@ void json_line_error(Output& out, std::string_view file, std::uint64_t line,
   out.append("}\n");
 }
 
+void json_range_list(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
+                     const solver::Interval& x_range, const solver::Interval& y_range) {
+  json_solutions_begin(out);
+  if (!range.empty) {
+    solver::SolutionWalk walk(s, range, x_range, y_range);
+    mpz_class x;
+    mpz_class y;
+    bool first = true;
+    while (walk.next(&x, &y) && out.error() == 0) {
+      json_solution(out, x, y, first);
+      first = false;
+    }
+  }
+  json_solutions_end(out);
+}
+
 }  // namespace ldesolve::answer

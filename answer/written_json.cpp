@@ -2,16 +2,50 @@
 #include "answer/written_json.h"
 
 #include "answer/json.h"
+#include "linear/equation.h"
 #include "linear/written_answer.h"
 
 namespace ldesolve::answer {
 namespace {
+
+using solver::WrittenSystem;
 
 void json_integer(Output& out, const mpz_class& value) {
   out.put('"');
   out.append_integer(value);
   out.put('"');
 }
+
+// The answer seen as PairAnswer and ReducedAnswer are, for the JSON
+// object.
+class WrittenView {
+ public:
+  WrittenView(const WrittenSystem& system, const solver::WrittenAnswer& answer,
+              solver::LinearSolver& solver)
+      : system_(system), answer_(answer), solver_(solver) {}
+
+  std::size_t unknowns() const { return system_.variables.size(); }
+  bool solvable() const { return answer_.solvable; }
+  std::size_t vectors() const {
+    if (!answer_.solvable) return 0;
+    return answer_.streamed ? solver_.basis_size() : answer_.basis.size();
+  }
+  void write_particular(Output& out, std::size_t i) const {
+    out.append_integer(answer_.particular[i]);
+  }
+  void write_basis_entry(Output& out, std::size_t j, std::size_t i) const {
+    if (answer_.streamed) {
+      out.append_integer(solver_.basis_entry(j, i));
+    } else {
+      out.append_integer(answer_.basis[j][i]);
+    }
+  }
+
+ private:
+  const WrittenSystem& system_;
+  const solver::WrittenAnswer& answer_;
+  solver::LinearSolver& solver_;
+};
 
 }  // namespace
 
@@ -77,6 +111,17 @@ void json_residue(Output& out, const mpz_class& residue, const mpz_class& modulu
   json_integer(out, residue);
   out.append(",\"modulus\":");
   json_integer(out, modulus);
+}
+
+void json_written_answer(Output& out, const WrittenSystem& system,
+                         const solver::WrittenAnswer& answer, solver::LinearSolver& solver) {
+  json_written_open(out, system);
+  const bool one_equation = system.relations.size() == 1 && system.relations[0].modulus == 0;
+  json_written_verdict(out, answer.solvable, one_equation ? &answer.gcd : nullptr, answer.rank);
+  json_lattice(out, WrittenView(system, answer, solver));
+  if (!answer.solvable) json_certificate(out, answer.certificate);
+  if (answer.solvable && answer.residues && system.variables.size() == 1)
+    json_residue(out, answer.particular[0], answer.moduli[0]);
 }
 
 }  // namespace ldesolve::answer

@@ -15,7 +15,9 @@
 #include "answer/answer_views.h"
 #include "answer/json.h"
 #include "answer/output.h"
+#include "linear/equation.h"
 #include "linear/written.h"
+#include "linear/written_answer.h"
 
 namespace ldesolve::answer {
 
@@ -31,6 +33,12 @@ void json_written_verdict(Output& out, bool solvable, const mpz_class* gcd, std:
 // follow.
 void json_written_pair(Output& out, const solver::WrittenSystem& system,
                        const solver::TwoUnknowns& s);
+
+// The object of written relations answered by solve_written(), up to its
+// last key, which json_close() or more keys follow; a streamed basis is
+// read from `solver`.
+void json_written_answer(Output& out, const solver::WrittenSystem& system,
+                         const solver::WrittenAnswer& answer, solver::LinearSolver& solver);
 
 // ,"certificate":["1/2",...]
 void json_certificate(Output& out, const std::vector<mpq_class>& certificate);

@@ -18,13 +18,12 @@ namespace cli {
 
 using ldesolve::answer::answer_of;
 using ldesolve::answer::explain;
+using ldesolve::answer::explain_names;
 using ldesolve::answer::GeneralAnswer;
 using ldesolve::answer::json_close;
 using ldesolve::answer::json_open;
 using ldesolve::answer::json_range;
-using ldesolve::answer::json_solution;
-using ldesolve::answer::json_solutions_begin;
-using ldesolve::answer::json_solutions_end;
+using ldesolve::answer::json_range_list;
 using ldesolve::answer::json_steps_begin;
 using ldesolve::answer::json_steps_end;
 using ldesolve::answer::json_written_pair;
@@ -32,60 +31,15 @@ using ldesolve::answer::JsonSteps;
 using ldesolve::answer::Output;
 using ldesolve::answer::PairNames;
 using ldesolve::answer::ReducedAnswer;
-using ldesolve::answer::StepSink;
 using ldesolve::answer::TextSteps;
 using ldesolve::answer::write_batch_line;
 using ldesolve::answer::write_batch_range;
 using ldesolve::answer::write_count;
 using ldesolve::answer::write_dialogue_result;
 using ldesolve::answer::write_general_result;
+using ldesolve::answer::write_range_list;
 using ldesolve::answer::write_range_summary;
 using ldesolve::answer::write_reduced_result;
-
-namespace {
-
-void write_list_text(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
-                     const Options& o) {
-  solver::SolutionWalk walk(s, range, o.x, o.y);
-  mpz_class x;
-  mpz_class y;
-  while (walk.next(&x, &y) && out.error() == 0) {
-    out.append_integer(x);
-    out.put(' ');
-    out.append_integer(y);
-    out.put('\n');
-  }
-}
-
-void write_list_json(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
-                     const Options& o) {
-  json_solutions_begin(out);
-  if (!range.empty) {
-    solver::SolutionWalk walk(s, range, o.x, o.y);
-    mpz_class x;
-    mpz_class y;
-    bool first = true;
-    while (walk.next(&x, &y) && out.error() == 0) {
-      json_solution(out, x, y, first);
-      first = false;
-    }
-  }
-  json_solutions_end(out);
-}
-
-// Below the names of a written equation: the steps say x and y.
-void name_unknowns(StepSink& sink, const PairNames& names) {
-  if (names.x == "x" && names.y == "y") return;
-  sink.begin_line();
-  sink.text("Below, x stands for ");
-  sink.text(names.x);
-  sink.text(" and y for ");
-  sink.text(names.y);
-  sink.text(".");
-  sink.end_line();
-}
-
-}  // namespace
 
 int write_two(const Options& o, bool batch, const solver::TwoUnknowns& s, Output& out,
               std::string* error, const WrittenPair* written) {
@@ -104,11 +58,11 @@ int write_two(const Options& o, bool batch, const solver::TwoUnknowns& s, Output
       json_open(out, answer_of(s));
     }
     if (o.mode.in_range()) json_range(out, range);
-    if (o.mode.answer == Answer::kList) write_list_json(out, s, range, o);
+    if (o.mode.answer == Answer::kList) json_range_list(out, s, range, o.x, o.y);
     if (o.mode.explain) {
       json_steps_begin(out);
       JsonSteps steps(out);
-      name_unknowns(steps, names);
+      explain_names(steps, names);
       explain(s, steps);
       json_steps_end(out);
     }
@@ -117,7 +71,7 @@ int write_two(const Options& o, bool batch, const solver::TwoUnknowns& s, Output
   }
   if (o.mode.explain) {
     TextSteps steps(out);
-    name_unknowns(steps, names);
+    explain_names(steps, names);
     explain(s, steps);
     if (!o.mode.in_range()) return status;
     out.put('\n');
@@ -125,7 +79,7 @@ int write_two(const Options& o, bool batch, const solver::TwoUnknowns& s, Output
   if (o.mode.answer == Answer::kCount) {
     write_count(out, range);
   } else if (o.mode.answer == Answer::kList) {
-    if (!range.empty) write_list_text(out, s, range, o);
+    if (!range.empty) write_range_list(out, s, range, o.x, o.y);
   } else if (batch) {
     if (o.mode.in_range()) {
       write_batch_range(out, range);

@@ -20,19 +20,14 @@
 
 namespace cli {
 
-using ldesolve::answer::explain;
-using ldesolve::answer::json_certificate;
+using ldesolve::answer::explain_congruence;
 using ldesolve::answer::json_close;
-using ldesolve::answer::json_lattice;
-using ldesolve::answer::json_residue;
 using ldesolve::answer::json_steps_begin;
 using ldesolve::answer::json_steps_end;
-using ldesolve::answer::json_written_open;
-using ldesolve::answer::json_written_verdict;
+using ldesolve::answer::json_written_answer;
 using ldesolve::answer::JsonSteps;
 using ldesolve::answer::Output;
 using ldesolve::answer::PairNames;
-using ldesolve::answer::StepSink;
 using ldesolve::answer::TextSteps;
 using ldesolve::answer::write_written_answer;
 using ldesolve::answer::write_written_batch_line;
@@ -139,85 +134,6 @@ int answer_pair(const Options& o, bool batch, const WrittenSystem& system, Outpu
   return write_two(o, batch, work.two, out, error, &written);
 }
 
-// The answer seen as PairAnswer and ReducedAnswer are, for the JSON
-// object.
-class WrittenView {
- public:
-  WrittenView(const WrittenSystem& system, const solver::WrittenAnswer& answer,
-              solver::LinearSolver& solver)
-      : system_(system), answer_(answer), solver_(solver) {}
-
-  std::size_t unknowns() const { return system_.variables.size(); }
-  bool solvable() const { return answer_.solvable; }
-  std::size_t vectors() const {
-    if (!answer_.solvable) return 0;
-    return answer_.streamed ? solver_.basis_size() : answer_.basis.size();
-  }
-  void write_particular(Output& out, std::size_t i) const {
-    out.append_integer(answer_.particular[i]);
-  }
-  void write_basis_entry(Output& out, std::size_t j, std::size_t i) const {
-    if (answer_.streamed) {
-      out.append_integer(solver_.basis_entry(j, i));
-    } else {
-      out.append_integer(answer_.basis[j][i]);
-    }
-  }
-
- private:
-  const WrittenSystem& system_;
-  const solver::WrittenAnswer& answer_;
-  solver::LinearSolver& solver_;
-};
-
-// The object up to its last key, which json_close() follows.
-void write_json(Output& out, const WrittenSystem& system, const solver::WrittenAnswer& answer,
-                solver::LinearSolver& solver) {
-  json_written_open(out, system);
-  const bool one_equation = system.relations.size() == 1 && system.relations[0].modulus == 0;
-  json_written_verdict(out, answer.solvable, one_equation ? &answer.gcd : nullptr, answer.rank);
-  json_lattice(out, WrittenView(system, answer, solver));
-  if (!answer.solvable) json_certificate(out, answer.certificate);
-  if (answer.solvable && answer.residues && system.variables.size() == 1)
-    json_residue(out, answer.particular[0], answer.moduli[0]);
-}
-
-// a*x ≡ c (mod m) is a*x + m*y = c for some integer y: the extended
-// Euclidean algorithm on a and m, then the class of x.
-void explain_congruence(const WrittenSystem& system, const solver::WrittenAnswer& answer,
-                        solver::TwoUnknowns* pair, StepSink& sink) {
-  const WrittenRelation& r = system.relations[0];
-  const std::string& name = system.variables[0];
-  solver::solve_two(r.coefficients[0], r.modulus, r.c, pair);
-  WrittenRelation equation;
-  equation.coefficients = {r.coefficients[0], r.modulus};
-  equation.c = r.c;
-  sink.begin_line();
-  sink.text(solver::render_relation(r, system.variables));
-  sink.text(" holds exactly when ");
-  sink.text(solver::render_relation(equation, {"x", "y"}));
-  sink.text(" for some integer y");
-  if (name != "x") {
-    sink.text(", x standing for ");
-    sink.text(name);
-  }
-  sink.text(".");
-  sink.end_line();
-  explain(*pair, sink);
-  if (!answer.solvable || sink.failed()) return;
-  sink.begin_line();
-  sink.text("So ");
-  sink.text(name);
-  sink.text(" ");
-  sink.text(kCongruent);
-  sink.text(" ");
-  sink.integer(answer.particular[0]);
-  sink.text(" (mod ");
-  sink.integer(answer.moduli[0]);
-  sink.text(").");
-  sink.end_line();
-}
-
 int answer_system(const Options& o, bool batch, const WrittenSystem& system, Output& out,
                   std::string* error, WrittenLines& lines) {
   const WrittenForm form = form_of(system);
@@ -227,7 +143,7 @@ int answer_system(const Options& o, bool batch, const WrittenSystem& system, Out
   solver::LinearSolver& solver = lines.work.general;
   const int status = answer.solvable ? kSolved : kUnsolved;
   if (o.mode.json) {
-    write_json(out, system, answer, solver);
+    json_written_answer(out, system, answer, solver);
     if (o.mode.explain) {
       json_steps_begin(out);
       JsonSteps steps(out);
