@@ -166,6 +166,16 @@ class CoefficientGeneral final : public Answer {
 
 // ---- Written relations.
 
+// The basis of a lattice as the texts read it (answer/lattice_text.h).
+template <typename Basis>
+void read_basis(const Basis& basis, EquationValues* values) {
+  const std::size_t n = values->particular.size();
+  values->basis.assign(basis.size(), std::vector<mpz_class>(n));
+  for (std::size_t j = 0; j < basis.size(); ++j)
+    for (std::size_t i = 0; i < n; ++i)
+      values->basis[j][i] = basis.entry(j, i);
+}
+
 // The parameter of two unknowns' solutions: k, unless an unknown is so
 // named. The command line's rule (cli/written_mode.cpp), which the answer
 // library does not hold.
@@ -198,39 +208,6 @@ class WrittenPair final : public Answer {
   solver::TwoUnknowns two_;
 };
 
-// The written answer as the JSON's lattice is written from it, as the
-// command line's view of it is (cli/written_mode.cpp).
-class WrittenView {
- public:
-  WrittenView(const WrittenSystem& system, const solver::WrittenAnswer& answer,
-              solver::LinearSolver& solver)
-      : system_(system), answer_(answer), solver_(solver) {}
-
-  std::size_t unknowns() const { return system_.variables.size(); }
-  bool solvable() const { return answer_.solvable; }
-  std::size_t vectors() const {
-    if (!answer_.solvable) return 0;
-    return answer_.streamed ? solver_.basis_size() : answer_.basis.size();
-  }
-  template <typename Out>
-  void write_particular(Out& out, std::size_t i) const {
-    out.append_integer(answer_.particular[i]);
-  }
-  template <typename Out>
-  void write_basis_entry(Out& out, std::size_t j, std::size_t i) const {
-    if (answer_.streamed) {
-      out.append_integer(solver_.basis_entry(j, i));
-    } else {
-      out.append_integer(answer_.basis[j][i]);
-    }
-  }
-
- private:
-  const WrittenSystem& system_;
-  const solver::WrittenAnswer& answer_;
-  solver::LinearSolver& solver_;
-};
-
 class WrittenRelations final : public Answer {
  public:
   explicit WrittenRelations(WrittenSystem system) : system_(std::move(system)) {
@@ -239,21 +216,19 @@ class WrittenRelations final : public Answer {
   void write_text(Output& out) override {
     answer::write_written_answer(out, system_, answer_, work_.general);
   }
-  // The keys in the command line's order (cli/written_mode.cpp).
   void write_json(Output& out) override {
-    answer::json_written_open(out, system_);
-    const bool one_equation = system_.relations.size() == 1 && system_.relations[0].modulus == 0;
-    answer::json_written_verdict(out, answer_.solvable, one_equation ? &answer_.gcd : nullptr,
-                                 answer_.rank);
-    answer::json_lattice(out, WrittenView(system_, answer_, work_.general));
-    if (!answer_.solvable) answer::json_certificate(out, answer_.certificate);
-    if (answer_.solvable && answer_.residues && system_.variables.size() == 1)
-      answer::json_residue(out, answer_.particular[0], answer_.moduli[0]);
+    answer::json_written_answer(out, system_, answer_, work_.general);
     answer::json_close(out);
   }
   void read(EquationValues* values) override {
-    read_lattice(WrittenView(system_, answer_, work_.general), values);
+    values->solvable = answer_.solvable;
     values->gcd = answer_.gcd;
+    values->particular = answer_.particular;
+    if (answer_.streamed) {
+      read_basis(answer::SolverBasis{work_.general}, values);
+    } else {
+      read_basis(answer::HeldBasis{answer_.basis}, values);
+    }
   }
 
  private:
