@@ -17,6 +17,7 @@
 #include "cli/options.h"
 #include "cli/solve.h"
 #include "cli/written_mode.h"
+#include "ldesolve/version.h"
 #include "linear/system.h"
 
 namespace cli {

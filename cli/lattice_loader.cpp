@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "lattice/module.h"
+#include "ldesolve/version.h"
 #include "platform/companion.h"
 #endif
 

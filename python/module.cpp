@@ -1,6 +1,7 @@
 // The Python module ldesolve: its functions, classes and documentation.
 #include <pybind11/pybind11.h>
 
+#include "ldesolve/version.h"
 #include "python/congruence.h"
 #include "python/counting.h"
 #include "python/docstrings.h"
@@ -35,7 +36,7 @@ PYBIND11_MODULE(ldesolve, module) {
   py::options options;
   options.disable_function_signatures();
   module.doc() = lp::doc::kModule;
-  module.attr("__version__") = LDESOLVE_VERSION;
+  module.attr("__version__") = ldesolve::kVersion;
   lp::define_solution(module);
   module.def("solve", &lp::solve, py::arg("coefficients"), py::pos_only(),
              py::arg("c") = py::none(), lp::doc::kSolve);
