@@ -23,7 +23,7 @@
 #include "text/result_text.h"
 #include "wide/gmp.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 namespace {
 
 namespace answer = ldesolve::answer;
@@ -336,4 +336,4 @@ py::list int_lists(const py::dict& d, const char* key) {
   return rows;
 }
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python

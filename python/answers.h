@@ -14,7 +14,7 @@
 #include "answer/output.h"
 #include "linear/written.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 
 namespace py = pybind11;
 
@@ -74,6 +74,6 @@ py::list copy_list(py::handle list);
 py::list int_list(const py::dict& d, const char* key);
 py::list int_lists(const py::dict& d, const char* key);
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python
 
 #endif  // LDESOLVE_PYTHON_ANSWERS_H

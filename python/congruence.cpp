@@ -6,7 +6,7 @@
 #include "python/docstrings.h"
 #include "python/integers.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 namespace {
 
 py::list triples(const CongruenceSystem& s) {
@@ -128,4 +128,4 @@ void define_congruence(py::module_& module) {
       py::arg("congruences"), doc::kSolveCongruences);
 }
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python

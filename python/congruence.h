@@ -13,7 +13,7 @@
 #include "linear/written.h"
 #include "python/answers.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 
 namespace py = pybind11;
 
@@ -36,6 +36,6 @@ CongruenceSystem solve_congruence_system(std::string variable,
 // solve_congruences() to the module.
 void define_congruence(py::module_& module);
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python
 
 #endif  // LDESOLVE_PYTHON_CONGRUENCE_H

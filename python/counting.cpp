@@ -13,7 +13,7 @@
 #include "python/interrupt.h"
 #include "python/written.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 namespace {
 
 // An equation's coefficients and right side, as the library takes them.
@@ -104,4 +104,4 @@ void define_counting(py::module_& module) {
   module.def("frobenius", &frobenius, py::arg("coefficients"), doc::kFrobenius);
 }
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python

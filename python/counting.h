@@ -6,13 +6,13 @@
 
 #include <pybind11/pybind11.h>
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 
 namespace py = pybind11;
 
 // Adds the functions, the iterator class and the exception to the module.
 void define_counting(py::module_& module);
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python
 
 #endif  // LDESOLVE_PYTHON_COUNTING_H

@@ -3,7 +3,7 @@
 #ifndef LDESOLVE_PYTHON_DOCSTRINGS_H
 #define LDESOLVE_PYTHON_DOCSTRINGS_H
 
-namespace ldesolve_python::doc {
+namespace ldesolve::python::doc {
 
 inline constexpr const char* kModule =
     R"doc(Linear Diophantine equations, solved exactly with Python's own integers.
@@ -337,6 +337,6 @@ x ≡ 9 (mod 12)
 no solution: (1) x ≡ 1 (mod 4) and (2) x ≡ 2 (mod 6) contradict each other: 4 and 6 share 2 while 1 and 2 differ mod 2
 )";
 
-}  // namespace ldesolve_python::doc
+}  // namespace ldesolve::python::doc
 
 #endif  // LDESOLVE_PYTHON_DOCSTRINGS_H

@@ -7,7 +7,7 @@
 #include "python/docstrings.h"
 #include "python/integers.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 namespace {
 
 // Releasing and taking back the GIL costs about a fifth of solving a small
@@ -120,4 +120,4 @@ void define_solution(py::module_& module) {
           }));
 }
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python

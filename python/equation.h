@@ -13,7 +13,7 @@
 #include "linear/written.h"
 #include "python/answers.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 
 namespace py = pybind11;
 
@@ -44,6 +44,6 @@ Equation solve_written_equation(solver::WrittenSystem system);
 // Adds the class Solution to the module.
 void define_solution(py::module_& module);
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python
 
 #endif  // LDESOLVE_PYTHON_EQUATION_H

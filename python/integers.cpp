@@ -7,7 +7,7 @@
 
 #include "wide/gmp.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 namespace {
 
 // A value of up to this many 64-bit words (4096 bits) is converted in a
@@ -198,4 +198,4 @@ std::vector<std::string> to_string_vector(py::handle names) {
   return result;
 }
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python

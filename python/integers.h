@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 
 namespace py = pybind11;
 
@@ -46,6 +46,6 @@ py::list to_str_list(const std::vector<std::string>& names);
 // The str of a list of names.
 std::vector<std::string> to_string_vector(py::handle names);
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python
 
 #endif  // LDESOLVE_PYTHON_INTEGERS_H

@@ -8,7 +8,7 @@
 
 #include "linear/counting.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 
 namespace py = pybind11;
 
@@ -30,6 +30,6 @@ auto run_interruptible(Work&& work) {
   }
 }
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python
 
 #endif  // LDESOLVE_PYTHON_INTERRUPT_H

@@ -11,7 +11,7 @@
 
 namespace py = pybind11;
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 namespace {
 
 // solve(coefficients, c), or solve(text) and solve([text, ...]) for the
@@ -27,10 +27,10 @@ py::object solve(py::handle coefficients, py::handle c) {
 }
 
 }  // namespace
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python
 
 PYBIND11_MODULE(ldesolve, module) {
-  namespace lp = ldesolve_python;
+  namespace lp = ldesolve::python;
   // The docstrings carry their own signatures, in the form that
   // inspect.signature() reads.
   py::options options;

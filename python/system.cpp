@@ -7,7 +7,7 @@
 #include "python/docstrings.h"
 #include "python/integers.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 namespace {
 
 py::list certificate(const System& s) {
@@ -159,4 +159,4 @@ void define_system_solution(py::module_& module) {
           }));
 }
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python

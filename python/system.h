@@ -14,7 +14,7 @@
 #include "linear/written.h"
 #include "python/answers.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 
 namespace py = pybind11;
 
@@ -43,6 +43,6 @@ System solve_system(py::handle matrix, py::handle rhs);
 // Adds the class SystemSolution to the module.
 void define_system_solution(py::module_& module);
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python
 
 #endif  // LDESOLVE_PYTHON_SYSTEM_H

@@ -10,7 +10,7 @@
 #include "python/equation.h"
 #include "python/system.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 namespace {
 
 solver::WrittenParse parse(py::handle texts, std::string* first) {
@@ -82,4 +82,4 @@ solver::WrittenSystem written_equation(py::handle text) {
   return system;
 }
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python

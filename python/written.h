@@ -8,7 +8,7 @@
 
 #include "linear/written.h"
 
-namespace ldesolve_python {
+namespace ldesolve::python {
 
 namespace py = pybind11;
 
@@ -28,6 +28,6 @@ py::object solve_written(py::handle texts);
 // ValueError saying why.
 solver::WrittenSystem written_equation(py::handle text);
 
-}  // namespace ldesolve_python
+}  // namespace ldesolve::python
 
 #endif  // LDESOLVE_PYTHON_WRITTEN_H
