@@ -60,11 +60,11 @@ void BM_quick_congruence(benchmark::State& state, unsigned long bits) {
   const Lines& set = lines(bits);
   const int fd = open("/dev/null", O_WRONLY);
   ldesolve::answer::Output out(fd);
-  cli::QuickCongruence work;
+  ldesolve::cli::QuickCongruence work;
   for (auto _ : state) {
     for (const std::string& line : set.text) {
       bool solvable = false;
-      if (!cli::answer_quick_congruence(line, out, &work, &solvable))
+      if (!ldesolve::cli::answer_quick_congruence(line, out, &work, &solvable))
         state.SkipWithError("refused");
     }
   }

@@ -8,7 +8,7 @@
 #include "cli/options.h"
 #include "linear/written.h"
 
-namespace cli {
+namespace ldesolve::cli {
 namespace {
 
 std::string long_name(std::string_view name) {
@@ -226,4 +226,4 @@ std::string parse_arguments(int argc, char** argv, Options* options) {
   return decide_mode(choices, &options->mode);
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

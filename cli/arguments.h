@@ -12,7 +12,7 @@
 #include "cli/mode.h"
 #include "linear/range.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 struct Options {
   Mode mode;  // decided once the options are parsed
@@ -37,6 +37,6 @@ bool parse_interval(std::string_view text, solver::Interval* interval);
 // Narrows an interval to values of at least `lo`.
 void raise_lower_bound(solver::Interval* interval, int lo);
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_ARGUMENTS_H

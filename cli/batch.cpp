@@ -25,7 +25,7 @@
 #include "cli/status.h"
 #include "cli/written_mode.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -262,4 +262,4 @@ int run_batch(const Options& options, Output& out) {
   return batch.status();
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

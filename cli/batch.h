@@ -6,7 +6,7 @@
 #include "answer/output.h"
 #include "cli/arguments.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -15,6 +15,6 @@ using ldesolve::answer::Output;
 // error.
 int run_batch(const Options& options, Output& out);
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_BATCH_H

@@ -7,7 +7,7 @@
 
 #include "linear/system.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -138,4 +138,4 @@ void BlockPool::work() {
   }
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

@@ -19,7 +19,7 @@
 #include "cli/arguments.h"
 #include "cli/batch_line.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 // Lines a block holds at most, and the bytes of their text: enough that a
 // worker spends its time solving, not waiting on the others; few enough
@@ -114,6 +114,6 @@ class BlockPool {
   std::unique_ptr<LineSolver> inline_solver_;
 };
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_BATCH_BLOCKS_H

@@ -10,7 +10,7 @@
 #include "cli/status.h"
 #include "solver/solver.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::json_close;
 using ldesolve::answer::json_line_error;
@@ -133,4 +133,4 @@ void LineSolver::solve_frobenius_line(Output& out) {
   note(status);
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

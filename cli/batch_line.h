@@ -18,7 +18,7 @@
 #include "cli/solve.h"
 #include "cli/written_mode.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -79,6 +79,6 @@ class LineSolver {
   Scratch scratch_;
 };
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_BATCH_LINE_H

@@ -20,7 +20,7 @@
 #include "ldesolve/version.h"
 #include "linear/system.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -97,4 +97,4 @@ int run(int argc, char** argv) {
   }
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

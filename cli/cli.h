@@ -5,11 +5,11 @@
 
 #include "cli/status.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 // Runs the command line for argc > 1 and returns the exit status.
 int run(int argc, char** argv);
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_CLI_H

@@ -17,7 +17,7 @@
 #include "linear/counting.h"
 #include "text/result_text.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::GeneralAnswer;
 using ldesolve::answer::infinitely_many;
@@ -193,4 +193,4 @@ int write_frobenius(const Mode& mode, const std::vector<mpz_class>& coefficients
   }
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

@@ -16,7 +16,7 @@
 #include "cli/operand.h"
 #include "linear/equation.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -46,6 +46,6 @@ int run_frobenius(const Mode& mode, const std::vector<Number>& operands, Output&
 int write_frobenius(const Mode& mode, const std::vector<mpz_class>& coefficients, Output& out,
                     std::string* error);
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_COUNTING_MODE_H

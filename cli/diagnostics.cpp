@@ -10,7 +10,7 @@
 
 #include "arith/utf8.h"
 
-namespace cli {
+namespace ldesolve::cli {
 namespace {
 
 using ldesolve::arith::decode_utf8;
@@ -217,4 +217,4 @@ void clear_status() {
   status_shown = false;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

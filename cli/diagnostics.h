@@ -12,7 +12,7 @@
 
 #include "cli/status.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 // `text` in single quotes, in the form of a shell's $'...' escapes where
 // it holds control characters, bytes that are not UTF-8 or NUL:
@@ -65,6 +65,6 @@ void write_error(int error);
 void show_status(std::string_view text);
 void clear_status();
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_DIAGNOSTICS_H

@@ -14,7 +14,7 @@
 #include "answer/output.h"
 #include "cli/operand.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -188,4 +188,4 @@ void LineReader::release_long() {
   long_capacity_ = 0;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

@@ -13,7 +13,7 @@ namespace ldesolve::answer {
 class Output;
 }  // namespace ldesolve::answer
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -93,6 +93,6 @@ class LineReader {
   std::array<char, kInputCapacity> buffer_;
 };
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_INPUT_H

@@ -18,7 +18,7 @@
 #include "platform/companion.h"
 #endif
 
-namespace cli {
+namespace ldesolve::cli {
 
 #ifdef LDESOLVE_LATTICE_MODULE
 namespace {
@@ -108,4 +108,4 @@ void install_lattice_loader() {
 }
 #endif
 
-}  // namespace cli
+}  // namespace ldesolve::cli

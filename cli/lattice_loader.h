@@ -4,12 +4,12 @@
 #ifndef LDESOLVE_CLI_LATTICE_LOADER_H
 #define LDESOLVE_CLI_LATTICE_LOADER_H
 
-namespace cli {
+namespace ldesolve::cli {
 
 // Installs that backend (solver::set_lattice_backend()); called once at
 // start-up, before any system is solved. Loads nothing yet.
 void install_lattice_loader();
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_LATTICE_LOADER_H

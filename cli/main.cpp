@@ -9,14 +9,14 @@
 #include "cli/status.h"
 
 int main(int argc, char** argv) {
-  cli::throw_when_memory_runs_out();
-  cli::install_lattice_loader();
+  ldesolve::cli::throw_when_memory_runs_out();
+  ldesolve::cli::install_lattice_loader();
   // The batch and the one-shot mode write what they have solved first;
   // this is for an allocation anywhere else.
   try {
-    return cli::run(argc, argv);
+    return ldesolve::cli::run(argc, argv);
   } catch (const std::bad_alloc&) {
-    cli::report("out of memory");
-    return cli::kTrouble;
+    ldesolve::cli::report("out of memory");
+    return ldesolve::cli::kTrouble;
   }
 }

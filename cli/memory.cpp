@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace cli {
+namespace ldesolve::cli {
 namespace {
 
 // GMP calls these from C, whose frames carry unwind tables on this
@@ -38,4 +38,4 @@ void throw_when_memory_runs_out() {
   mp_set_memory_functions(allocate, reallocate, release);
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

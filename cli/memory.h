@@ -4,12 +4,12 @@
 #ifndef LDESOLVE_CLI_MEMORY_H
 #define LDESOLVE_CLI_MEMORY_H
 
-namespace cli {
+namespace ldesolve::cli {
 
 // Makes GMP's allocations throw std::bad_alloc on failure instead of
 // aborting. Called before any GMP integer is made.
 void throw_when_memory_runs_out();
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_MEMORY_H

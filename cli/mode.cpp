@@ -1,7 +1,7 @@
 // Deciding the mode from the options, once.
 #include "cli/mode.h"
 
-namespace cli {
+namespace ldesolve::cli {
 namespace {
 
 // The first option given that --frobenius, which asks about its operands
@@ -66,4 +66,4 @@ std::string decide_mode(const Choices& c, Mode* mode) {
   return {};
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

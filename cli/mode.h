@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace ldesolve::cli {
 
 enum class Answer {
   kSolution,   // the general solution
@@ -70,6 +70,6 @@ struct Choices {
 // not go together, else an empty string.
 std::string decide_mode(const Choices& choices, Mode* mode);
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_MODE_H

@@ -3,7 +3,7 @@
 
 #include "wide/gmp.h"
 
-namespace cli {
+namespace ldesolve::cli {
 namespace {
 
 // 18 digits always fit 63 bits.
@@ -75,4 +75,4 @@ Message too_few_operands(const std::vector<Number>& numbers) {
   return {};
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

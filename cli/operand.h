@@ -12,7 +12,7 @@
 
 #include "cli/diagnostics.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 struct Number {
   std::string_view text;  // as written, sign included
@@ -51,6 +51,6 @@ LineKind split_line(std::string_view line, std::vector<Number>* numbers, Message
 // (fewer than a coefficient and c); empty when it is long enough.
 Message too_few_operands(const std::vector<Number>& numbers);
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_OPERAND_H

@@ -1,7 +1,7 @@
 // The text of --help, from the option table.
 #include "cli/options.h"
 
-namespace cli {
+namespace ldesolve::cli {
 namespace {
 
 constexpr std::string_view kUsage =
@@ -112,4 +112,4 @@ std::string help_text() {
   return out;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace ldesolve::cli {
 
 enum class OptionId {
   kBatch,
@@ -81,6 +81,6 @@ std::string option_synopsis(const OptionSpec& option);
 // The text of --help.
 std::string help_text();
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_OPTIONS_H

@@ -14,7 +14,7 @@
 
 #include "cli/diagnostics.h"
 
-namespace cli {
+namespace ldesolve::cli {
 namespace {
 
 constexpr double kFirstShowing = 1.0;  // seconds before the line appears
@@ -123,4 +123,4 @@ void ComputationProgress::end_by_interrupt() {
   std::_Exit(128 + SIGINT);
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

@@ -9,7 +9,7 @@
 
 #include "linear/counting.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 // Whether a progress line may go to `err`: a terminal, and not the one
 // that `out` writes to, where it would come between the answers.
@@ -71,6 +71,6 @@ class ComputationProgress {
   struct sigaction former_ {};
 };
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_PROGRESS_H

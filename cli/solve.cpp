@@ -14,7 +14,7 @@
 #include "linear/equation.h"
 #include "linear/range.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::answer_of;
 using ldesolve::answer::explain;
@@ -156,4 +156,4 @@ int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& 
   }
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

@@ -16,7 +16,7 @@
 #include "linear/reduced_equation.h"
 #include "linear/written.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 using ldesolve::answer::PairNames;
@@ -53,6 +53,6 @@ int solve_and_write(const Options& options, bool batch, const std::vector<mpz_cl
 int solve_and_write(const Options& options, bool batch, const std::vector<mpz_class>& coefficients,
                     const mpz_class& c, Output& out, std::string* error);
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_SOLVE_H

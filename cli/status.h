@@ -3,12 +3,12 @@
 #ifndef LDESOLVE_CLI_STATUS_H
 #define LDESOLVE_CLI_STATUS_H
 
-namespace cli {
+namespace ldesolve::cli {
 
 inline constexpr int kSolved = 0;    // every equation solvable (in its range)
 inline constexpr int kUnsolved = 1;  // one was not
 inline constexpr int kTrouble = 2;   // usage, operand, batch line or I/O error
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_STATUS_H

@@ -10,7 +10,7 @@
 #include "arith/word_bezout.h"
 #include "linear/written_chars.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -264,4 +264,4 @@ bool answer_quick_congruence(std::string_view line, Output& out, QuickCongruence
   return true;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

@@ -14,7 +14,7 @@
 #include "arith/limb_bezout.h"
 #include "arith/limb_number.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -38,6 +38,6 @@ struct QuickCongruence {
 bool answer_quick_congruence(std::string_view line, Output& out, QuickCongruence* work,
                              bool* solvable);
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_WRITTEN_CONGRUENCE_H

@@ -18,7 +18,7 @@
 #include "linear/congruence.h"
 #include "linear/written.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::explain_congruence;
 using ldesolve::answer::json_close;
@@ -244,4 +244,4 @@ int solve_written_line(const Options& o, std::string_view line, Output& out, Mes
   return status;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

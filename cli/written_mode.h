@@ -14,7 +14,7 @@
 #include "cli/written_system.h"
 #include "linear/written_answer.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -41,6 +41,6 @@ bool is_written_line(std::string_view line);
 int solve_written_line(const Options& options, std::string_view line, Output& out, Message* error,
                        WrittenLines* lines);
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_WRITTEN_MODE_H

@@ -10,7 +10,7 @@
 #include "answer/written_text.h"
 #include "linear/written_chars.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 using ldesolve::answer::write_small_batch_line;
@@ -185,4 +185,4 @@ bool answer_quick_system(std::string_view line, Output& out, QuickSystem* work, 
   return true;
 }
 
-}  // namespace cli
+}  // namespace ldesolve::cli

@@ -10,7 +10,7 @@
 #include "answer/output.h"
 #include "linear/system.h"
 
-namespace cli {
+namespace ldesolve::cli {
 
 using ldesolve::answer::Output;
 
@@ -31,6 +31,6 @@ struct QuickSystem {
 // general route, which answers it byte for byte the same.
 bool answer_quick_system(std::string_view line, Output& out, QuickSystem* work, bool* solvable);
 
-}  // namespace cli
+}  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_WRITTEN_SYSTEM_H

@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
   put_error_text(std::strerror(error));
   put_error_text("\n");
   // In the command line's place, with its status for what stops it.
-  return cli::kTrouble;
+  return ldesolve::cli::kTrouble;
 }

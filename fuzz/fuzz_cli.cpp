@@ -61,7 +61,7 @@ bool in(const solver::Interval& range, const mpz_class& v) {
   return (!range.lo.set || range.lo.value <= v) && (!range.hi.set || v <= range.hi.value);
 }
 
-void check_range(const solver::TwoUnknowns& s, const cli::Options& o) {
+void check_range(const solver::TwoUnknowns& s, const ldesolve::cli::Options& o) {
   const solver::InRange r = solver::solutions_in_range(s, o.x, o.y);
   if (r.empty || r.infinite) {
     // Then no k near the particular solution may be in the box when it is
@@ -103,18 +103,18 @@ void check_range(const solver::TwoUnknowns& s, const cli::Options& o) {
   require(r.count == n, "the list and the count");
 }
 
-void check_equation(const cli::Options& o) {
-  std::vector<cli::Number> numbers;
+void check_equation(const ldesolve::cli::Options& o) {
+  std::vector<ldesolve::cli::Number> numbers;
   for (const std::string_view operand : o.operands) {
-    cli::Number n{};
-    if (!cli::parse_number(operand, &n)) return;
+    ldesolve::cli::Number n{};
+    if (!ldesolve::cli::parse_number(operand, &n)) return;
     numbers.push_back(n);
   }
   if (numbers.size() != 3) return;
   mpz_class v[3];
   std::string scratch;
   for (int i = 0; i < 3; ++i)
-    cli::number_value(numbers[i], &v[i], &scratch);
+    ldesolve::cli::number_value(numbers[i], &v[i], &scratch);
   const std::string_view first = numbers[0].text;
   require(v[0] == mpz_class(std::string(first[0] == '+' ? first.substr(1) : first), 10),
           "operand value");
@@ -308,7 +308,7 @@ Run run_batch(const std::string& text, bool json) {
   const int errors = memfd_create("fuzz_cli_err", 0);
   Run run;
   run.name = "/proc/self/fd/" + std::to_string(input);
-  cli::Options o;
+  ldesolve::cli::Options o;
   o.mode.batch = true;
   o.mode.json = json;
   o.operands.push_back(run.name);
@@ -320,7 +320,7 @@ Run run_batch(const std::string& text, bool json) {
     static ldesolve::answer::Output out(kOutputFd);
     const int saved_stderr = dup(STDERR_FILENO);
     dup2(errors, STDERR_FILENO);
-    cli::run_batch(o, out);
+    ldesolve::cli::run_batch(o, out);
     out.flush();
     dup2(saved_stderr, STDERR_FILENO);
     close(saved_stderr);
@@ -968,8 +968,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::string& field : fields)
     argv.push_back(field.data());
   argv.push_back(nullptr);
-  cli::Options o;
-  if (cli::parse_arguments(static_cast<int>(argv.size()) - 1, argv.data(), &o).empty())
+  ldesolve::cli::Options o;
+  if (ldesolve::cli::parse_arguments(static_cast<int>(argv.size()) - 1, argv.data(), &o).empty())
     check_equation(o);
   check_batch(batch);
   return 0;

@@ -40,12 +40,12 @@ mpz_class integer(fuzz_input::ByteReader& input) {
 // The route's output for one line, or "refused"; the file is reused.
 std::string answer(const std::string& line, bool* solvable) {
   static const int fd = memfd_create("fuzz_quick_congruence", 0);
-  static cli::QuickCongruence work;
+  static ldesolve::cli::QuickCongruence work;
   if (fd < 0 || ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) std::abort();
   std::string written;
   {
     ldesolve::answer::Output out(fd);
-    if (!cli::answer_quick_congruence(line, out, &work, solvable)) written = "refused";
+    if (!ldesolve::cli::answer_quick_congruence(line, out, &work, solvable)) written = "refused";
     if (out.flush() != 0) std::abort();
   }
   if (lseek(fd, 0, SEEK_SET) != 0) std::abort();

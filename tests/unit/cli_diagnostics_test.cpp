@@ -65,7 +65,7 @@ TEST(CliDiagnostics, QuotesAsTheShellReadsItBack) {
       {__LINE__, "\xf4\x8f\xbf\xbf", "''$'\\364\\217\\277\\277'"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(cli::quoted(c.text), c.quoted) << "line " << c.line;
+    EXPECT_EQ(ldesolve::cli::quoted(c.text), c.quoted) << "line " << c.line;
 }
 
 TEST(CliDiagnostics, QuotesFileNamesOnlyWhenNeeded) {
@@ -90,21 +90,21 @@ TEST(CliDiagnostics, QuotesFileNamesOnlyWhenNeeded) {
       {__LINE__, "\xff", "''$'\\377'"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(cli::quoted_name(c.name), c.shown) << "line " << c.line;
+    EXPECT_EQ(ldesolve::cli::quoted_name(c.name), c.shown) << "line " << c.line;
 }
 
 TEST(CliDiagnostics, RendersAMessageForTheTerminalAndForJson) {
-  const cli::Message operand = cli::invalid_operand("6\0\x1b"s);
+  const ldesolve::cli::Message operand = ldesolve::cli::invalid_operand("6\0\x1b"s);
   EXPECT_EQ(operand.plain(), "invalid operand '6\0\x1b': expected an integer"s);
   EXPECT_EQ(operand.escaped(), "invalid operand '6'$'\\0\\033': expected an integer");
-  const cli::Message after = cli::missing_operand_after("+7");
+  const ldesolve::cli::Message after = ldesolve::cli::missing_operand_after("+7");
   EXPECT_EQ(after.plain(), "missing operand after '+7'");
   EXPECT_EQ(after.escaped(), "missing operand after '+7'");
-  const cli::Message text("--list: the range holds infinitely many solutions");
+  const ldesolve::cli::Message text("--list: the range holds infinitely many solutions");
   EXPECT_EQ(text.plain(), text.escaped());
   EXPECT_FALSE(text.empty());
-  EXPECT_TRUE(cli::Message().empty());
-  EXPECT_EQ(cli::missing_operand().escaped(), "missing operand");
+  EXPECT_TRUE(ldesolve::cli::Message().empty());
+  EXPECT_EQ(ldesolve::cli::missing_operand().escaped(), "missing operand");
 }
 
 // Standard error, captured while `write` runs.
@@ -127,28 +127,32 @@ std::string standard_error(Write write) {
 }
 
 TEST(CliDiagnostics, WritesEachLineWithTheProgramsName) {
-  EXPECT_EQ(standard_error([] { cli::report("--list: no"); }), "ldesolve: --list: no\n");
-  EXPECT_EQ(standard_error([] { EXPECT_EQ(cli::usage_error("missing operand"), cli::kTrouble); }),
+  EXPECT_EQ(standard_error([] { ldesolve::cli::report("--list: no"); }), "ldesolve: --list: no\n");
+  EXPECT_EQ(standard_error([] {
+              EXPECT_EQ(ldesolve::cli::usage_error("missing operand"), ldesolve::cli::kTrouble);
+            }),
             "ldesolve: missing operand\nTry 'ldesolve --help' for more information.\n");
-  EXPECT_EQ(standard_error([] { cli::report_line("a:b", 12, cli::invalid_operand("\x01")); }),
+  EXPECT_EQ(standard_error([] {
+              ldesolve::cli::report_line("a:b", 12, ldesolve::cli::invalid_operand("\x01"));
+            }),
             "ldesolve: 'a:b':12: invalid operand ''$'\\001': expected an integer\n");
-  EXPECT_EQ(standard_error([] { cli::read_error("-", EISDIR); }),
+  EXPECT_EQ(standard_error([] { ldesolve::cli::read_error("-", EISDIR); }),
             "ldesolve: read error: -: Is a directory\n");
-  EXPECT_EQ(standard_error([] { cli::read_error("no such", ENOENT); }),
+  EXPECT_EQ(standard_error([] { ldesolve::cli::read_error("no such", ENOENT); }),
             "ldesolve: read error: 'no such': No such file or directory\n");
-  EXPECT_EQ(standard_error([] { cli::write_error(ENOSPC); }),
+  EXPECT_EQ(standard_error([] { ldesolve::cli::write_error(ENOSPC); }),
             "ldesolve: write error: No space left on device\n");
 }
 
 TEST(CliDiagnostics, ClearsTheStatusLineBeforeAnyOther) {
   EXPECT_EQ(standard_error([] {
-              cli::show_status("ldesolve: a.txt:  14% read");
-              cli::show_status("ldesolve: a.txt:  15% read");
-              cli::report_line("a.txt", 3, cli::missing_operand());
-              cli::report("after");
-              cli::show_status("ldesolve: a.txt:  99% read");
-              cli::clear_status();
-              cli::clear_status();
+              ldesolve::cli::show_status("ldesolve: a.txt:  14% read");
+              ldesolve::cli::show_status("ldesolve: a.txt:  15% read");
+              ldesolve::cli::report_line("a.txt", 3, ldesolve::cli::missing_operand());
+              ldesolve::cli::report("after");
+              ldesolve::cli::show_status("ldesolve: a.txt:  99% read");
+              ldesolve::cli::clear_status();
+              ldesolve::cli::clear_status();
             }),
             "\rldesolve: a.txt:  14% read\033[K\rldesolve: a.txt:  15% read\033[K"
             "\r\033[Kldesolve: a.txt:3: missing operand\nldesolve: after\n"

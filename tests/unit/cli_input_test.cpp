@@ -20,8 +20,8 @@
 
 namespace {
 
-using cli::kInputCapacity;
-using cli::kReadBlock;
+using ldesolve::cli::kInputCapacity;
+using ldesolve::cli::kReadBlock;
 
 std::string repeated(std::size_t n, char c) {
   return std::string(n, c);
@@ -37,10 +37,10 @@ struct Read {
 };
 
 Read read_all(int fd) {
-  auto reader = std::make_unique<cli::LineReader>();
+  auto reader = std::make_unique<ldesolve::cli::LineReader>();
   reader->reset(fd);
   Read read;
-  cli::Line line{};
+  ldesolve::cli::Line line{};
   while (reader->next(&line)) {
     read.lines.emplace_back(line.text);
     read.too_long.push_back(line.too_long);
@@ -184,9 +184,9 @@ TEST(CliInput, FlushesTheAnswersBeforeAReadThatWouldWait) {
   ASSERT_EQ(pipe(in), 0);
   ASSERT_EQ(pipe(answers), 0);
   auto out = std::make_unique<ldesolve::answer::Output>(answers[1]);
-  auto reader = std::make_unique<cli::LineReader>();
+  auto reader = std::make_unique<ldesolve::cli::LineReader>();
   reader->reset(in[0], out.get());
-  cli::Line line{};
+  ldesolve::cli::Line line{};
   ASSERT_EQ(write(in[1], "1\n", 2), 2);
   ASSERT_TRUE(reader->next(&line));
   EXPECT_EQ(line.text, "1");
@@ -218,9 +218,9 @@ TEST(CliInput, NeverFlushesForARegularFile) {
   ASSERT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
   lseek(fd, 0, SEEK_SET);
   auto out = std::make_unique<ldesolve::answer::Output>(answers[1]);
-  auto reader = std::make_unique<cli::LineReader>();
+  auto reader = std::make_unique<ldesolve::cli::LineReader>();
   reader->reset(fd, out.get());
-  cli::Line line{};
+  ldesolve::cli::Line line{};
   std::size_t lines = 0;
   while (reader->next(&line)) {
     if (lines < 1000) out->put('.');  // far from filling the output's buffer

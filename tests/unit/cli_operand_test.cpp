@@ -52,13 +52,13 @@ TEST(CliOperand, ParsesSignedDecimalIntegersOnly) {
       {__LINE__, "\xd9\xa3", false, false, ""},  // a digit, but not a decimal one of ASCII
   };
   for (const auto& c : cases) {
-    cli::Number number{};
-    ASSERT_EQ(cli::parse_number(c.text, &number), c.valid) << "line " << c.line;
+    ldesolve::cli::Number number{};
+    ASSERT_EQ(ldesolve::cli::parse_number(c.text, &number), c.valid) << "line " << c.line;
     if (!c.valid) continue;
     EXPECT_EQ(number.small, c.small) << "line " << c.line;
     mpz_class value;
     std::string scratch;
-    cli::number_value(number, &value, &scratch);
+    ldesolve::cli::number_value(number, &value, &scratch);
     EXPECT_EQ(value.get_str(), c.value) << "line " << c.line;
     if (c.small) {
       EXPECT_EQ(std::to_string(number.value), c.value) << "line " << c.line;
@@ -77,14 +77,14 @@ TEST(CliOperand, TellsThirtyTwoBitsApart) {
       {__LINE__, "0", true},           {__LINE__, "99999999999999999999", false},
   };
   for (const auto& c : cases) {
-    cli::Number number{};
-    ASSERT_TRUE(cli::parse_number(c.text, &number)) << "line " << c.line;
-    EXPECT_EQ(cli::fits_int32(number), c.fits) << "line " << c.line;
+    ldesolve::cli::Number number{};
+    ASSERT_TRUE(ldesolve::cli::parse_number(c.text, &number)) << "line " << c.line;
+    EXPECT_EQ(ldesolve::cli::fits_int32(number), c.fits) << "line " << c.line;
   }
 }
 
 TEST(CliOperand, SplitsBatchLines) {
-  using cli::LineKind;
+  using ldesolve::cli::LineKind;
   const struct {
     int line;
     std::string text;
@@ -114,29 +114,29 @@ TEST(CliOperand, SplitsBatchLines) {
       {__LINE__, "6\0 10 15"s, LineKind::kInvalid, {"invalid operand '6\0': expected an integer"s}},
   };
   for (const auto& c : cases) {
-    std::vector<cli::Number> numbers;
-    cli::Message error;
-    ASSERT_EQ(cli::split_line(c.text, &numbers, &error), c.kind) << "line " << c.line;
+    std::vector<ldesolve::cli::Number> numbers;
+    ldesolve::cli::Message error;
+    ASSERT_EQ(ldesolve::cli::split_line(c.text, &numbers, &error), c.kind) << "line " << c.line;
     if (c.kind == LineKind::kInvalid) {
       EXPECT_EQ(std::vector<std::string>{error.plain()}, c.numbers) << "line " << c.line;
       continue;
     }
     std::vector<std::string> texts;
-    for (const cli::Number& number : numbers)
+    for (const ldesolve::cli::Number& number : numbers)
       texts.emplace_back(number.text);
     EXPECT_EQ(texts, c.numbers) << "line " << c.line;
   }
 }
 
 TEST(CliOperand, NamesWhatIsMissing) {
-  std::vector<cli::Number> numbers;
-  EXPECT_EQ(cli::too_few_operands(numbers).plain(), "missing operand");
-  cli::Number number{};
-  ASSERT_TRUE(cli::parse_number("-12", &number));
+  std::vector<ldesolve::cli::Number> numbers;
+  EXPECT_EQ(ldesolve::cli::too_few_operands(numbers).plain(), "missing operand");
+  ldesolve::cli::Number number{};
+  ASSERT_TRUE(ldesolve::cli::parse_number("-12", &number));
   numbers.push_back(number);
-  EXPECT_EQ(cli::too_few_operands(numbers).plain(), "missing operand after '-12'");
+  EXPECT_EQ(ldesolve::cli::too_few_operands(numbers).plain(), "missing operand after '-12'");
   numbers.push_back(number);
-  EXPECT_TRUE(cli::too_few_operands(numbers).empty());
+  EXPECT_TRUE(ldesolve::cli::too_few_operands(numbers).empty());
 }
 
 }  // namespace

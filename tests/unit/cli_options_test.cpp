@@ -20,7 +20,7 @@
 
 namespace {
 
-using cli::Answer;
+using ldesolve::cli::Answer;
 
 std::string text_of(const solver::Interval& range) {
   std::string text = range.lo.set ? range.lo.value.get_str() : "";
@@ -31,7 +31,7 @@ std::string text_of(const solver::Interval& range) {
 
 struct Parsed {
   std::string error;
-  cli::Options options;
+  ldesolve::cli::Options options;
   std::vector<std::string> operands;  // the options' operands point into the words
 };
 
@@ -42,7 +42,8 @@ Parsed parse(std::vector<std::string> words) {
     argv.push_back(word.data());
   argv.push_back(nullptr);
   Parsed parsed;
-  parsed.error = cli::parse_arguments(static_cast<int>(words.size()), argv.data(), &parsed.options);
+  parsed.error =
+      ldesolve::cli::parse_arguments(static_cast<int>(words.size()), argv.data(), &parsed.options);
   parsed.operands.assign(parsed.options.operands.begin(), parsed.options.operands.end());
   return parsed;
 }
@@ -122,7 +123,7 @@ TEST(CliOptions, ParsesEachForm) {
   };
   for (const auto& c : cases) {
     const Parsed parsed = parse(c.words);
-    const cli::Options& o = parsed.options;
+    const ldesolve::cli::Options& o = parsed.options;
     const Expected& e = c.expected;
     EXPECT_EQ(parsed.error, "") << "line " << c.line;
     EXPECT_EQ(o.mode.batch, e.batch) << "line " << c.line;
@@ -146,7 +147,7 @@ TEST(CliOptions, DecidesTheWrittenModeFromTheOperands) {
 }
 
 TEST(CliOptions, SaysWhichOptionsGoWithWrittenForms) {
-  using cli::WrittenForm;
+  using ldesolve::cli::WrittenForm;
   const struct {
     int line;
     std::vector<std::string> words;
@@ -307,7 +308,7 @@ TEST(CliOptions, NamesWhatNeedsTwoUnknowns) {
       {__LINE__, false, Answer::kFrobenius, false, "", false, false},
   };
   for (const auto& c : cases) {
-    cli::Mode mode;
+    ldesolve::cli::Mode mode;
     mode.explain = c.explain;
     mode.answer = c.answer;
     mode.boxed = c.boxed;
@@ -320,7 +321,7 @@ TEST(CliOptions, NamesWhatNeedsTwoUnknowns) {
 // --nonnegative and --positive bound every unknown, the stronger of them
 // winning; --x and --y box two; --frobenius is an answer of its own.
 TEST(CliOptions, DecidesTheDomainAndTheAnswer) {
-  using cli::Domain;
+  using ldesolve::cli::Domain;
   const struct {
     int line;
     std::vector<std::string> words;
@@ -357,11 +358,11 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 TEST(CliOptions, HelpListsEveryOptionInItsColumns) {
-  const std::vector<std::string> help = lines_of(cli::help_text());
+  const std::vector<std::string> help = lines_of(ldesolve::cli::help_text());
   for (const std::string& line : help)
     EXPECT_LE(line.size(), 80u) << line;
-  for (const cli::OptionSpec& option : cli::kOptionTable) {
-    const std::string names = "  " + cli::option_synopsis(option);
+  for (const ldesolve::cli::OptionSpec& option : ldesolve::cli::kOptionTable) {
+    const std::string names = "  " + ldesolve::cli::option_synopsis(option);
     std::size_t at = 0;
     while (at < help.size() && help[at].rfind(names + " ", 0) != 0)
       ++at;
@@ -380,7 +381,7 @@ TEST(CliOptions, HelpListsEveryOptionInItsColumns) {
 }
 
 TEST(CliOptions, HelpSaysWhatTheOptionsCannotShow) {
-  const std::string help = cli::help_text();
+  const std::string help = ldesolve::cli::help_text();
   EXPECT_NE(
       help.find("--explain      show the extended Euclidean algorithm step by step\n"
                 "                       (two unknowns, or a congruence in one; with --batch it\n"
@@ -457,7 +458,7 @@ class Completion : public testing::Test {
 TEST_F(Completion, OffersExactlyTheTablesOptions) {
   std::set<std::string> long_names;
   std::set<std::string> short_names;
-  for (const cli::OptionSpec& option : cli::kOptionTable) {
+  for (const ldesolve::cli::OptionSpec& option : ldesolve::cli::kOptionTable) {
     long_names.insert("--" + std::string(option.name) + (option.argument.empty() ? "" : "="));
     if (option.short_name != 0) short_names.insert(std::string("-") + option.short_name);
   }
@@ -468,7 +469,7 @@ TEST_F(Completion, OffersExactlyTheTablesOptions) {
 }
 
 TEST_F(Completion, OffersNothingForAnOptionsArgument) {
-  for (const cli::OptionSpec& option : cli::kOptionTable) {
+  for (const ldesolve::cli::OptionSpec& option : ldesolve::cli::kOptionTable) {
     if (option.argument.empty()) continue;
     const std::string long_name = "--" + std::string(option.name);
     const std::string short_name = std::string("-") + option.short_name;
@@ -533,8 +534,8 @@ TEST(ManPage, DescribesExactlyTheTablesOptions) {
     after_tp = line == ".TP";
   }
   std::multiset<std::string> expected = {"--"};
-  for (const cli::OptionSpec& option : cli::kOptionTable) {
-    const std::string synopsis = cli::option_synopsis(option);
+  for (const ldesolve::cli::OptionSpec& option : ldesolve::cli::kOptionTable) {
+    const std::string synopsis = ldesolve::cli::option_synopsis(option);
     expected.insert(synopsis.substr(synopsis.find_first_not_of(' ')));
   }
   EXPECT_EQ(described, expected);

@@ -43,7 +43,7 @@ TEST(CliProgress, GoesOnlyToATerminalThatTheAnswersDoNot) {
       {__LINE__, ends[1], ends[1], false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(cli::may_show_progress(c.out, c.err), c.shown) << "line " << c.line;
+    EXPECT_EQ(ldesolve::cli::may_show_progress(c.out, c.err), c.shown) << "line " << c.line;
   for (const int fd : {terminal, other, master, other_master, same, again, ends[0], ends[1], null})
     close(fd);
 }

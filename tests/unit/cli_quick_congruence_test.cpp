@@ -69,7 +69,7 @@ class Route {
   std::string answer(const std::string& line, bool* solvable) {
     out_->flush();
     if (ftruncate(fd_, 0) != 0 || lseek(fd_, 0, SEEK_SET) != 0) return "no file";
-    if (!cli::answer_quick_congruence(line, *out_, &work_, solvable)) return "refused";
+    if (!ldesolve::cli::answer_quick_congruence(line, *out_, &work_, solvable)) return "refused";
     out_->flush();
     std::string written;
     lseek(fd_, 0, SEEK_SET);
@@ -82,7 +82,7 @@ class Route {
  private:
   int fd_;
   std::unique_ptr<ldesolve::answer::Output> out_;
-  cli::QuickCongruence work_;
+  ldesolve::cli::QuickCongruence work_;
 };
 
 TEST(QuickCongruence, AgainstTheTheorem) {
