@@ -12,7 +12,7 @@
 #include "valueio/valueio.h"
 #include "wide/int128.h"
 
-namespace dialogue {
+namespace ldesolve::dialogue {
 namespace {
 
 constexpr int kVideoMode = 3;  // 80 x 25 colour text
@@ -100,4 +100,4 @@ int run() {
   return 0;
 }
 
-}  // namespace dialogue
+}  // namespace ldesolve::dialogue

@@ -9,7 +9,7 @@
 #include "text/result_text.h"
 #include "wide/int128.h"
 
-namespace dialogue {
+namespace ldesolve::dialogue {
 
 // The general solution x = x0 + k*(b/g), y = y0 - k*(a/g) of a solved
 // equation.
@@ -45,6 +45,6 @@ void scrinit();
 // output buffered for the caller to flush and check. Returns 0.
 int run();
 
-}  // namespace dialogue
+}  // namespace ldesolve::dialogue
 
 #endif  // LDESOLVE_DIALOGUE_DIALOGUE_H

@@ -78,7 +78,7 @@ void check_rows(std::string_view transcript) {
                           row.number(&y) && row.literal(") = ") && row.number(&sum) &&
                           *row.rest() == '\0';
     if (!readable) fail("unreadable row", transcript);
-    if (k != static_cast<long long>(rows) + dialogue::kFirstSample) {
+    if (k != static_cast<long long>(rows) + ldesolve::dialogue::kFirstSample) {
       fail("rows out of order", transcript);
     }
     if (wide::Int128{a} * x + wide::Int128{b} * y != sum) {
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (memory == nullptr) std::abort();
   std::FILE* const terminal = stdout;
   stdout = memory;
-  const int status = dialogue::run();
+  const int status = ldesolve::dialogue::run();
   std::fflush(stdout);
   stdout = terminal;
   const long length = std::ftell(memory);

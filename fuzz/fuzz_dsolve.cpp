@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (wide::Int128{a} * x0 + wide::Int128{b} * y0 != c) {
       fail("wrong particular solution", a, b, c);
     }
-    const dialogue::GeneralSolution solution =
-        dialogue::general_solution(a, b, solver::solve(a, b, c));
-    for (int k = dialogue::kFirstSample; k <= dialogue::kLastSample; ++k) {
-      const dialogue::SampleRow row = dialogue::sample_row(solution, k);
+    const ldesolve::dialogue::GeneralSolution solution =
+        ldesolve::dialogue::general_solution(a, b, solver::solve(a, b, c));
+    for (int k = ldesolve::dialogue::kFirstSample; k <= ldesolve::dialogue::kLastSample; ++k) {
+      const ldesolve::dialogue::SampleRow row = ldesolve::dialogue::sample_row(solution, k);
       if (wide::Int128{a} * row.x + wide::Int128{b} * row.y != c || row.sum != c) {
         fail("wrong sample row", a, b, c);
       }
