@@ -20,8 +20,9 @@ void put_error_text(const char* text) {
 // A dialogue whose output could not be written or whose input could not be
 // read ends with status 1; the command line reports its own errors.
 int main(int argc, char** argv) {
-  if (argc <= 1) return platform::checked_exit_status("ldesolve", ldesolve::dialogue::run());
-  const int error = platform::exec_companion("ldesolve-cli", argv);
+  if (argc <= 1)
+    return ldesolve::platform::checked_exit_status("ldesolve", ldesolve::dialogue::run());
+  const int error = ldesolve::platform::exec_companion("ldesolve-cli", argv);
   put_error_text("ldesolve: cannot run ldesolve-cli: ");
   put_error_text(std::strerror(error));
   put_error_text("\n");

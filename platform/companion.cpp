@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace platform {
+namespace ldesolve::platform {
 namespace {
 
 // folder + relative + name, NUL-terminated; false when it does not fit.
@@ -47,4 +47,4 @@ int exec_companion(const char* name, char* const argv[]) {
   return error;
 }
 
-}  // namespace platform
+}  // namespace ldesolve::platform

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace platform {
+namespace ldesolve::platform {
 
 inline constexpr std::size_t kPathSize = 4096;
 using Path = std::array<char, kPathSize>;
@@ -23,6 +23,6 @@ std::string_view own_folder(Path* path);
 // Returns only when neither can be run, with the errno of the last try.
 int exec_companion(const char* name, char* const argv[]);
 
-}  // namespace platform
+}  // namespace ldesolve::platform
 
 #endif  // LDESOLVE_PLATFORM_COMPANION_H

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace platform {
+namespace ldesolve::platform {
 namespace {
 
 constexpr char kResetAttributes[] = "\033[0m";
@@ -210,4 +210,4 @@ void restore_default_attributes() {
   std::fputs(kResetAttributes, stdout);
 }
 
-}  // namespace platform
+}  // namespace ldesolve::platform

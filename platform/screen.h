@@ -6,7 +6,7 @@
 #ifndef LDESOLVE_PLATFORM_SCREEN_H
 #define LDESOLVE_PLATFORM_SCREEN_H
 
-namespace platform {
+namespace ldesolve::platform {
 
 // Selects a PC text video mode. A terminal keeps the size its user gave it,
 // so this writes nothing.
@@ -28,6 +28,6 @@ void clear_screen();
 // the last output before standard output is closed.
 void restore_default_attributes();
 
-}  // namespace platform
+}  // namespace ldesolve::platform
 
 #endif  // LDESOLVE_PLATFORM_SCREEN_H

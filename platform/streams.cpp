@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace platform {
+namespace ldesolve::platform {
 namespace {
 
 // stdio keeps only an error flag, not the errno of the call that failed,
@@ -92,4 +92,4 @@ int checked_exit_status(const char* program, int status) {
   return status != 0 ? status : 1;
 }
 
-}  // namespace platform
+}  // namespace ldesolve::platform

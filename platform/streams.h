@@ -4,7 +4,7 @@
 #ifndef LDESOLVE_PLATFORM_STREAMS_H
 #define LDESOLVE_PLATFORM_STREAMS_H
 
-namespace platform {
+namespace ldesolve::platform {
 
 // Flushes and closes standard output. Returns 0, or the errno of the first
 // failed write or of closing standard output. Standard output must not be
@@ -22,6 +22,6 @@ int standard_input_error();
 // Closes standard output.
 int checked_exit_status(const char* program, int status);
 
-}  // namespace platform
+}  // namespace ldesolve::platform
 
 #endif  // LDESOLVE_PLATFORM_STREAMS_H
