@@ -176,7 +176,7 @@ template <typename T>
 void BM_vpr(benchmark::State& state, T value, const char* type) {
   DiscardedStdout discard;
   for (auto _ : state) {
-    valueio::vpr("", &value, type);
+    ldesolve::valueio::vpr("", &value, type);
     benchmark::ClobberMemory();
   }
 }

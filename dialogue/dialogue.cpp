@@ -80,9 +80,9 @@ int run() {
   std::int32_t a = 0;
   std::int32_t b = 0;
   std::int32_t c = 0;
-  valueio::vin("Integer value of a", &a, "ld", 172.0, "");
-  valueio::vin("Integer value of b", &b, "ld", 20.0, "");
-  valueio::vin("Integer value of c", &c, "ld", 1000.0, "");
+  ldesolve::valueio::vin("Integer value of a", &a, "ld", 172.0, "");
+  ldesolve::valueio::vin("Integer value of b", &b, "ld", 20.0, "");
+  ldesolve::valueio::vin("Integer value of c", &c, "ld", 1000.0, "");
   // The result is assembled whole and written at once.
   ResultText result;
   result.append("\n");

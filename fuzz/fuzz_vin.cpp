@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(dest.data(), "old", 4);
   const std::array<unsigned char, kDestinationSize> before = dest;
 
-  const std::size_t width =
-      valueio::internal::width_of_code(valueio::internal::read_type_spec(type).code);
-  valueio::vin("Value", dest.data(), type.c_str(), deflt, units.c_str());
+  const std::size_t width = ldesolve::valueio::internal::width_of_code(
+      ldesolve::valueio::internal::read_type_spec(type).code);
+  ldesolve::valueio::vin("Value", dest.data(), type.c_str(), deflt, units.c_str());
   std::fflush(stdout);
   for (std::size_t i = width; i < dest.size(); ++i) {
     if (dest[i] != before[i]) {

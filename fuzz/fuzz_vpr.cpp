@@ -33,7 +33,7 @@ void show_as(std::string_view bytes, const char* type) {
   T value;
   const std::vector<char> block = value_block(bytes, sizeof value);
   std::memcpy(&value, block.data(), sizeof value);
-  valueio::show("name", value, valueio::runtime_spec(type));
+  ldesolve::valueio::show("name", value, ldesolve::valueio::runtime_spec(type));
 }
 
 void show_typed(std::string_view bytes, const char* type) {
@@ -48,7 +48,7 @@ void show_typed(std::string_view bytes, const char* type) {
   // The typed layer takes a string as a char array, as callers hold one.
   char text[kStringBlock] = {};
   std::memcpy(text, bytes.data(), std::min(bytes.size(), sizeof text - 1));
-  valueio::show("name", text, valueio::runtime_spec(type));
+  ldesolve::valueio::show("name", text, ldesolve::valueio::runtime_spec(type));
 }
 
 }  // namespace
@@ -57,23 +57,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz_input::discard_stdout();
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::string type(fuzz_input::next_field(&input));
-  const valueio::TypeCode code = valueio::internal::read_type_spec(type).code;
+  const ldesolve::valueio::TypeCode code = ldesolve::valueio::internal::read_type_spec(type).code;
 
   std::vector<char> value;
-  if (code == valueio::kString) {
+  if (code == ldesolve::valueio::kString) {
     value = value_block(input, kStringBlock);
     value.back() = '\0';
   } else {
     // A type that names no value is never read: one byte stands in.
-    value = value_block(input, std::max<std::size_t>(valueio::internal::width_of_code(code), 1));
+    value = value_block(input,
+                        std::max<std::size_t>(ldesolve::valueio::internal::width_of_code(code), 1));
   }
-  valueio::vpr("name", value.data(), type.c_str());
-  valueio::vpr("", value.data(), type.c_str());
+  ldesolve::valueio::vpr("name", value.data(), type.c_str());
+  ldesolve::valueio::vpr("", value.data(), type.c_str());
   // vprec reads a float for the float code and a double for any other.
   const std::vector<char> number =
-      value_block(input, code == valueio::kFloat ? sizeof(float) : sizeof(double));
-  valueio::vprec(number.data(), type.c_str());
-  if (valueio::detail::classify(type.c_str()) != valueio::cf(type.c_str())) std::abort();
+      value_block(input, code == ldesolve::valueio::kFloat ? sizeof(float) : sizeof(double));
+  ldesolve::valueio::vprec(number.data(), type.c_str());
+  if (ldesolve::valueio::detail::classify(type.c_str()) != ldesolve::valueio::cf(type.c_str()))
+    std::abort();
   show_typed(input, type.c_str());
   std::fflush(stdout);
   return 0;

@@ -6,7 +6,7 @@
 
 #include "valueio/integer_format.h"
 
-namespace valueio::internal {
+namespace ldesolve::valueio::internal {
 namespace {
 
 // A string is padded here rather than by printf, so that no string is ever
@@ -69,9 +69,9 @@ void emit_display(const Display& display) {
   if (display.newline) emit("\n");
 }
 
-}  // namespace valueio::internal
+}  // namespace ldesolve::valueio::internal
 
-namespace valueio {
+namespace ldesolve::valueio {
 
 void vpr(const char* name, const void* value, const char* type) {
   const internal::TypeSpec spec = internal::classify(type);
@@ -89,4 +89,4 @@ void vpr(const char* name, const void* value, const char* type) {
   internal::emit_display(display);
 }
 
-}  // namespace valueio
+}  // namespace ldesolve::valueio

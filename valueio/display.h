@@ -8,7 +8,7 @@
 #include "valueio/float_format.h"
 #include "valueio/type_spec.h"
 
-namespace valueio::internal {
+namespace ldesolve::valueio::internal {
 
 // What is written for a value, in this order. The number, its exponent and
 // the blanks of a field width are held here in bounded buffers; the
@@ -43,6 +43,6 @@ void emit(std::string_view text);
 // Writes the pieces of a display.
 void emit_display(const Display& display);
 
-}  // namespace valueio::internal
+}  // namespace ldesolve::valueio::internal
 
 #endif  // LDESOLVE_VALUEIO_DISPLAY_H

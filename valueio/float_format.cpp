@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace valueio::internal {
+namespace ldesolve::valueio::internal {
 namespace {
 
 const char* trial_format(char letter) {
@@ -161,9 +161,9 @@ void format_floating(NumberText* number, ExponentText* exponent, const Conversio
   format_as_floating(number, exponent, conversion, value);
 }
 
-}  // namespace valueio::internal
+}  // namespace ldesolve::valueio::internal
 
-namespace valueio {
+namespace ldesolve::valueio {
 
 int vprec(const void* value, const char* type) {
   const internal::TypeSpec spec = internal::classify(type);
@@ -173,4 +173,4 @@ int vprec(const void* value, const char* type) {
   return internal::shortest_precision(internal::load<double>(value), spec.floating_letter);
 }
 
-}  // namespace valueio
+}  // namespace ldesolve::valueio

@@ -8,7 +8,7 @@
 
 #include "valueio/type_spec.h"
 
-namespace valueio::internal {
+namespace ldesolve::valueio::internal {
 
 // " E" and a 16-bit exponent.
 inline constexpr std::size_t kExponentSize = 16;
@@ -46,6 +46,6 @@ void format_floating(NumberText* number, ExponentText* exponent, const Conversio
 void format_floating(NumberText* number, ExponentText* exponent, const Conversion& conversion,
                      double value);
 
-}  // namespace valueio::internal
+}  // namespace ldesolve::valueio::internal
 
 #endif  // LDESOLVE_VALUEIO_FLOAT_FORMAT_H

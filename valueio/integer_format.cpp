@@ -1,7 +1,7 @@
 // Integer display: the conversions of the integer codes and digit grouping.
 #include "valueio/integer_format.h"
 
-namespace valueio::internal {
+namespace ldesolve::valueio::internal {
 namespace {
 
 constexpr std::string_view kIntegerLetters = "diuxXoc";
@@ -97,4 +97,4 @@ void group_digits(NumberText* number) {
   }
 }
 
-}  // namespace valueio::internal
+}  // namespace ldesolve::valueio::internal

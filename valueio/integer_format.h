@@ -7,7 +7,7 @@
 
 #include "valueio/type_spec.h"
 
-namespace valueio::internal {
+namespace ldesolve::valueio::internal {
 
 // The value of the integer code's variable at `address`, as its type holds it.
 std::int64_t load_integer(const void* address, TypeCode code);
@@ -28,6 +28,6 @@ bool groups_digits(TypeCode code, const Conversion& conversion);
 // that follows a digit.
 void group_digits(NumberText* number);
 
-}  // namespace valueio::internal
+}  // namespace ldesolve::valueio::internal
 
 #endif  // LDESOLVE_VALUEIO_INTEGER_FORMAT_H

@@ -10,7 +10,7 @@
 #include "valueio/display.h"
 #include "valueio/float_format.h"
 
-namespace valueio::internal {
+namespace ldesolve::valueio::internal {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
@@ -197,9 +197,9 @@ void store_integer(void* address, TypeCode code, std::uint64_t bits) {
   }
 }
 
-}  // namespace valueio::internal
+}  // namespace ldesolve::valueio::internal
 
-namespace valueio {
+namespace ldesolve::valueio {
 
 void vin(const char* prompt, void* dest, const char* type, double deflt, const char* units) {
   using namespace internal;
@@ -220,4 +220,4 @@ void vin(const char* prompt, void* dest, const char* type, double deflt, const c
   }
 }
 
-}  // namespace valueio
+}  // namespace ldesolve::valueio

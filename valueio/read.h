@@ -7,7 +7,7 @@
 
 #include "valueio/type_spec.h"
 
-namespace valueio::internal {
+namespace ldesolve::valueio::internal {
 
 // Input line, counting the terminating zero: a typed line keeps this many
 // characters less one.
@@ -50,6 +50,6 @@ std::uint64_t truncated_default(double deflt);
 // Stores the low bits of `bits` into a variable of the integer code's type.
 void store_integer(void* address, TypeCode code, std::uint64_t bits);
 
-}  // namespace valueio::internal
+}  // namespace ldesolve::valueio::internal
 
 #endif  // LDESOLVE_VALUEIO_READ_H

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace valueio::internal {
+namespace ldesolve::valueio::internal {
 
 inline std::string_view text_or_empty(const char* text) {
   return text == nullptr ? std::string_view() : std::string_view(text);
@@ -34,6 +34,6 @@ inline bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-}  // namespace valueio::internal
+}  // namespace ldesolve::valueio::internal
 
 #endif  // LDESOLVE_VALUEIO_TEXT_VIEW_H

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace valueio::internal {
+namespace ldesolve::valueio::internal {
 namespace {
 
 constexpr std::string_view kFloatLetters = "eEfFgG";
@@ -169,12 +169,12 @@ FormatText printf_format(const Conversion& conversion, std::string_view allowed,
   return format;
 }
 
-}  // namespace valueio::internal
+}  // namespace ldesolve::valueio::internal
 
-namespace valueio {
+namespace ldesolve::valueio {
 
 int cf(const char* type) {
   return internal::classify(type).code;
 }
 
-}  // namespace valueio
+}  // namespace ldesolve::valueio

@@ -11,7 +11,7 @@
 #include "valueio/text_view.h"
 #include "valueio/valueio.h"
 
-namespace valueio::internal {
+namespace ldesolve::valueio::internal {
 
 // The bounded buffer that every formatter writes into.
 using text::BoundedText;
@@ -159,6 +159,6 @@ void append_conversion(BoundedText<N>* out, const Conversion& conversion, std::s
   }
 }
 
-}  // namespace valueio::internal
+}  // namespace ldesolve::valueio::internal
 
 #endif  // LDESOLVE_VALUEIO_TYPE_SPEC_H

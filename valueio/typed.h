@@ -3,10 +3,10 @@
 // name that type does not compile.
 //
 //   std::int32_t c = 0;
-//   valueio::ask("Integer value of c", c, 1000.0);   // uses "ld"
-//   valueio::show("c", c, "%8ld m2\n");               // checked when compiled
-//   valueio::show("c", c, "lf");                      // does not compile
-//   valueio::show("c", c, valueio::runtime_spec(text));  // checked when run
+//   ldesolve::valueio::ask("Integer value of c", c, 1000.0);   // uses "ld"
+//   ldesolve::valueio::show("c", c, "%8ld m2\n");               // checked when compiled
+//   ldesolve::valueio::show("c", c, "lf");                      // does not compile
+//   ldesolve::valueio::show("c", c, ldesolve::valueio::runtime_spec(text));  // checked when run
 //
 // Every call ends in vin() or vpr() of valueio.h with the caller's variable
 // and a specification whose type code names the variable's type:
@@ -40,7 +40,7 @@
 
 #include "valueio/valueio.h"
 
-namespace valueio {
+namespace ldesolve::valueio {
 namespace detail {
 
 constexpr bool has(const char* text, char c) {
@@ -142,15 +142,16 @@ constexpr const char* own_spec() {
 template <class T>
 constexpr void require_supported() {
   static_assert(kSupported<T>,
-                "valueio::ask and valueio::show take a std::int8_t or char, std::int16_t, "
+                "ldesolve::valueio::ask and ldesolve::valueio::show take a std::int8_t or char, "
+                "std::int16_t, "
                 "std::uint16_t, std::int32_t, std::uint32_t, float, double, or a char array of "
-                "at least valueio::kStringSize characters");
+                "at least ldesolve::valueio::kStringSize characters");
 }
 
 template <class T>
 constexpr void require_destination() {
   static_assert(!std::is_const_v<T>,
-                "valueio::ask stores into its destination: it cannot be const");
+                "ldesolve::valueio::ask stores into its destination: it cannot be const");
   if constexpr (!std::is_const_v<T>) require_supported<T>();
 }
 
@@ -271,6 +272,9 @@ void ask(const char* prompt, T& dest, Spec<T> spec, double deflt, const char* un
   if constexpr (!std::is_const_v<T>) vin(prompt, &dest, spec.text(), deflt, units);
 }
 
-}  // namespace valueio
+}  // namespace ldesolve::valueio
+
+// The former names, for code written against them.
+#include "valueio/compat.h"  // IWYU pragma: export
 
 #endif  // LDESOLVE_VALUEIO_TYPED_H

@@ -28,7 +28,7 @@
 
 #include <cstddef>
 
-namespace valueio {
+namespace ldesolve::valueio {
 
 enum TypeCode : int {
   kChar = 0,
@@ -88,6 +88,9 @@ void vpr(const char* name, const void* value, const char* type);
 // value; 10 when no precision up to 9 does.
 int vprec(const void* value, const char* type);
 
-}  // namespace valueio
+}  // namespace ldesolve::valueio
+
+// The former names, for code written against them.
+#include "valueio/compat.h"  // IWYU pragma: export
 
 #endif  // LDESOLVE_VALUEIO_VALUEIO_H

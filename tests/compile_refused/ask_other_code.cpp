@@ -4,8 +4,8 @@
 
 void asks() {
   std::int32_t n = 0;
-  valueio::ask("P", n, "ld", 0.0);
+  ldesolve::valueio::ask("P", n, "ld", 0.0);
 #ifdef LDESOLVE_REFUSED
-  valueio::ask("P", n, "lf", 0.0);
+  ldesolve::valueio::ask("P", n, "lf", 0.0);
 #endif
 }

@@ -3,9 +3,9 @@
 #include "valueio/typed.h"
 
 void asks() {
-  char name[valueio::kStringSize] = "old";
-  valueio::ask("Name", name, "s", 0.0);
+  char name[ldesolve::valueio::kStringSize] = "old";
+  ldesolve::valueio::ask("Name", name, "s", 0.0);
 #ifdef LDESOLVE_REFUSED
-  valueio::ask("Name", name, "ld", 0.0);
+  ldesolve::valueio::ask("Name", name, "ld", 0.0);
 #endif
 }

@@ -4,8 +4,8 @@
 
 void shows() {
   const std::int32_t n = 1;
-  valueio::show("n", n, "%8ld m2");
+  ldesolve::valueio::show("n", n, "%8ld m2");
 #ifdef LDESOLVE_REFUSED
-  valueio::show("n", n, "lf");
+  ldesolve::valueio::show("n", n, "lf");
 #endif
 }

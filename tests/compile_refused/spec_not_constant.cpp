@@ -5,8 +5,8 @@
 
 void shows(const char* type) {
   const std::int32_t n = 1;
-  valueio::show("n", n, valueio::runtime_spec(type));
+  ldesolve::valueio::show("n", n, ldesolve::valueio::runtime_spec(type));
 #ifdef LDESOLVE_REFUSED
-  valueio::show("n", n, type);
+  ldesolve::valueio::show("n", n, type);
 #endif
 }

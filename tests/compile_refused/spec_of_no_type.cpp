@@ -4,8 +4,8 @@
 
 void shows() {
   const std::uint16_t n = 1;
-  valueio::show("n", n, "hu");
+  ldesolve::valueio::show("n", n, "hu");
 #ifdef LDESOLVE_REFUSED
-  valueio::show("n", n, "x");
+  ldesolve::valueio::show("n", n, "x");
 #endif
 }

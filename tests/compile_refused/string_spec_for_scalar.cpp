@@ -4,8 +4,8 @@
 
 void shows() {
   const double d = 1.0;
-  valueio::show("d", d, "%5lf");
+  ldesolve::valueio::show("d", d, "%5lf");
 #ifdef LDESOLVE_REFUSED
-  valueio::show("d", d, "%5s");
+  ldesolve::valueio::show("d", d, "%5s");
 #endif
 }

@@ -18,9 +18,9 @@
 
 namespace {
 
+using ldesolve::valueio::runtime_spec;
+using ldesolve::valueio::detail::classify;
 using testing_support::capture;
-using valueio::runtime_spec;
-using valueio::detail::classify;
 
 // ---------------------------------------------------------------------------
 // The classifier
@@ -35,7 +35,7 @@ std::string cf_transcript(const std::vector<std::string>& types) {
   return capture("",
                  [&] {
                    for (const std::string& type : types)
-                     std::printf("%d\n", valueio::cf(type.c_str()));
+                     std::printf("%d\n", ldesolve::valueio::cf(type.c_str()));
                  })
       .output;
 }
@@ -139,10 +139,11 @@ std::string printed(const std::function<void()>& body) {
 // The typed call with a checked literal and vpr() with the same text print
 // `expected` after "x = ".
 template <class T>
-void expect_show(int line, const T& value, valueio::Spec<T> spec, const std::string& expected) {
+void expect_show(int line, const T& value, ldesolve::valueio::Spec<T> spec,
+                 const std::string& expected) {
   SCOPED_TRACE("line " + std::to_string(line));
-  EXPECT_EQ(printed([&] { valueio::show("x", value, spec); }), "x = " + expected);
-  EXPECT_EQ(printed([&] { valueio::vpr("x", std::addressof(value), spec.text()); }),
+  EXPECT_EQ(printed([&] { ldesolve::valueio::show("x", value, spec); }), "x = " + expected);
+  EXPECT_EQ(printed([&] { ldesolve::valueio::vpr("x", std::addressof(value), spec.text()); }),
             "x = " + expected);
 }
 
@@ -151,12 +152,13 @@ void expect_show(int line, const T& value, valueio::Spec<T> spec, const std::str
 template <class T>
 void expect_own_show(int line, const T& value, const char* own, const std::string& expected) {
   SCOPED_TRACE("line " + std::to_string(line));
-  EXPECT_EQ(printed([&] { valueio::show("x", value); }), "x = " + expected);
-  EXPECT_EQ(printed([&] { valueio::vpr("x", std::addressof(value), own); }), "x = " + expected);
+  EXPECT_EQ(printed([&] { ldesolve::valueio::show("x", value); }), "x = " + expected);
+  EXPECT_EQ(printed([&] { ldesolve::valueio::vpr("x", std::addressof(value), own); }),
+            "x = " + expected);
 }
 
 TEST(Show, UsesTheTypesOwnSpecification) {
-  char text[valueio::kStringSize] = "hello";
+  char text[ldesolve::valueio::kStringSize] = "hello";
   expect_own_show(__LINE__, std::int8_t{89}, "c", "Y");
   expect_own_show(__LINE__, 'A', "c", "A");
   expect_own_show(__LINE__, text, "s", "hello");
@@ -171,8 +173,8 @@ TEST(Show, UsesTheTypesOwnSpecification) {
 }
 
 TEST(Show, PrintsWhatVprPrintsForACheckedSpecification) {
-  char text[valueio::kStringSize] = "hello";
-  const char wide[2 * valueio::kStringSize] = "wide";
+  char text[ldesolve::valueio::kStringSize] = "hello";
+  const char wide[2 * ldesolve::valueio::kStringSize] = "wide";
   expect_show(__LINE__, std::int8_t{-1}, "%d c", "-1 c");
   expect_show(__LINE__, 'A', "%3c|", "  A|");
   expect_show(__LINE__, 'A', "%d c", "65 c");
@@ -201,8 +203,8 @@ TEST(Show, PrintsWhatVprPrintsForACheckedSpecification) {
 
 TEST(Show, PassesTheNameOn) {
   const std::int32_t n = 1000;
-  EXPECT_EQ(printed([&] { valueio::show("", n); }), "1,000");
-  EXPECT_EQ(printed([&] { valueio::show(nullptr, n, "ld\n"); }), "1,000\n");
+  EXPECT_EQ(printed([&] { ldesolve::valueio::show("", n); }), "1,000");
+  EXPECT_EQ(printed([&] { ldesolve::valueio::show(nullptr, n, "ld\n"); }), "1,000\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -281,13 +283,13 @@ struct Prompt {
 // The typed call with a checked literal and vin() with the same text leave
 // `screen` and `expected`.
 template <class T>
-void expect_ask(int line, const Prompt& p, const T& start, valueio::Spec<T> spec,
+void expect_ask(int line, const Prompt& p, const T& start, ldesolve::valueio::Spec<T> spec,
                 const std::string& screen, const T& expected) {
   SCOPED_TRACE("line " + std::to_string(line));
-  const Asked typed =
-      asked(p.input, start, [&](T& dest) { valueio::ask("P", dest, spec, p.deflt, p.units); });
+  const Asked typed = asked(
+      p.input, start, [&](T& dest) { ldesolve::valueio::ask("P", dest, spec, p.deflt, p.units); });
   const Asked base = asked(p.input, start, [&](T& dest) {
-    valueio::vin("P", std::addressof(dest), spec.text(), p.deflt, p.units);
+    ldesolve::valueio::vin("P", std::addressof(dest), spec.text(), p.deflt, p.units);
   });
   expect_same(typed, base, screen, expected);
 }
@@ -299,15 +301,15 @@ void expect_own_ask(int line, const Prompt& p, const T& start, const char* own,
                     const std::string& screen, const T& expected) {
   SCOPED_TRACE("line " + std::to_string(line));
   const Asked typed =
-      asked(p.input, start, [&](T& dest) { valueio::ask("P", dest, p.deflt, p.units); });
+      asked(p.input, start, [&](T& dest) { ldesolve::valueio::ask("P", dest, p.deflt, p.units); });
   const Asked base = asked(p.input, start, [&](T& dest) {
-    valueio::vin("P", std::addressof(dest), own, p.deflt, p.units);
+    ldesolve::valueio::vin("P", std::addressof(dest), own, p.deflt, p.units);
   });
   expect_same(typed, base, screen, expected);
 }
 
 // A char array of the given text, zero-filled.
-template <std::size_t N = valueio::kStringSize>
+template <std::size_t N = ldesolve::valueio::kStringSize>
 struct Text {
   char chars[N] = {};
   explicit Text(const char* text) { std::strncpy(chars, text, N - 1); }
@@ -366,7 +368,7 @@ TEST(Ask, DoesWhatVinDoesForACheckedSpecification) {
 
 // One value of every supported type, and the codes that name it.
 struct Chars {
-  char chars[valueio::kStringSize] = "text";
+  char chars[ldesolve::valueio::kStringSize] = "text";
 };
 using AnyValue = std::variant<std::int8_t, char, Chars, std::int16_t, std::uint16_t, std::int32_t,
                               std::uint32_t, float, double>;
@@ -437,7 +439,8 @@ TEST(RuntimeSpec, ShowChecksTheCodeWhenCalled) {
     for (const TypeRow& row : kTypes) {
       AnyValue value = row.value;
       for (const char* type : kRuntimeTypes) {
-        with_value(value, [&](const auto& v) { valueio::show("x", v, runtime_spec(type)); });
+        with_value(value,
+                   [&](const auto& v) { ldesolve::valueio::show("x", v, runtime_spec(type)); });
         std::putchar(kEnd);
       }
     }
@@ -447,7 +450,8 @@ TEST(RuntimeSpec, ShowChecksTheCodeWhenCalled) {
       AnyValue value = row.value;
       for (const char* type : kRuntimeTypes) {
         if (names(row, type)) {
-          with_value(value, [&](const auto& v) { valueio::vpr("x", std::addressof(v), type); });
+          with_value(value,
+                     [&](const auto& v) { ldesolve::valueio::vpr("x", std::addressof(v), type); });
         }
         std::putchar(kEnd);
       }
@@ -478,11 +482,13 @@ TEST(RuntimeSpec, AskChecksTheCodeWhenCalled) {
       AnyValue start = row.value;
       with_value(start, [&](auto& v) {
         using T = std::remove_reference_t<decltype(v)>;
-        const Asked typed = asked(
-            input, v, [&](T& dest) { valueio::ask("P", dest, runtime_spec(type), 5.0, "mm"); });
+        const Asked typed = asked(input, v, [&](T& dest) {
+          ldesolve::valueio::ask("P", dest, runtime_spec(type), 5.0, "mm");
+        });
         if (names(row, type)) {
-          const Asked base = asked(
-              input, v, [&](T& dest) { valueio::vin("P", std::addressof(dest), type, 5.0, "mm"); });
+          const Asked base = asked(input, v, [&](T& dest) {
+            ldesolve::valueio::vin("P", std::addressof(dest), type, 5.0, "mm");
+          });
           EXPECT_EQ(typed.screen, base.screen);
           EXPECT_EQ(typed.value, base.value);
           EXPECT_EQ(typed.unread, "next\n");
@@ -504,13 +510,15 @@ TEST(RuntimeSpec, ASpecificationOfNoTypeGivesTheBaseRoutinesOutput) {
   std::int32_t n = 7;
   for (const char* type : {"x", "", "h", static_cast<const char*>(nullptr)}) {
     SCOPED_TRACE(type == nullptr ? "(null)" : type);
-    EXPECT_EQ(printed([&] { valueio::show("x", n, runtime_spec(type)); }),
-              printed([&] { valueio::vpr("x", &n, type); }));
-    EXPECT_EQ(capture("1\n", [&] { valueio::ask("Count", n, runtime_spec(type), 5.0); }).output,
-              capture("1\n", [&] { valueio::vin("Count", &n, type, 5.0, ""); }).output);
+    EXPECT_EQ(printed([&] { ldesolve::valueio::show("x", n, runtime_spec(type)); }),
+              printed([&] { ldesolve::valueio::vpr("x", &n, type); }));
+    EXPECT_EQ(
+        capture("1\n", [&] { ldesolve::valueio::ask("Count", n, runtime_spec(type), 5.0); }).output,
+        capture("1\n", [&] { ldesolve::valueio::vin("Count", &n, type, 5.0, ""); }).output);
   }
-  EXPECT_EQ(capture("1\n", [&] { valueio::ask(nullptr, n, runtime_spec("lf"), 5.0); }).output,
-            " [VIN ERROR\n");
+  EXPECT_EQ(
+      capture("1\n", [&] { ldesolve::valueio::ask(nullptr, n, runtime_spec("lf"), 5.0); }).output,
+      " [VIN ERROR\n");
 }
 
 // A refused prompt leaves its line to the next one.
@@ -518,8 +526,8 @@ TEST(RuntimeSpec, ARefusedAskLeavesTheLineToTheNextPrompt) {
   const auto transcript = capture("77\n", [] {
     std::int32_t a = 1;
     std::int32_t b = 2;
-    valueio::ask("a", a, runtime_spec("lf"), 5.0);
-    valueio::ask("b", b, runtime_spec("%ld"), 6.0);
+    ldesolve::valueio::ask("a", a, runtime_spec("lf"), 5.0);
+    ldesolve::valueio::ask("b", b, runtime_spec("%ld"), 6.0);
     std::printf("|%d %d", a, b);
   });
   EXPECT_EQ(transcript.output, "a [VIN ERROR\nb [6] ? |1 77");

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace valueio::internal;
+using namespace ldesolve::valueio::internal;
 
 TEST(ShortestPrecision, FewestDigitsThatReproduceTheValue) {
   struct Case {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace valueio::internal;
+using namespace ldesolve::valueio::internal;
 
 TEST(GroupDigits, InsertsSeparatorsIntoTheNumberOnly) {
   struct Case {
@@ -54,16 +54,16 @@ TEST(GroupDigits, InsertsSeparatorsIntoTheNumberOnly) {
 }
 
 TEST(FormatInteger, ConvertsTheValueAsItsTypeHoldsIt) {
-  using valueio::kChar;
-  using valueio::kInt;
-  using valueio::kLong;
-  using valueio::kShort;
-  using valueio::kUInt;
-  using valueio::kULong;
+  using ldesolve::valueio::kChar;
+  using ldesolve::valueio::kInt;
+  using ldesolve::valueio::kLong;
+  using ldesolve::valueio::kShort;
+  using ldesolve::valueio::kUInt;
+  using ldesolve::valueio::kULong;
   struct Case {
     int line;
     const char* type;
-    valueio::TypeCode code;
+    ldesolve::valueio::TypeCode code;
     std::int64_t value;
     const char* text;
   };
@@ -109,17 +109,18 @@ TEST(FormatInteger, ConvertsTheValueAsItsTypeHoldsIt) {
 }
 
 TEST(LoadInteger, ReadsOnlyTheWidthOfTheCode) {
-  using valueio::TypeCode;
+  using ldesolve::valueio::TypeCode;
   struct Case {
     int line;
     TypeCode code;
     std::int64_t value;
   };
   // Every byte 0xFF: -1 or the largest unsigned value of the type's width.
-  const Case cases[] = {{__LINE__, valueio::kChar, -1},         {__LINE__, valueio::kShort, -1},
-                        {__LINE__, valueio::kUShort, 65535},    {__LINE__, valueio::kInt, -1},
-                        {__LINE__, valueio::kUInt, 65535},      {__LINE__, valueio::kLong, -1},
-                        {__LINE__, valueio::kULong, 4294967295}};
+  const Case cases[] = {
+      {__LINE__, ldesolve::valueio::kChar, -1},         {__LINE__, ldesolve::valueio::kShort, -1},
+      {__LINE__, ldesolve::valueio::kUShort, 65535},    {__LINE__, ldesolve::valueio::kInt, -1},
+      {__LINE__, ldesolve::valueio::kUInt, 65535},      {__LINE__, ldesolve::valueio::kLong, -1},
+      {__LINE__, ldesolve::valueio::kULong, 4294967295}};
   for (const auto& c : cases) {
     const testing::ScopedTrace trace(__FILE__, c.line, "");
     std::array<unsigned char, 16> bytes{};

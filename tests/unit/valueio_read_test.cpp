@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace valueio::internal;
+using namespace ldesolve::valueio::internal;
 
 constexpr std::uint32_t kUnread = 0xDEADBEEF;
 

@@ -37,7 +37,7 @@ struct Value {
 };
 
 std::string shown(const char* name, const Value& value, const char* type) {
-  return capture("", [&] { valueio::vpr(name, value.bytes.data(), type); }).output;
+  return capture("", [&] { ldesolve::valueio::vpr(name, value.bytes.data(), type); }).output;
 }
 
 // Runs vin on a value prefilled with `start` and returns the screen and the
@@ -48,7 +48,7 @@ std::pair<std::string, Value> read(const char* prompt, const char* type, double 
   Value after;
   const auto transcript = capture(input, [&] {
     Value dest = start;
-    valueio::vin(prompt, dest.bytes.data(), type, deflt, units);
+    ldesolve::valueio::vin(prompt, dest.bytes.data(), type, deflt, units);
     std::fputs("\n#", stdout);
     std::fwrite(dest.bytes.data(), 1, dest.bytes.size(), stdout);
   });
@@ -75,8 +75,8 @@ void expect_shown(const ShowCase& c) {
   const testing::ScopedTrace trace(__FILE__, c.line, std::string("type \"") + c.type + "\"");
   EXPECT_EQ(shown("", c.value, c.type), c.expected);
   if (c.precision == kNotFloating) return;
-  const auto transcript =
-      capture("", [&] { std::printf("%d", valueio::vprec(c.value.bytes.data(), c.type)); });
+  const auto transcript = capture(
+      "", [&] { std::printf("%d", ldesolve::valueio::vprec(c.value.bytes.data(), c.type)); });
   EXPECT_EQ(transcript.output, std::to_string(c.precision));
 }
 
@@ -120,17 +120,19 @@ TEST(Cf, ClassifiesSpecifications) {
   };
   for (const auto& c : cases) {
     const testing::ScopedTrace trace(__FILE__, c.line, c.type);
-    const auto transcript = capture("", [&] { std::printf("%d", valueio::cf(c.type)); });
+    const auto transcript = capture("", [&] { std::printf("%d", ldesolve::valueio::cf(c.type)); });
     EXPECT_EQ(transcript.output, std::to_string(c.code));
   }
 }
 
 TEST(Cf, ReportsSpecificationsThatNameNoType) {
   for (const char* type : {"x", "h", "", "%", "hh", "?"}) {
-    const auto transcript = capture("", [&] { std::printf("%d", valueio::cf(type) < 0); });
+    const auto transcript =
+        capture("", [&] { std::printf("%d", ldesolve::valueio::cf(type) < 0); });
     EXPECT_EQ(transcript.output, "cf ERROR\n1") << "type \"" << type << "\"";
   }
-  const auto transcript = capture("", [] { std::printf("%d", valueio::cf(nullptr) < 0); });
+  const auto transcript =
+      capture("", [] { std::printf("%d", ldesolve::valueio::cf(nullptr) < 0); });
   EXPECT_EQ(transcript.output, "cf ERROR\n1");
 }
 
@@ -218,7 +220,7 @@ TEST(Vpr, SpecificationsNeverReachPrintfUnchecked) {
     expect_shown(c);
   // Widths beyond the largest honoured one are clamped, never overflow.
   EXPECT_EQ(shown("", Value::of<std::int32_t>(1), "%99999999999ld"),
-            std::string(valueio::kMaxField - 1, ' ') + "1");
+            std::string(ldesolve::valueio::kMaxField - 1, ' ') + "1");
 }
 
 TEST(Vpr, ReportsAnUnclassifiableSpecification) {
@@ -427,7 +429,7 @@ TEST(Vin, ReadsStrings) {
     const auto [screen, after] = read("Name", "s", 1.0, "unused", c.input, Value::text("old"));
     EXPECT_EQ(screen, c.screen);
     EXPECT_STREQ(reinterpret_cast<const char*>(after.bytes.data()), c.expected);
-    for (std::size_t i = valueio::kStringSize; i < Value::kSize; ++i) {
+    for (std::size_t i = ldesolve::valueio::kStringSize; i < Value::kSize; ++i) {
       EXPECT_EQ(after.bytes[i], Value().bytes[i]) << "byte " << i;
     }
   }
@@ -439,9 +441,9 @@ TEST(Vin, KeepsOnlyTheFirst39CharactersOfALongLine) {
     std::array<char, 64> text{};
     text.fill('#');
     text[0] = '\0';
-    valueio::vin("S", text.data(), "s", 0.0, "");
+    ldesolve::valueio::vin("S", text.data(), "s", 0.0, "");
     std::int32_t next = 0;
-    valueio::vin("N", &next, "ld", 5.0, "");
+    ldesolve::valueio::vin("N", &next, "ld", 5.0, "");
     std::printf("|%s|%c|%d", text.data(), text[40], next);
   });
   EXPECT_EQ(transcript.output, "S [] ? N [5] ? |" + std::string(39, 'x') + "|#|12");
@@ -451,8 +453,8 @@ TEST(Vin, EndOfInputGivesEveryLaterPromptItsDefault) {
   const auto transcript = capture("7", [] {
     std::int32_t a = 0;
     std::int32_t b = 0;
-    valueio::vin("a", &a, "ld", 1.0, "");
-    valueio::vin("b", &b, "ld", 2.0, "");
+    ldesolve::valueio::vin("a", &a, "ld", 1.0, "");
+    ldesolve::valueio::vin("b", &b, "ld", 2.0, "");
     std::printf("|%d %d", a, b);
   });
   EXPECT_EQ(transcript.output, "a [1] ? b [2] ? |7 2");

@@ -9,11 +9,11 @@
 
 namespace {
 
-using valueio::TypeCode;
-using valueio::internal::read_type_spec;
+using ldesolve::valueio::TypeCode;
+using ldesolve::valueio::internal::read_type_spec;
 
 // The flags set, in the order "-+ #0".
-std::string flags_of(const valueio::internal::Conversion& c) {
+std::string flags_of(const ldesolve::valueio::internal::Conversion& c) {
   std::string flags;
   if (c.left) flags += '-';
   if (c.plus) flags += '+';
@@ -24,7 +24,7 @@ std::string flags_of(const valueio::internal::Conversion& c) {
 }
 
 TEST(ReadTypeSpec, ClassifiesAndParsesInOneReading) {
-  constexpr int kMax = valueio::kMaxField;
+  constexpr int kMax = ldesolve::valueio::kMaxField;
   struct Case {
     int line;
     const char* text;
@@ -94,7 +94,7 @@ TEST(ReadTypeSpec, ClassifiesAndParsesInOneReading) {
 }
 
 TEST(TypeCode, PredicatesAndWidthOfEachCode) {
-  using namespace valueio::internal;
+  using namespace ldesolve::valueio::internal;
   struct Case {
     int line;
     int code;
@@ -105,16 +105,17 @@ TEST(TypeCode, PredicatesAndWidthOfEachCode) {
     std::size_t width;
   };
   const Case cases[] = {
-      {__LINE__, valueio::kChar, true, false, true, false, sizeof(std::int8_t)},
-      {__LINE__, valueio::kString, false, false, false, false, valueio::kStringSize},
-      {__LINE__, valueio::kShort, true, false, true, false, sizeof(std::int16_t)},
-      {__LINE__, valueio::kUShort, true, false, false, false, sizeof(std::uint16_t)},
-      {__LINE__, valueio::kInt, true, false, true, true, sizeof(std::int16_t)},
-      {__LINE__, valueio::kUInt, true, false, false, true, sizeof(std::uint16_t)},
-      {__LINE__, valueio::kLong, true, false, true, true, sizeof(std::int32_t)},
-      {__LINE__, valueio::kULong, true, false, false, true, sizeof(std::uint32_t)},
-      {__LINE__, valueio::kFloat, false, true, false, true, sizeof(float)},
-      {__LINE__, valueio::kDouble, false, true, false, true, sizeof(double)},
+      {__LINE__, ldesolve::valueio::kChar, true, false, true, false, sizeof(std::int8_t)},
+      {__LINE__, ldesolve::valueio::kString, false, false, false, false,
+       ldesolve::valueio::kStringSize},
+      {__LINE__, ldesolve::valueio::kShort, true, false, true, false, sizeof(std::int16_t)},
+      {__LINE__, ldesolve::valueio::kUShort, true, false, false, false, sizeof(std::uint16_t)},
+      {__LINE__, ldesolve::valueio::kInt, true, false, true, true, sizeof(std::int16_t)},
+      {__LINE__, ldesolve::valueio::kUInt, true, false, false, true, sizeof(std::uint16_t)},
+      {__LINE__, ldesolve::valueio::kLong, true, false, true, true, sizeof(std::int32_t)},
+      {__LINE__, ldesolve::valueio::kULong, true, false, false, true, sizeof(std::uint32_t)},
+      {__LINE__, ldesolve::valueio::kFloat, false, true, false, true, sizeof(float)},
+      {__LINE__, ldesolve::valueio::kDouble, false, true, false, true, sizeof(double)},
       {__LINE__, -1, false, false, false, false, 0},
       {__LINE__, -3, false, false, false, false, 0},
   };
