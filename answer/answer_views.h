@@ -84,7 +84,7 @@ class PairAnswer {
   const Int& a_over_g_;
 };
 
-inline PairAnswer<mpz_class> answer_of(const solver::TwoUnknowns& s) {
+inline PairAnswer<mpz_class> answer_of(const linear::TwoUnknowns& s) {
   return {s.a, s.b, s.c, s.solvable, s.g, s.x0, s.y0, s.b_over_g, s.a_over_g};
 }
 
@@ -93,7 +93,7 @@ inline PairAnswer<mpz_class> answer_of(const solver::TwoUnknowns& s) {
 class GeneralAnswer {
  public:
   GeneralAnswer(const std::vector<mpz_class>& coefficients, const mpz_class& c,
-                solver::LinearSolver& solver)
+                linear::LinearSolver& solver)
       : coefficients_(coefficients), c_(c), solver_(solver) {}
 
   std::size_t unknowns() const { return coefficients_.size(); }
@@ -124,7 +124,7 @@ class GeneralAnswer {
  private:
   const std::vector<mpz_class>& coefficients_;
   const mpz_class& c_;
-  solver::LinearSolver& solver_;
+  linear::LinearSolver& solver_;
 };
 
 // The view of the answer that the batch line and the JSON object are
@@ -132,7 +132,7 @@ class GeneralAnswer {
 class ReducedAnswer {
  public:
   ReducedAnswer(const std::vector<mpz_class>& coefficients, const mpz_class& c,
-                const solver::ReducedEquation& e)
+                const linear::ReducedEquation& e)
       : coefficients_(coefficients), c_(c), e_(e) {}
 
   std::size_t unknowns() const { return coefficients_.size(); }
@@ -171,7 +171,7 @@ class ReducedAnswer {
  private:
   const std::vector<mpz_class>& coefficients_;
   const mpz_class& c_;
-  const solver::ReducedEquation& e_;
+  const linear::ReducedEquation& e_;
 };
 
 }  // namespace ldesolve::answer

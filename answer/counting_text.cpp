@@ -18,18 +18,18 @@ std::string unknown(std::size_t index) {
 
 }  // namespace
 
-std::string infinitude_reason(const solver::Infinitude& why) {
-  if (why.reason == solver::Infinitude::kZeroCoefficient)
+std::string infinitude_reason(const linear::Infinitude& why) {
+  if (why.reason == linear::Infinitude::kZeroCoefficient)
     return "the coefficient of " + unknown(why.index) + " is 0";
   return "the coefficients of " + unknown(why.index) + " and " + unknown(why.other) +
          " have opposite signs";
 }
 
-std::string infinitely_many(const solver::Infinitude& why) {
+std::string infinitely_many(const linear::Infinitude& why) {
   return "infinitely many solutions: " + infinitude_reason(why);
 }
 
-void write_count_line(Output& out, const solver::SolutionCount& count) {
+void write_count_line(Output& out, const linear::SolutionCount& count) {
   if (count.infinite()) {
     out.append("infinite\n");
     return;
@@ -38,7 +38,7 @@ void write_count_line(Output& out, const solver::SolutionCount& count) {
   out.put('\n');
 }
 
-void json_count(Output& out, const solver::SolutionCount& count) {
+void json_count(Output& out, const linear::SolutionCount& count) {
   out.append(",\"count\":");
   if (!count.infinite()) {
     out.put('"');
@@ -65,9 +65,9 @@ void write_values(Output& out, const std::vector<mpz_class>& x) {
 }
 
 void json_listing(Output& out, const std::vector<mpz_class>& coefficients, const mpz_class& c,
-                  solver::Domain domain) {
+                  linear::Domain domain) {
   json_solutions_begin(out);
-  solver::SolutionEnumerator solutions(coefficients, c, domain);
+  linear::SolutionEnumerator solutions(coefficients, c, domain);
   for (bool first = true; out.error() == 0 && solutions.next(); first = false) {
     if (!first) out.put(',');
     json_integers(out, solutions.solution());
@@ -76,8 +76,8 @@ void json_listing(Output& out, const std::vector<mpz_class>& coefficients, const
 }
 
 void write_domain_summary(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, solver::Domain domain,
-                          const solver::SolutionCount& count) {
+                          const mpz_class& c, linear::Domain domain,
+                          const linear::SolutionCount& count) {
   if (count.infinite()) {
     out.append("Infinitely many solutions in the range: ");
     out.append(infinitude_reason(count.infinitude));
@@ -97,7 +97,7 @@ void write_domain_summary(Output& out, const std::vector<mpz_class>& coefficient
     out.append_integer(kShown);
     out.append(":\n");
   }
-  solver::SolutionEnumerator solutions(coefficients, c, domain);
+  linear::SolutionEnumerator solutions(coefficients, c, domain);
   mpz_class sum;
   for (int shown = 0; shown < kShown && out.error() == 0 && solutions.next(); ++shown) {
     const std::vector<mpz_class>& x = solutions.solution();

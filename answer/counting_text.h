@@ -17,16 +17,16 @@ namespace ldesolve::answer {
 
 // Why the solutions are infinitely many, as the library states it: "the
 // coefficient of x2 is 0".
-std::string infinitude_reason(const solver::Infinitude& why);
+std::string infinitude_reason(const linear::Infinitude& why);
 
 // "infinitely many solutions: " and the reason.
-std::string infinitely_many(const solver::Infinitude& why);
+std::string infinitely_many(const linear::Infinitude& why);
 
 // The count on a line of its own, or "infinite".
-void write_count_line(Output& out, const solver::SolutionCount& count);
+void write_count_line(Output& out, const linear::SolutionCount& count);
 
 // ,"count":"N", or "infinite" and "reason" when it is infinite.
-void json_count(Output& out, const solver::SolutionCount& count);
+void json_count(Output& out, const linear::SolutionCount& count);
 
 // ,"count":"..." of the integer solutions: "0", "1" or "infinite".
 void json_count_word(Output& out, std::string_view count);
@@ -37,13 +37,13 @@ void write_values(Output& out, const std::vector<mpz_class>& x);
 // "solutions" of every solution in the domain, as the enumerator yields
 // them: nothing is held but the current one, and a failed write ends it.
 void json_listing(Output& out, const std::vector<mpz_class>& coefficients, const mpz_class& c,
-                  solver::Domain domain);
+                  linear::Domain domain);
 
 // After the general solution: how many solutions the domain holds and the
 // first of them, each with its check, or why they are infinitely many.
 void write_domain_summary(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, solver::Domain domain,
-                          const solver::SolutionCount& count);
+                          const mpz_class& c, linear::Domain domain,
+                          const linear::SolutionCount& count);
 
 // The Frobenius number of the coefficients, alone on its line or as the
 // JSON object {"coefficients":[...],"frobenius":"..."}.

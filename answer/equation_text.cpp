@@ -34,7 +34,7 @@ void write_every_pair(Output& out, const PairNames& n) {
 }
 
 // The line that states all the solutions.
-void write_solution_line(Output& out, const solver::TwoUnknowns& s, const PairNames& n) {
+void write_solution_line(Output& out, const linear::TwoUnknowns& s, const PairNames& n) {
   if (s.a == 0 && s.b == 0) {
     write_every_pair(out, n);
     return;
@@ -42,7 +42,7 @@ void write_solution_line(Output& out, const solver::TwoUnknowns& s, const PairNa
   text::general_solution(out, s.x0, s.b_over_g, s.y0, s.a_over_g, n.x, n.y, n.k);
 }
 
-void write_pair_row(Output& out, const solver::TwoUnknowns& s, const mpz_class& x,
+void write_pair_row(Output& out, const linear::TwoUnknowns& s, const mpz_class& x,
                     const mpz_class& y) {
   const mpz_class sum = s.a * x + s.b * y;
   text::check_row(out, Pair{&s.a, &s.b}, Pair{&x, &y}, sum);
@@ -75,7 +75,7 @@ void write_unsolvable(Output& out, const std::vector<mpz_class>& coefficients, c
 
 }  // namespace
 
-void write_dialogue_result(Output& out, const solver::TwoUnknowns& s, const PairNames& names) {
+void write_dialogue_result(Output& out, const linear::TwoUnknowns& s, const PairNames& names) {
   if (!s.solvable) {
     text::unsolvable_report(out, Pair{&s.a, &s.b}, s.g, s.c);
     out.append(text::kNoSolution);
@@ -88,7 +88,7 @@ void write_dialogue_result(Output& out, const solver::TwoUnknowns& s, const Pair
   mpz_class y;
   mpz_class sum;
   for (int k = text::kFirstSample; k <= text::kLastSample; ++k) {
-    solver::solution_at(s, k, &x, &y);
+    linear::solution_at(s, k, &x, &y);
     sum = s.a * x + s.b * y;
     text::sample_row(out, k, s.a, x, s.b, y, sum, names.k);
   }
@@ -96,7 +96,7 @@ void write_dialogue_result(Output& out, const solver::TwoUnknowns& s, const Pair
 
 // The lines x_i = p_i + k_j*(v_j[i]) + ... go across the basis vectors, which
 // the solver works out as they are read: one vector at a time is held.
-void write_general_solution(Output& out, std::size_t n, solver::LinearSolver& solver) {
+void write_general_solution(Output& out, std::size_t n, linear::LinearSolver& solver) {
   const std::size_t m = solver.basis_size();
   const std::vector<mpz_class>& particular = solver.particular();
   for (std::size_t i = 0; i < n; ++i) {
@@ -126,7 +126,7 @@ void write_general_solution(Output& out, std::size_t n, solver::LinearSolver& so
 }
 
 void write_general_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, solver::LinearSolver& solver) {
+                          const mpz_class& c, linear::LinearSolver& solver) {
   if (!solver.solvable()) {
     write_unsolvable(out, coefficients, c, solver.gcd());
     return;
@@ -163,7 +163,7 @@ void write_general_result(Output& out, const std::vector<mpz_class>& coefficient
   }
 }
 
-void write_range_summary(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
+void write_range_summary(Output& out, const linear::TwoUnknowns& s, const linear::InRange& range,
                          const PairNames& names) {
   write_solution_line(out, s, names);
   out.put('\n');
@@ -223,7 +223,7 @@ void write_range_summary(Output& out, const solver::TwoUnknowns& s, const solver
   write_pair_row(out, s, range.last_x, range.last_y);
 }
 
-void write_count(Output& out, const solver::InRange& range) {
+void write_count(Output& out, const linear::InRange& range) {
   if (range.infinite) {
     out.append("infinite\n");
     return;
@@ -232,7 +232,7 @@ void write_count(Output& out, const solver::InRange& range) {
   out.put('\n');
 }
 
-void write_batch_range(Output& out, const solver::InRange& range) {
+void write_batch_range(Output& out, const linear::InRange& range) {
   if (range.infinite || range.empty) {
     write_count(out, range);
     return;
@@ -249,9 +249,9 @@ void write_batch_range(Output& out, const solver::InRange& range) {
   out.put('\n');
 }
 
-void write_range_list(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
-                      const solver::Interval& x_range, const solver::Interval& y_range) {
-  solver::SolutionWalk walk(s, range, x_range, y_range);
+void write_range_list(Output& out, const linear::TwoUnknowns& s, const linear::InRange& range,
+                      const linear::Interval& x_range, const linear::Interval& y_range) {
+  linear::SolutionWalk walk(s, range, x_range, y_range);
   mpz_class x;
   mpz_class y;
   while (walk.next(&x, &y) && out.error() == 0) {

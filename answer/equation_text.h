@@ -29,30 +29,30 @@ struct PairNames {
 // the sample rows, or the failure report and "NO SOLUTION WAS FOUND". For
 // a = b = c = 0, whose steps of 0 would describe one solution, a line that
 // says every pair is one.
-void write_dialogue_result(Output& out, const solver::TwoUnknowns& s, const PairNames& names = {});
+void write_dialogue_result(Output& out, const linear::TwoUnknowns& s, const PairNames& names = {});
 
 // The general solution of a solvable equation in n unknowns, one line per
 // unknown: x1 = p1 + k1*(v1) + ..., the last with "(k1, ... integer)".
-void write_general_solution(Output& out, std::size_t n, solver::LinearSolver& solver);
+void write_general_solution(Output& out, std::size_t n, linear::LinearSolver& solver);
 
 // The general solution of a1*x1 + ... + an*xn = c, one line per unknown,
 // with sample rows and their check values; or the failure report. The
 // basis is read from the solver one vector at a time.
 void write_general_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, solver::LinearSolver& solver);
+                          const mpz_class& c, linear::LinearSolver& solver);
 
 // The general solution line, how many solutions the range holds, their k,
 // and the first and the last.
-void write_range_summary(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
+void write_range_summary(Output& out, const linear::TwoUnknowns& s, const linear::InRange& range,
                          const PairNames& names = {});
 
 // The solutions in a finite range, one "x y" line each from the first to
 // the last; a failed write ends the listing.
-void write_range_list(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
-                      const solver::Interval& x, const solver::Interval& y);
+void write_range_list(Output& out, const linear::TwoUnknowns& s, const linear::InRange& range,
+                      const linear::Interval& x, const linear::Interval& y);
 
 // The number of solutions in the range, or "infinite".
-void write_count(Output& out, const solver::InRange& range);
+void write_count(Output& out, const linear::InRange& range);
 
 // One batch line of any answer (PairAnswer or GeneralAnswer): the
 // particular solution, then " |" and each basis vector; or "no solution".
@@ -79,7 +79,7 @@ void write_batch_line(Output& out, const Answer& answer) {
 
 // One batch line with a range: the count, then " | " and the first and the
 // last solution when the count is finite and not 0.
-void write_batch_range(Output& out, const solver::InRange& range);
+void write_batch_range(Output& out, const linear::InRange& range);
 
 }  // namespace ldesolve::answer
 

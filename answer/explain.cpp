@@ -129,7 +129,7 @@ class Lines {
 // division: r[i-1] = q[i]*r[i] + r[i+1] from r[0] = a, r[1] = b down to
 // r[n+1] = 0. Gives the last non-zero remainder r[n] (a when b = 0); false
 // when the sink failed on the way.
-bool remainder_sequence(const solver::TwoUnknowns& s, Lines& lines, QuotientStack* quotients,
+bool remainder_sequence(const linear::TwoUnknowns& s, Lines& lines, QuotientStack* quotients,
                         std::size_t* n, mpz_class* last) {
   mpz_class r0 = s.a;
   mpz_class r1 = s.b;
@@ -184,7 +184,7 @@ void back_substitute(const mpz_class& last, std::size_t n, Lines& lines, Quotien
 
 // s and t with a*s + b*t = g, the last non-zero remainder or, for the
 // dialogue's sign, its negative.
-void bezout(const solver::TwoUnknowns& s, const mpz_class& last, const mpz_class& g, std::size_t n,
+void bezout(const linear::TwoUnknowns& s, const mpz_class& last, const mpz_class& g, std::size_t n,
             Lines& lines, QuotientStack* quotients, mpz_class* u, mpz_class* v) {
   const bool negated = g != last;
   if (n == 0) {
@@ -209,7 +209,7 @@ void bezout(const solver::TwoUnknowns& s, const mpz_class& last, const mpz_class
 }
 
 // From a*s + b*t = g on: c/g, x0 and y0, the general solution and the check.
-void scale(const solver::TwoUnknowns& s, const mpz_class& g, const mpz_class& u, const mpz_class& v,
+void scale(const linear::TwoUnknowns& s, const mpz_class& g, const mpz_class& u, const mpz_class& v,
            Lines& lines) {
   mpz_class c_over_g;
   mpz_class rest;
@@ -236,7 +236,7 @@ void scale(const solver::TwoUnknowns& s, const mpz_class& g, const mpz_class& u,
 
 }  // namespace
 
-void explain(const solver::TwoUnknowns& s, StepSink& sink) {
+void explain(const linear::TwoUnknowns& s, StepSink& sink) {
   Lines lines(sink);
   if (s.a == 0 && s.b == 0) {
     lines.line("Both coefficients are 0, so a*x + b*y is 0 for every x and y.");
@@ -281,18 +281,18 @@ void explain_names(StepSink& sink, const PairNames& names) {
   sink.end_line();
 }
 
-void explain_congruence(const solver::WrittenSystem& system, const solver::WrittenAnswer& answer,
-                        solver::TwoUnknowns* pair, StepSink& sink) {
-  const solver::WrittenRelation& r = system.relations[0];
+void explain_congruence(const linear::WrittenSystem& system, const linear::WrittenAnswer& answer,
+                        linear::TwoUnknowns* pair, StepSink& sink) {
+  const linear::WrittenRelation& r = system.relations[0];
   const std::string& name = system.variables[0];
-  solver::solve_two(r.coefficients[0], r.modulus, r.c, pair);
-  solver::WrittenRelation equation;
+  linear::solve_two(r.coefficients[0], r.modulus, r.c, pair);
+  linear::WrittenRelation equation;
   equation.coefficients = {r.coefficients[0], r.modulus};
   equation.c = r.c;
   sink.begin_line();
-  sink.text(solver::render_relation(r, system.variables));
+  sink.text(linear::render_relation(r, system.variables));
   sink.text(" holds exactly when ");
-  sink.text(solver::render_relation(equation, {"x", "y"}));
+  sink.text(linear::render_relation(equation, {"x", "y"}));
   sink.text(" for some integer y");
   if (name != "x") {
     sink.text(", x standing for ");

@@ -76,7 +76,7 @@ class JsonSteps final : public StepSink {
 // gcd is the dialogue's signed g (s.g); its x0, y0 and general solution are
 // the dialogue's, derived from g and the truncating remainder sequence of
 // (a, b).
-void explain(const solver::TwoUnknowns& s, StepSink& sink);
+void explain(const linear::TwoUnknowns& s, StepSink& sink);
 
 // Before the steps of a written equation, whose unknowns bear other names:
 // the line that says which the steps call x and y (none for x and y).
@@ -85,8 +85,8 @@ void explain_names(StepSink& sink, const PairNames& names);
 // a*x ≡ c (mod m), the one congruence of `system`, is a*x + m*y = c for
 // some integer y: the extended Euclidean algorithm on a and m, solved into
 // *pair, then the class of x from `answer`.
-void explain_congruence(const solver::WrittenSystem& system, const solver::WrittenAnswer& answer,
-                        solver::TwoUnknowns* pair, StepSink& sink);
+void explain_congruence(const linear::WrittenSystem& system, const linear::WrittenAnswer& answer,
+                        linear::TwoUnknowns* pair, StepSink& sink);
 
 }  // namespace ldesolve::answer
 

@@ -63,7 +63,7 @@ void json_string(Output& out, std::string_view text) {
   out.put('"');
 }
 
-void json_range(Output& out, const solver::InRange& range) {
+void json_range(Output& out, const linear::InRange& range) {
   out.append(",\"count\":");
   if (range.infinite) {
     out.append("\"infinite\"");
@@ -113,11 +113,11 @@ void json_line_error(Output& out, std::string_view file, std::uint64_t line,
   out.append("}\n");
 }
 
-void json_range_list(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
-                     const solver::Interval& x_range, const solver::Interval& y_range) {
+void json_range_list(Output& out, const linear::TwoUnknowns& s, const linear::InRange& range,
+                     const linear::Interval& x_range, const linear::Interval& y_range) {
   json_solutions_begin(out);
   if (!range.empty) {
-    solver::SolutionWalk walk(s, range, x_range, y_range);
+    linear::SolutionWalk walk(s, range, x_range, y_range);
     mpz_class x;
     mpz_class y;
     bool first = true;

@@ -62,11 +62,11 @@ void json_open(Output& out, const Answer& answer) {
 }
 
 // "count", and "first" and "last" when the count is finite and not 0.
-void json_range(Output& out, const solver::InRange& range);
+void json_range(Output& out, const linear::InRange& range);
 
 // "solutions" of a range of two unknowns, from the first to the last.
-void json_range_list(Output& out, const solver::TwoUnknowns& s, const solver::InRange& range,
-                     const solver::Interval& x, const solver::Interval& y);
+void json_range_list(Output& out, const linear::TwoUnknowns& s, const linear::InRange& range,
+                     const linear::Interval& x, const linear::Interval& y);
 
 // "solutions": json_solutions_begin(), a json_solution() per pair, then
 // json_solutions_end().

@@ -102,7 +102,7 @@ void write_written_value(Output& out, std::string_view parameter, const mpz_clas
 // "(3)*(5) + (-2)*(1) = 13" and, for a congruence, " ≡ 6 (mod 7)": the
 // check of one relation, its unknowns with a coefficient of 0 left out
 // ("0 = 0" when none is left).
-void write_relation_check(Output& out, const solver::WrittenRelation& r,
+void write_relation_check(Output& out, const linear::WrittenRelation& r,
                           const std::vector<mpz_class>& x, mpz_class* sum) {
   *sum = 0;
   bool any = false;
@@ -131,7 +131,7 @@ void write_relation_check(Output& out, const solver::WrittenRelation& r,
 }
 
 template <typename Basis>
-void write_any_lattice(Output& out, const solver::WrittenSystem& system,
+void write_any_lattice(Output& out, const linear::WrittenSystem& system,
                        const std::vector<mpz_class>& particular, const Basis& basis) {
   const std::vector<std::string>& names = system.variables;
   const std::string parameter = parameter_name(names);
@@ -150,7 +150,7 @@ void write_any_lattice(Output& out, const solver::WrittenSystem& system,
   mpz_class sum;
   write_samples(out, parameter, particular, basis, [&](const std::vector<mpz_class>& x) {
     bool first = true;
-    for (const solver::WrittenRelation& r : system.relations) {
+    for (const linear::WrittenRelation& r : system.relations) {
       if (!first) out.append("; ");
       first = false;
       write_relation_check(out, r, x, &sum);
@@ -162,7 +162,7 @@ void write_any_lattice(Output& out, const solver::WrittenSystem& system,
 }  // namespace
 
 void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, const solver::ReducedEquation& e) {
+                          const mpz_class& c, const linear::ReducedEquation& e) {
   if (!e.solvable) {
     text::unsolvable_report(out, coefficients, e.gcd, c);
     out.append(text::kNoSolution);
@@ -189,17 +189,17 @@ void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficient
   });
 }
 
-void write_lattice(Output& out, const solver::WrittenSystem& system,
+void write_lattice(Output& out, const linear::WrittenSystem& system,
                    const std::vector<mpz_class>& particular, const HeldBasis& basis) {
   write_any_lattice(out, system, particular, basis);
 }
 
-void write_lattice(Output& out, const solver::WrittenSystem& system,
+void write_lattice(Output& out, const linear::WrittenSystem& system,
                    const std::vector<mpz_class>& particular, const SolverBasis& basis) {
   write_any_lattice(out, system, particular, basis);
 }
 
-void write_residues(Output& out, const solver::WrittenSystem& system,
+void write_residues(Output& out, const linear::WrittenSystem& system,
                     const std::vector<mpz_class>& residues, const std::vector<mpz_class>& moduli) {
   for (std::size_t i = 0; i < system.variables.size(); ++i) {
     out.append(system.variables[i]);

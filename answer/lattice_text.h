@@ -22,7 +22,7 @@ namespace ldesolve::answer {
 // (hold_in_gmp()): one line per unknown and the sample rows, or the
 // failure report of the coefficient form.
 void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, const solver::ReducedEquation& e);
+                          const mpz_class& c, const linear::ReducedEquation& e);
 
 // The basis of a lattice held whole.
 struct HeldBasis {
@@ -33,7 +33,7 @@ struct HeldBasis {
 
 // The general solver's basis, each vector worked out as it is read.
 struct SolverBasis {
-  solver::LinearSolver& solver;
+  linear::LinearSolver& solver;
   std::size_t size() const { return solver.basis_size(); }
   const mpz_class& entry(std::size_t j, std::size_t i) const { return solver.basis_entry(j, i); }
 };
@@ -44,14 +44,14 @@ struct SolverBasis {
 // "x = 3, y = -2" on one line when the solution is unique. Then the sample
 // rows: the particular solution and one step of -1 and +1 along each
 // basis vector, each checking every relation.
-void write_lattice(Output& out, const solver::WrittenSystem& system,
+void write_lattice(Output& out, const linear::WrittenSystem& system,
                    const std::vector<mpz_class>& particular, const HeldBasis& basis);
-void write_lattice(Output& out, const solver::WrittenSystem& system,
+void write_lattice(Output& out, const linear::WrittenSystem& system,
                    const std::vector<mpz_class>& particular, const SolverBasis& basis);
 
 // One line per unknown of a solution set that is a box of residues:
 // "x ≡ 2 (mod 3)" where moduli[i] > 0, "x = 5" where it is 0.
-void write_residues(Output& out, const solver::WrittenSystem& system,
+void write_residues(Output& out, const linear::WrittenSystem& system,
                     const std::vector<mpz_class>& residues, const std::vector<mpz_class>& moduli);
 
 // The name of the lattice's parameters, k1, k2, ... unless an unknown is

@@ -8,7 +8,7 @@
 namespace ldesolve::answer {
 namespace {
 
-using solver::WrittenSystem;
+using linear::WrittenSystem;
 
 void json_integer(Output& out, const mpz_class& value) {
   out.put('"');
@@ -20,8 +20,8 @@ void json_integer(Output& out, const mpz_class& value) {
 // object.
 class WrittenView {
  public:
-  WrittenView(const WrittenSystem& system, const solver::WrittenAnswer& answer,
-              solver::LinearSolver& solver)
+  WrittenView(const WrittenSystem& system, const linear::WrittenAnswer& answer,
+              linear::LinearSolver& solver)
       : system_(system), answer_(answer), solver_(solver) {}
 
   std::size_t unknowns() const { return system_.variables.size(); }
@@ -43,13 +43,13 @@ class WrittenView {
 
  private:
   const WrittenSystem& system_;
-  const solver::WrittenAnswer& answer_;
-  solver::LinearSolver& solver_;
+  const linear::WrittenAnswer& answer_;
+  linear::LinearSolver& solver_;
 };
 
 }  // namespace
 
-void json_written_open(Output& out, const solver::WrittenSystem& system) {
+void json_written_open(Output& out, const linear::WrittenSystem& system) {
   out.append("{\"variables\":[");
   for (std::size_t i = 0; i < system.variables.size(); ++i) {
     if (i > 0) out.put(',');
@@ -57,7 +57,7 @@ void json_written_open(Output& out, const solver::WrittenSystem& system) {
   }
   out.append("],\"equations\":[");
   for (std::size_t k = 0; k < system.relations.size(); ++k) {
-    const solver::WrittenRelation& r = system.relations[k];
+    const linear::WrittenRelation& r = system.relations[k];
     out.append(k == 0 ? "{\"coefficients\":" : ",{\"coefficients\":");
     json_integers(out, r.coefficients);
     out.append(",\"c\":");
@@ -87,13 +87,13 @@ void json_written_verdict(Output& out, bool solvable, const mpz_class* gcd, std:
   out.append_integer(rank);
 }
 
-void json_written_pair(Output& out, const solver::WrittenSystem& system,
-                       const solver::TwoUnknowns& s) {
+void json_written_pair(Output& out, const linear::WrittenSystem& system,
+                       const linear::TwoUnknowns& s) {
   json_written_open(out, system);
   const mpz_class gcd = abs(s.g);
   json_written_verdict(out, s.solvable, &gcd, s.a != 0 || s.b != 0 ? 1 : 0);
   json_lattice(out, answer_of(s));
-  if (!s.solvable) json_certificate(out, {solver::equation_certificate(gcd, s.c)});
+  if (!s.solvable) json_certificate(out, {linear::equation_certificate(gcd, s.c)});
 }
 
 void json_certificate(Output& out, const std::vector<mpq_class>& certificate) {
@@ -114,7 +114,7 @@ void json_residue(Output& out, const mpz_class& residue, const mpz_class& modulu
 }
 
 void json_written_answer(Output& out, const WrittenSystem& system,
-                         const solver::WrittenAnswer& answer, solver::LinearSolver& solver) {
+                         const linear::WrittenAnswer& answer, linear::LinearSolver& solver) {
   json_written_open(out, system);
   const bool one_equation = system.relations.size() == 1 && system.relations[0].modulus == 0;
   json_written_verdict(out, answer.solvable, one_equation ? &answer.gcd : nullptr, answer.rank);

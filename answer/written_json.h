@@ -23,7 +23,7 @@ namespace ldesolve::answer {
 
 // {"variables":[...],"equations":[...] and, for one equation,
 // ,"coefficients":[...],"c":"...".
-void json_written_open(Output& out, const solver::WrittenSystem& system);
+void json_written_open(Output& out, const linear::WrittenSystem& system);
 
 // ,"solvable":..., then ,"gcd":"..." when gcd is not null, then ,"rank":N.
 void json_written_verdict(Output& out, bool solvable, const mpz_class* gcd, std::size_t rank);
@@ -31,14 +31,14 @@ void json_written_verdict(Output& out, bool solvable, const mpz_class* gcd, std:
 // The object of a written equation in two unknowns up to its basis and,
 // when there is no solution, its certificate; json_close() or more keys
 // follow.
-void json_written_pair(Output& out, const solver::WrittenSystem& system,
-                       const solver::TwoUnknowns& s);
+void json_written_pair(Output& out, const linear::WrittenSystem& system,
+                       const linear::TwoUnknowns& s);
 
 // The object of written relations answered by solve_written(), up to its
 // last key, which json_close() or more keys follow; a streamed basis is
 // read from `solver`.
-void json_written_answer(Output& out, const solver::WrittenSystem& system,
-                         const solver::WrittenAnswer& answer, solver::LinearSolver& solver);
+void json_written_answer(Output& out, const linear::WrittenSystem& system,
+                         const linear::WrittenAnswer& answer, linear::LinearSolver& solver);
 
 // ,"certificate":["1/2",...]
 void json_certificate(Output& out, const std::vector<mpq_class>& certificate);

@@ -11,8 +11,8 @@
 namespace ldesolve::answer {
 namespace {
 
-using solver::WrittenRelation;
-using solver::WrittenSystem;
+using linear::WrittenRelation;
+using linear::WrittenSystem;
 
 constexpr std::string_view kCongruent = "\xE2\x89\xA1";
 
@@ -27,7 +27,7 @@ void write_number(Output& out, std::size_t k) {
 void write_numbered(Output& out, const WrittenSystem& system, std::size_t k) {
   write_number(out, k);
   out.put(' ');
-  out.append(solver::render_relation(system.relations[k], system.variables));
+  out.append(linear::render_relation(system.relations[k], system.variables));
   out.put('\n');
 }
 
@@ -74,14 +74,14 @@ void write_reduced_congruence(Output& out, const WrittenSystem& system, std::siz
   const WrittenRelation& r = system.relations[k];
   write_number(out, k);
   out.put(' ');
-  const std::string written = solver::render_relation(r, system.variables);
+  const std::string written = linear::render_relation(r, system.variables);
   out.append(written);
   WrittenRelation reduced;
   reduced.coefficients.assign(r.coefficients.size(), 0);
   reduced.coefficients[unknown] = 1;
   reduced.c = residue;
   reduced.modulus = modulus;
-  if (solver::render_relation(reduced, system.variables) == written) return;
+  if (linear::render_relation(reduced, system.variables) == written) return;
   out.append(", that is ");
   write_class(out, system.variables[unknown], residue, modulus);
   if (comma) out.put(',');
@@ -112,12 +112,12 @@ void write_multipliers(Output& out, const std::vector<mpq_class>& certificate) {
   }
 }
 
-void write_failure(Output& out, const WrittenSystem& system, const solver::WrittenAnswer& answer) {
-  const solver::WrittenFailure& f = answer.failure;
+void write_failure(Output& out, const WrittenSystem& system, const linear::WrittenAnswer& answer) {
+  const linear::WrittenFailure& f = answer.failure;
   const bool alone = system.relations.size() == 1;
   switch (f.kind) {
-    case solver::WrittenFailure::Kind::kNone: return;
-    case solver::WrittenFailure::Kind::kNotDivisible: {
+    case linear::WrittenFailure::Kind::kNone: return;
+    case linear::WrittenFailure::Kind::kNotDivisible: {
       const WrittenRelation& r = system.relations[f.index];
       if (alone && r.modulus == 0) {
         // One equation: the coefficient form's report.
@@ -129,14 +129,14 @@ void write_failure(Output& out, const WrittenSystem& system, const solver::Writt
       if (!alone) {
         write_number(out, f.index);
         out.put(' ');
-        out.append(solver::render_relation(r, system.variables));
+        out.append(linear::render_relation(r, system.variables));
         out.append(" has none: ");
       }
       write_gcd_verdict(out, r, f.gcd);
       out.put('\n');
       return;
     }
-    case solver::WrittenFailure::Kind::kResiduesDiffer:
+    case linear::WrittenFailure::Kind::kResiduesDiffer:
       out.append("no solution: ");
       write_reduced_congruence(out, system, f.index, f.unknown, f.residue, f.modulus, true);
       out.append(" and ");
@@ -156,24 +156,24 @@ void write_failure(Output& out, const WrittenSystem& system, const solver::Writt
       out.append_integer(f.gcd);
       out.put('\n');
       return;
-    case solver::WrittenFailure::Kind::kCombination:
-    case solver::WrittenFailure::Kind::kContradiction:
+    case linear::WrittenFailure::Kind::kCombination:
+    case linear::WrittenFailure::Kind::kContradiction:
       for (std::size_t k = 0; k < answer.certificate.size(); ++k)
         if (answer.certificate[k] != 0) write_numbered(out, system, k);
-      out.append(f.kind == solver::WrittenFailure::Kind::kCombination
+      out.append(f.kind == linear::WrittenFailure::Kind::kCombination
                      ? "no integer solution: "
                      : "no solution: the equations contradict each other: ");
       write_multipliers(out, answer.certificate);
       out.append(" gives ");
       out.append(
-          solver::render_combination(f.coefficients, f.c, system.variables, f.combined_modulus));
+          linear::render_combination(f.coefficients, f.c, system.variables, f.combined_modulus));
       out.put('\n');
       return;
   }
 }
 
 template <typename Basis>
-void write_batch_vectors(Output& out, const solver::WrittenAnswer& answer, const Basis& basis) {
+void write_batch_vectors(Output& out, const linear::WrittenAnswer& answer, const Basis& basis) {
   const std::size_t n = answer.particular.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (i > 0) out.put(' ');
@@ -192,7 +192,7 @@ void write_batch_vectors(Output& out, const solver::WrittenAnswer& answer, const
 }  // namespace
 
 void write_written_answer(Output& out, const WrittenSystem& system,
-                          const solver::WrittenAnswer& answer, solver::LinearSolver& solver) {
+                          const linear::WrittenAnswer& answer, linear::LinearSolver& solver) {
   if (!answer.solvable) {
     write_failure(out, system, answer);
     return;
@@ -206,8 +206,8 @@ void write_written_answer(Output& out, const WrittenSystem& system,
   }
 }
 
-void write_written_batch_line(Output& out, const solver::WrittenAnswer& answer,
-                              solver::LinearSolver& solver) {
+void write_written_batch_line(Output& out, const linear::WrittenAnswer& answer,
+                              linear::LinearSolver& solver) {
   if (!answer.solvable) {
     out.append("no solution\n");
   } else if (answer.streamed) {
@@ -217,7 +217,7 @@ void write_written_batch_line(Output& out, const solver::WrittenAnswer& answer,
   }
 }
 
-void write_small_batch_line(Output& out, const solver::SmallSolution& s, std::size_t unknowns) {
+void write_small_batch_line(Output& out, const linear::SmallSolution& s, std::size_t unknowns) {
   for (std::size_t i = 0; i < unknowns; ++i) {
     if (i > 0) out.put(' ');
     out.append_integer(s.particular[i]);

@@ -16,17 +16,17 @@
 namespace ldesolve::answer {
 
 // Writes the answer; a streamed basis is read from `solver`.
-void write_written_answer(Output& out, const solver::WrittenSystem& system,
-                          const solver::WrittenAnswer& answer, solver::LinearSolver& solver);
+void write_written_answer(Output& out, const linear::WrittenSystem& system,
+                          const linear::WrittenAnswer& answer, linear::LinearSolver& solver);
 
 // The one batch line: the particular solution, then " |" and each basis
 // vector; or "no solution".
-void write_written_batch_line(Output& out, const solver::WrittenAnswer& answer,
-                              solver::LinearSolver& solver);
+void write_written_batch_line(Output& out, const linear::WrittenAnswer& answer,
+                              linear::LinearSolver& solver);
 
 // The same line of a small system's answer in machine words, over its
 // first `unknowns` unknowns, as the batch's quick route finds it.
-void write_small_batch_line(Output& out, const solver::SmallSolution& s, std::size_t unknowns);
+void write_small_batch_line(Output& out, const linear::SmallSolution& s, std::size_t unknowns);
 
 }  // namespace ldesolve::answer
 

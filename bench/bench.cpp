@@ -45,7 +45,7 @@ std::vector<Equation> random_equations(int bits, std::uint32_t seed) {
     };
     const std::int32_t a = pick();
     const std::int32_t b = pick();
-    const std::int32_t g = solver::gcd(a, b);
+    const std::int32_t g = ldesolve::solver::gcd(a, b);
     set.push_back({a, b, static_cast<std::int32_t>(std::int64_t{any(random)} / g * g)});
   }
   return set;
@@ -95,9 +95,9 @@ void check_against_reference(const std::vector<Equation>& set, const char* name)
     std::int64_t y0 = 0;
     std::int64_t xr = 0;
     std::int64_t yr = 0;
-    const bool solved = solver::dsolve(e.a, e.b, e.c, &x0, &y0) == 1;
+    const bool solved = ldesolve::solver::dsolve(e.a, e.b, e.c, &x0, &y0) == 1;
     const bool reference = extended_euclid(e.a, e.b, e.c, &xr, &yr);
-    const std::int32_t g = solver::gcd(e.a, e.b);
+    const std::int32_t g = ldesolve::solver::gcd(e.a, e.b);
     const std::int64_t b_over_g = std::int64_t{e.b} / g;
     const std::int64_t a_over_g = std::int64_t{e.a} / g;
     const bool same_family = solved && reference && (x0 - xr) % b_over_g == 0 &&
@@ -128,7 +128,7 @@ const std::map<std::string, std::vector<Equation>>& equation_sets() {
 }
 
 bool solve_with_dsolve(const Equation& e, std::int64_t* x, std::int64_t* y) {
-  return solver::dsolve(e.a, e.b, e.c, x, y) == 1;
+  return ldesolve::solver::dsolve(e.a, e.b, e.c, x, y) == 1;
 }
 
 bool solve_with_reference(const Equation& e, std::int64_t* x, std::int64_t* y) {

@@ -26,7 +26,7 @@ constexpr std::size_t kCount = 100000;
 constexpr std::size_t kFoldCount = kCount / 10;
 
 struct Set {
-  std::vector<solver::LinearCongruence> singles;  // a*x ≡ c (mod m)
+  std::vector<ldesolve::linear::LinearCongruence> singles;  // a*x ≡ c (mod m)
   // x ≡ residues[i] (mod moduli[i]); pairs are [2k, 2k + 1]
   std::vector<mpz_class> residues;
   std::vector<mpz_class> moduli;
@@ -61,12 +61,13 @@ void fail(const char* what, std::size_t i) {
 
 void check(const Set& set, const char* name) {
   for (std::size_t i = 0; i < set.singles.size(); ++i) {
-    const solver::LinearCongruence& e = set.singles[i];
-    const solver::Congruence s = solver::solve_congruence(e.a, e.c, e.m);
+    const ldesolve::linear::LinearCongruence& e = set.singles[i];
+    const ldesolve::linear::Congruence s = ldesolve::linear::solve_congruence(e.a, e.c, e.m);
     const mpz_class difference = e.a * s.residue - e.c;
     if (s.solvable && mpz_divisible_p(difference.get_mpz_t(), e.m.get_mpz_t()) == 0) fail(name, i);
   }
-  const solver::Congruence all = solver::solve_congruences(set.residues, set.moduli);
+  const ldesolve::linear::Congruence all =
+      ldesolve::linear::solve_congruences(set.residues, set.moduli);
   if (!all.solvable || all.residue != set.hidden || all.modulus % set.moduli[0] != 0) fail(name, 0);
 }
 
@@ -90,8 +91,8 @@ void count_items(benchmark::State& state, std::size_t per_iteration) {
 void BM_solve_congruence(benchmark::State& state, const std::string& name) {
   const Set& set = sets().at(name);
   for (auto _ : state) {
-    for (const solver::LinearCongruence& e : set.singles)
-      benchmark::DoNotOptimize(solver::solve_congruence(e.a, e.c, e.m));
+    for (const ldesolve::linear::LinearCongruence& e : set.singles)
+      benchmark::DoNotOptimize(ldesolve::linear::solve_congruence(e.a, e.c, e.m));
   }
   count_items(state, set.singles.size());
 }
@@ -101,7 +102,7 @@ void BM_mpz_invert(benchmark::State& state, const std::string& name) {
   const Set& set = sets().at(name);
   mpz_class inverse;
   for (auto _ : state) {
-    for (const solver::LinearCongruence& e : set.singles) {
+    for (const ldesolve::linear::LinearCongruence& e : set.singles) {
       benchmark::DoNotOptimize(mpz_invert(inverse.get_mpz_t(), e.a.get_mpz_t(), e.m.get_mpz_t()));
     }
   }
@@ -120,7 +121,7 @@ void BM_solve_pairs(benchmark::State& state, const std::string& name) {
   const auto all = pairs(sets().at(name));
   for (auto _ : state) {
     for (const auto& [r, m] : all)
-      benchmark::DoNotOptimize(solver::solve_congruences(r, m));
+      benchmark::DoNotOptimize(ldesolve::linear::solve_congruences(r, m));
   }
   count_items(state, all.size());
 }
@@ -159,7 +160,7 @@ void BM_solve_system(benchmark::State& state, const std::string& name, std::size
   const std::vector<mpz_class> r(set.residues.begin(), set.residues.begin() + end);
   const std::vector<mpz_class> m(set.moduli.begin(), set.moduli.begin() + end);
   for (auto _ : state)
-    benchmark::DoNotOptimize(solver::solve_congruences(r, m));
+    benchmark::DoNotOptimize(ldesolve::linear::solve_congruences(r, m));
   count_items(state, count);
 }
 

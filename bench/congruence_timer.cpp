@@ -74,13 +74,14 @@ int run(const std::string& mode, const char* path) {
   const auto start = std::chrono::steady_clock::now();
   if (mode == "inverse") {
     for (const auto& n : lines) {
-      const solver::Congruence s = solver::solve_congruence(n[0], n[1], n[2]);
+      const ldesolve::linear::Congruence s = ldesolve::linear::solve_congruence(n[0], n[1], n[2]);
       answers += s.solvable ? 1 : 0;
       sum += s.residue;
     }
   } else {
     for (std::size_t i = 0; i < residues.size(); ++i) {
-      const solver::Congruence s = solver::solve_congruences(residues[i], moduli[i]);
+      const ldesolve::linear::Congruence s =
+          ldesolve::linear::solve_congruences(residues[i], moduli[i]);
       answers += s.solvable ? 1 : 0;
       sum += s.residue;
       if (mode == "system") sum += s.modulus;

@@ -79,10 +79,11 @@ std::vector<mpz_class> parse(const char* list) {
 void check(const Case& k) {
   const std::vector<mpz_class> a = parse(k.coefficients);
   const mpz_class c(k.c);
-  const mpz_class count = solver::count_nonnegative(a, c);
+  const mpz_class count = ldesolve::linear::count_nonnegative(a, c);
   if (k.count[0] != '\0' && count != mpz_class(k.count)) fail(k.name, "wrong count");
   const std::vector<mpz_class> fewer(a.begin(), a.end() - 1);
-  if (count - solver::count_nonnegative(a, c - a.back()) != solver::count_nonnegative(fewer, c)) {
+  if (count - ldesolve::linear::count_nonnegative(a, c - a.back()) !=
+      ldesolve::linear::count_nonnegative(fewer, c)) {
     fail(k.name, "f(c) - f(c - a_n) is not the count without a_n");
   }
 }
@@ -90,10 +91,10 @@ void check(const Case& k) {
 // The answer is no combination and the next number is one.
 void check(const FrobeniusCase& k) {
   const std::vector<mpz_class> a = parse(k.coefficients);
-  const mpz_class f = solver::frobenius_number(a);
+  const mpz_class f = ldesolve::linear::frobenius_number(a);
   if (std::strcmp(k.name, "6_9_20") == 0 && f != 43) fail(k.name, "not 43");
-  if (a.front() < 100000 &&
-      (solver::count_nonnegative(a, f) != 0 || solver::count_nonnegative(a, f + 1) == 0)) {
+  if (a.front() < 100000 && (ldesolve::linear::count_nonnegative(a, f) != 0 ||
+                             ldesolve::linear::count_nonnegative(a, f + 1) == 0)) {
     fail(k.name, "wrong Frobenius number");
   }
 }
@@ -102,13 +103,13 @@ void BM_count(benchmark::State& state, const Case& k) {
   const std::vector<mpz_class> a = parse(k.coefficients);
   const mpz_class c(k.c);
   for (auto _ : state)
-    benchmark::DoNotOptimize(solver::count_nonnegative(a, c));
+    benchmark::DoNotOptimize(ldesolve::linear::count_nonnegative(a, c));
 }
 
 void BM_frobenius(benchmark::State& state, const FrobeniusCase& k) {
   const std::vector<mpz_class> a = parse(k.coefficients);
   for (auto _ : state)
-    benchmark::DoNotOptimize(solver::frobenius_number(a));
+    benchmark::DoNotOptimize(ldesolve::linear::frobenius_number(a));
 }
 
 // Every one of the 801,451 ways to pay 1000 with US coins.
@@ -116,7 +117,7 @@ void BM_enumerate(benchmark::State& state) {
   const std::vector<mpz_class> a = parse("1,5,10,25,50");
   std::int64_t listed = 0;
   for (auto _ : state) {
-    solver::SolutionEnumerator e(a, 1000);
+    ldesolve::linear::SolutionEnumerator e(a, 1000);
     while (e.next()) {
       benchmark::DoNotOptimize(e.solution().data());
       ++listed;
@@ -131,7 +132,7 @@ int count_one(const char* equation) {
   if (colon == nullptr) fail(equation, "expected A1,A2,...:C");
   const std::string coefficients(equation, colon);
   const mpz_class count =
-      solver::count_nonnegative(parse(coefficients.c_str()), mpz_class(colon + 1));
+      ldesolve::linear::count_nonnegative(parse(coefficients.c_str()), mpz_class(colon + 1));
   std::printf("%s\n", count.get_str().c_str());
   return 0;
 }
@@ -141,7 +142,8 @@ int run(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--cases") == 0) {
     for (const Case& k : kCases) {
       check(k);
-      const mpz_class count = solver::count_nonnegative(parse(k.coefficients), mpz_class(k.c));
+      const mpz_class count =
+          ldesolve::linear::count_nonnegative(parse(k.coefficients), mpz_class(k.c));
       std::printf("%s\t%s\t%s\t%s\n", k.name, k.coefficients, k.c, count.get_str().c_str());
     }
     return 0;

@@ -1,4 +1,4 @@
-// solve_linear() beside solver::solve() on 32-bit equations in two unknowns,
+// solve_linear() beside ldesolve::solver::solve() on 32-bit equations in two unknowns,
 // and beside a bare mpz_gcdext() on 256- and 1024-bit ones, in one binary
 // and one run, so that the ratios are comparable even on a noisy machine.
 // Every equation's answer is checked before anything is timed.
@@ -64,7 +64,8 @@ EquationSet random_equations(unsigned long bits, unsigned long seed) {
 
 void check(const EquationSet& set, const char* name) {
   for (const Equation& e : set) {
-    const solver::LinearSolution s = solver::solve_linear(e.coefficients, e.rhs);
+    const ldesolve::linear::LinearSolution s =
+        ldesolve::linear::solve_linear(e.coefficients, e.rhs);
     const auto& x = s.particular;
     const auto& v = s.basis.empty() ? x : s.basis[0];
     const bool exact = s.solvable && x.size() == 2 && v.size() == 2 &&
@@ -98,7 +99,7 @@ void BM_solve(benchmark::State& state, const std::string& set_name) {
   const EquationSet& set = equation_sets().at(set_name);
   for (auto _ : state) {
     for (const Equation& e : set)
-      benchmark::DoNotOptimize(solver::solve(e.a, e.b, e.c));
+      benchmark::DoNotOptimize(ldesolve::solver::solve(e.a, e.b, e.c));
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * set.size()));
 }
@@ -107,7 +108,7 @@ void BM_solve_linear(benchmark::State& state, const std::string& set_name) {
   const EquationSet& set = equation_sets().at(set_name);
   for (auto _ : state) {
     for (const Equation& e : set) {
-      solver::LinearSolution s = solver::solve_linear(e.coefficients, e.rhs);
+      ldesolve::linear::LinearSolution s = ldesolve::linear::solve_linear(e.coefficients, e.rhs);
       benchmark::DoNotOptimize(s);
     }
   }
@@ -117,10 +118,10 @@ void BM_solve_linear(benchmark::State& state, const std::string& set_name) {
 // The same into one LinearSolution, whose storage is reused.
 void BM_solve_linear_into(benchmark::State& state, const std::string& set_name) {
   const EquationSet& set = equation_sets().at(set_name);
-  solver::LinearSolution s;
+  ldesolve::linear::LinearSolution s;
   for (auto _ : state) {
     for (const Equation& e : set) {
-      solver::solve_linear(e.coefficients, e.rhs, &s);
+      ldesolve::linear::solve_linear(e.coefficients, e.rhs, &s);
       benchmark::DoNotOptimize(s);
     }
   }

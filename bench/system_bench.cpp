@@ -84,7 +84,8 @@ std::size_t widest(const Matrix& vectors) {
 }
 
 // A x0 = b and A v = 0 for every basis vector, with n - rank of them.
-void check(const System& s, const solver::SystemSolution& answer, const std::string& name) {
+void check(const System& s, const ldesolve::linear::SystemSolution& answer,
+           const std::string& name) {
   bool exact = answer.solvable && answer.basis.size() == s.rows[0].size() - answer.rank;
   for (std::size_t i = 0; i < s.rows.size() && exact; ++i) {
     mpz_class sum = 0;
@@ -162,9 +163,9 @@ bool write_systems(const std::string& folder) {
 
 void BM_solve_system(benchmark::State& state, const std::string& name) {
   const System& s = systems().at(name);
-  solver::SystemSolution answer;
+  ldesolve::linear::SystemSolution answer;
   for (auto _ : state) {
-    answer = solver::solve_system(s.rows, s.rhs);
+    answer = ldesolve::linear::solve_system(s.rows, s.rhs);
     benchmark::DoNotOptimize(answer);
   }
   state.counters["basis_bits"] = static_cast<double>(widest(answer.basis));
@@ -187,7 +188,7 @@ constexpr SmallShape kSmallShapes[] = {{"2x3_1digit", 2, 3, 9}, {"3x5_2digit", 3
 
 struct SmallSet {
   std::vector<System> systems;
-  std::vector<solver::SmallSystem> words;
+  std::vector<ldesolve::linear::SmallSystem> words;
 };
 
 SmallSet small_set(const SmallShape& shape) {
@@ -200,7 +201,7 @@ SmallSet small_set(const SmallShape& shape) {
   SmallSet set;
   for (std::size_t k = 0; k < kSmallCount; ++k) {
     System s;
-    solver::SmallSystem w;
+    ldesolve::linear::SmallSystem w;
     w.equations = shape.m;
     w.unknowns = shape.n;
     std::vector<std::int64_t> x(shape.n);
@@ -239,7 +240,7 @@ void BM_small_solve_system(benchmark::State& state, const std::string& name) {
   std::size_t k = 0;
   for (auto _ : state) {
     const System& s = set.systems[k++ % kSmallCount];
-    benchmark::DoNotOptimize(solver::solve_system(s.rows, s.rhs));
+    benchmark::DoNotOptimize(ldesolve::linear::solve_system(s.rows, s.rhs));
   }
 }
 
@@ -248,17 +249,18 @@ void BM_small_gmp_route(benchmark::State& state, const std::string& name) {
   std::size_t k = 0;
   for (auto _ : state) {
     const System& s = set.systems[k++ % kSmallCount];
-    benchmark::DoNotOptimize(
-        solver::system_internal::solve_by(solver::system_internal::Route::kExact, s.rows, s.rhs));
+    benchmark::DoNotOptimize(ldesolve::linear::system_internal::solve_by(
+        ldesolve::linear::system_internal::Route::kExact, s.rows, s.rhs));
   }
 }
 
 void BM_small_words(benchmark::State& state, const std::string& name) {
   const SmallSet& set = small_sets().at(name);
-  solver::SmallSolution answer;
+  ldesolve::linear::SmallSolution answer;
   std::size_t k = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(solver::solve_small_system(set.words[k++ % kSmallCount], &answer));
+    benchmark::DoNotOptimize(
+        ldesolve::linear::solve_small_system(set.words[k++ % kSmallCount], &answer));
     benchmark::DoNotOptimize(answer);
   }
 }
@@ -279,10 +281,10 @@ int main(int argc, char** argv) {
     --i;
   }
   for (const auto& [name, s] : systems())
-    check(s, solver::solve_system(s.rows, s.rhs), name);
+    check(s, ldesolve::linear::solve_system(s.rows, s.rhs), name);
   for (const auto& [name, set] : small_sets()) {
     for (const System& s : set.systems)
-      check(s, solver::solve_system(s.rows, s.rhs), name);
+      check(s, ldesolve::linear::solve_system(s.rows, s.rhs), name);
     benchmark::RegisterBenchmark(("small/solve_system/" + name).c_str(), BM_small_solve_system,
                                  name);
     benchmark::RegisterBenchmark(("small/gmp_route/" + name).c_str(), BM_small_gmp_route, name);

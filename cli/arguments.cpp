@@ -44,7 +44,7 @@ const OptionSpec* find_short(char letter) {
 }
 
 // Given twice, or with --nonnegative: the ranges intersect.
-void intersect(const solver::Interval& given, solver::Interval* target) {
+void intersect(const linear::Interval& given, linear::Interval* target) {
   if (given.lo.set && (!target->lo.set || given.lo.value > target->lo.value)) target->lo = given.lo;
   if (given.hi.set && (!target->hi.set || given.hi.value < target->hi.value)) target->hi = given.hi;
 }
@@ -94,7 +94,7 @@ std::string apply(const OptionSpec& option, std::string_view argument, std::stri
       break;
     case OptionId::kX:
     case OptionId::kY: {
-      solver::Interval given;
+      linear::Interval given;
       if (!parse_interval(argument, &given))
         return "invalid range " + quoted(argument) + " for " + std::string(spelled) +
                ": expected LO:HI with integers, either of them left out";
@@ -125,7 +125,7 @@ bool is_long_option_with_value(std::string_view argument) {
 // A written equation or congruence, such as "-x + 2y = 3", is an operand
 // whatever it starts with.
 bool is_written_operand(std::string_view argument) {
-  return solver::is_written(argument) && !is_long_option_with_value(argument);
+  return linear::is_written(argument) && !is_long_option_with_value(argument);
 }
 
 // One "--name", "--name=value" or "--name value"; *i moves past a value
@@ -175,14 +175,14 @@ std::string parse_short(std::string_view word, int argc, char** argv, int* i, Ch
 
 }  // namespace
 
-bool parse_interval(std::string_view text, solver::Interval* interval) {
+bool parse_interval(std::string_view text, linear::Interval* interval) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) return false;
   const std::string_view lo = text.substr(0, colon);
   const std::string_view hi = text.substr(colon + 1);
   std::string scratch;
   Number number{};
-  *interval = solver::Interval{};
+  *interval = linear::Interval{};
   if (!lo.empty()) {
     if (!parse_number(lo, &number)) return false;
     number_value(number, &interval->lo.value, &scratch);
@@ -196,7 +196,7 @@ bool parse_interval(std::string_view text, solver::Interval* interval) {
   return true;
 }
 
-void raise_lower_bound(solver::Interval* interval, int lo) {
+void raise_lower_bound(linear::Interval* interval, int lo) {
   if (!interval->lo.set || interval->lo.value < lo) {
     interval->lo.set = true;
     interval->lo.value = lo;
@@ -222,7 +222,7 @@ std::string parse_arguments(int argc, char** argv, Options* options) {
     if (!error.empty()) return error;
   }
   for (const std::string_view operand : options->operands)
-    choices.written = choices.written || (!choices.batch && solver::is_written(operand));
+    choices.written = choices.written || (!choices.batch && linear::is_written(operand));
   return decide_mode(choices, &options->mode);
 }
 

@@ -18,8 +18,8 @@ struct Options {
   Mode mode;  // decided once the options are parsed
   bool help = false;
   bool version = false;
-  solver::Interval x;
-  solver::Interval y;
+  linear::Interval x;
+  linear::Interval y;
   // --threads, 0 when not given.
   unsigned threads = 0;
   // Numbers, or with --batch the files to read.
@@ -32,10 +32,10 @@ struct Options {
 std::string parse_arguments(int argc, char** argv, Options* options);
 
 // Parses LO:HI, either end optional; false when it is not of that form.
-bool parse_interval(std::string_view text, solver::Interval* interval);
+bool parse_interval(std::string_view text, linear::Interval* interval);
 
 // Narrows an interval to values of at least `lo`.
-void raise_lower_bound(solver::Interval* interval, int lo);
+void raise_lower_bound(linear::Interval* interval, int lo);
 
 }  // namespace ldesolve::cli
 

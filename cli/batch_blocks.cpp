@@ -35,7 +35,7 @@ void solve_block(Block* block, LineSolver* solver) {
         block->out_of_memory = true;
         break;
       }
-    } catch (const solver::LatticeUnavailable&) {
+    } catch (const linear::LatticeUnavailable&) {
       // The thread that writes the answers solves this line again, once
       // those before it are out, and ends the batch there.
       out.drop_line();

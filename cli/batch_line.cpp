@@ -21,10 +21,10 @@ using ldesolve::answer::write_batch_line;
 
 namespace {
 
-// The answer for 32-bit a, b, c straight from solver::solve, written by the
+// The answer for 32-bit a, b, c straight from ldesolve::solver::solve, written by the
 // writers of every other answer over 64-bit integers.
 int write_fast(bool json, std::int32_t a, std::int32_t b, std::int32_t c, Output& out) {
-  const solver::Solution s = solver::solve(a, b, c);
+  const ldesolve::solver::Solution s = ldesolve::solver::solve(a, b, c);
   const std::int64_t a64 = a;
   const std::int64_t b64 = b;
   const std::int64_t c64 = c;

@@ -87,7 +87,7 @@ int run(int argc, char** argv) {
   try {
     const int status = options.mode.batch ? run_batch(options, out) : run_once(options, out);
     return finish(out, status);
-  } catch (const solver::LatticeUnavailable& e) {
+  } catch (const linear::LatticeUnavailable& e) {
     // No later system would go better: the answers before this one are
     // written, then why, once.
     out.drop_line();

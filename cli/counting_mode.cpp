@@ -39,35 +39,35 @@ using ldesolve::answer::write_values;
 
 namespace {
 
-solver::Domain library_domain(Domain domain) {
-  return domain == Domain::kPositive ? solver::Domain::kPositive : solver::Domain::kNonnegative;
+linear::Domain library_domain(Domain domain) {
+  return domain == Domain::kPositive ? linear::Domain::kPositive : linear::Domain::kNonnegative;
 }
 
 // The count, with the progress line and Ctrl-C in the one-shot mode.
-solver::SolutionCount count_in(const std::vector<mpz_class>& coefficients, const mpz_class& c,
-                               solver::Domain domain, bool batch) {
-  if (batch) return solver::count_solutions(coefficients, c, domain);
+linear::SolutionCount count_in(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                               linear::Domain domain, bool batch) {
+  if (batch) return linear::count_solutions(coefficients, c, domain);
   ComputationProgress progress("counting");
   try {
-    return solver::count_solutions(coefficients, c, domain, progress.callback());
-  } catch (const solver::Cancelled&) {
+    return linear::count_solutions(coefficients, c, domain, progress.callback());
+  } catch (const linear::Cancelled&) {
     progress.end_by_interrupt();
   }
 }
 
 // Every solution, one line each, as the enumerator yields them: nothing
 // is held but the current one, and a failed write ends the listing.
-int list_text(const std::vector<mpz_class>& coefficients, const mpz_class& c, solver::Domain domain,
+int list_text(const std::vector<mpz_class>& coefficients, const mpz_class& c, linear::Domain domain,
               Output& out, std::string* error) {
   try {
-    solver::SolutionEnumerator solutions(coefficients, c, domain);
+    linear::SolutionEnumerator solutions(coefficients, c, domain);
     bool any = false;
     while (out.error() == 0 && solutions.next()) {
       write_values(out, solutions.solution());
       any = true;
     }
     return any ? kSolved : kUnsolved;
-  } catch (const solver::InfinitelyMany& e) {
+  } catch (const linear::InfinitelyMany& e) {
     *error = "--list: the range holds " + infinitely_many(e.why());
     return kTrouble;
   }
@@ -77,7 +77,7 @@ int list_text(const std::vector<mpz_class>& coefficients, const mpz_class& c, so
 // solution alone when the basis is empty, or infinitely many.
 int write_unbounded(const Options& o, const std::vector<mpz_class>& coefficients,
                     const mpz_class& c, Output& out, std::string* error,
-                    solver::LinearSolver* solver) {
+                    linear::LinearSolver* solver) {
   solver->solve(coefficients, c);
   const bool solvable = solver->solvable();
   const bool infinite = solvable && solver->basis_size() > 0;
@@ -106,11 +106,11 @@ int write_unbounded(const Options& o, const std::vector<mpz_class>& coefficients
 }
 
 mpz_class frobenius_in(const std::vector<mpz_class>& coefficients, bool batch) {
-  if (batch) return solver::frobenius_number(coefficients);
+  if (batch) return linear::frobenius_number(coefficients);
   ComputationProgress progress("Frobenius number");
   try {
-    return solver::frobenius_number(coefficients, progress.callback());
-  } catch (const solver::Cancelled&) {
+    return linear::frobenius_number(coefficients, progress.callback());
+  } catch (const linear::Cancelled&) {
     progress.end_by_interrupt();
   }
 }
@@ -119,13 +119,13 @@ mpz_class frobenius_in(const std::vector<mpz_class>& coefficients, bool batch) {
 
 int write_in_domain(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
                     const mpz_class& c, Output& out, std::string* error,
-                    solver::LinearSolver* solver) {
+                    linear::LinearSolver* solver) {
   if (o.mode.domain == Domain::kIntegers)
     return write_unbounded(o, coefficients, c, out, error, solver);
-  const solver::Domain domain = library_domain(o.mode.domain);
+  const linear::Domain domain = library_domain(o.mode.domain);
   const bool list = o.mode.answer == Answer::kList;
   if (list && !o.mode.json) return list_text(coefficients, c, domain, out, error);
-  const solver::SolutionCount count = count_in(coefficients, c, domain, batch);
+  const linear::SolutionCount count = count_in(coefficients, c, domain, batch);
   if (list && count.infinite()) {
     *error = "--list: the range holds " + infinitely_many(count.infinitude);
     return kTrouble;
@@ -160,8 +160,8 @@ void note_infinitude(const Options& o, bool batch, const std::vector<mpz_class>&
   if (batch || o.mode.json || o.mode.answer != Answer::kCount ||
       o.mode.domain == Domain::kIntegers || o.mode.boxed)
     return;
-  const solver::Infinitude why =
-      solver::find_infinitude(coefficients, c, library_domain(o.mode.domain));
+  const linear::Infinitude why =
+      linear::find_infinitude(coefficients, c, library_domain(o.mode.domain));
   if (why.infinite()) report(infinitely_many(why));
 }
 

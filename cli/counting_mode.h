@@ -28,7 +28,7 @@ using ldesolve::answer::Output;
 // summary, is worked out in `solver`.
 int write_in_domain(const Options& options, bool batch, const std::vector<mpz_class>& coefficients,
                     const mpz_class& c, Output& out, std::string* error,
-                    solver::LinearSolver* solver);
+                    linear::LinearSolver* solver);
 
 // After a one-shot --count in text with --nonnegative or --positive and no
 // other range: says on standard error why the solutions are infinitely

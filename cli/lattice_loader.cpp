@@ -78,14 +78,14 @@ const Module& module() {
 int hermite_transform(std::size_t rows, std::size_t columns, const mpz_srcptr* a, const mpz_ptr* h,
                       const mpz_ptr* u) {
   const Module& m = module();
-  if (m.hermite == nullptr) return solver::kLatticeUnavailable;
+  if (m.hermite == nullptr) return linear::kLatticeUnavailable;
   return m.hermite(rows, columns, a, h, u);
 }
 
 int lll(std::size_t rows, std::size_t columns, const mpz_ptr* b, double delta, double eta,
         int flags) {
   const Module& m = module();
-  if (m.lll == nullptr) return solver::kLatticeUnavailable;
+  if (m.lll == nullptr) return linear::kLatticeUnavailable;
   return m.lll(rows, columns, b, delta, eta, flags);
 }
 
@@ -93,18 +93,18 @@ const char* why_unavailable() {
   return module().failure.c_str();
 }
 
-constexpr solver::LatticeBackend kLoaded = {hermite_transform, lll, why_unavailable};
+constexpr linear::LatticeBackend kLoaded = {hermite_transform, lll, why_unavailable};
 
 }  // namespace
 
 void install_lattice_loader() {
-  solver::set_lattice_backend(&kLoaded);
+  linear::set_lattice_backend(&kLoaded);
 }
 #else
 // Built without FLINT and fplll, the program solves every system on GMP
 // alone.
 void install_lattice_loader() {
-  solver::set_lattice_backend(nullptr);
+  linear::set_lattice_backend(nullptr);
 }
 #endif
 

@@ -6,7 +6,7 @@
 
 namespace ldesolve::cli {
 
-// Installs that backend (solver::set_lattice_backend()); called once at
+// Installs that backend (linear::set_lattice_backend()); called once at
 // start-up, before any system is solved. Loads nothing yet.
 void install_lattice_loader();
 

@@ -100,7 +100,7 @@ ComputationProgress::~ComputationProgress() {
   if (interrupted != 0) std::raise(SIGINT);
 }
 
-solver::Progress ComputationProgress::callback() {
+linear::Progress ComputationProgress::callback() {
   if (!enabled_) return nullptr;
   return [this](double done) { return report(done); };
 }

@@ -56,7 +56,7 @@ class ComputationProgress {
   ~ComputationProgress();
 
   // What the library calls with the share done: false after Ctrl-C.
-  solver::Progress callback();
+  linear::Progress callback();
   // Clears the line and ends the program by SIGINT, after the computation
   // stopped for it.
   [[noreturn]] void end_by_interrupt();

@@ -41,11 +41,11 @@ using ldesolve::answer::write_range_list;
 using ldesolve::answer::write_range_summary;
 using ldesolve::answer::write_reduced_result;
 
-int write_two(const Options& o, bool batch, const solver::TwoUnknowns& s, Output& out,
+int write_two(const Options& o, bool batch, const linear::TwoUnknowns& s, Output& out,
               std::string* error, const WrittenPair* written) {
   const PairNames names = written != nullptr ? written->names : PairNames{};
-  solver::InRange range;
-  if (s.solvable) range = solver::solutions_in_range(s, o.x, o.y);
+  linear::InRange range;
+  if (s.solvable) range = linear::solutions_in_range(s, o.x, o.y);
   if (o.mode.answer == Answer::kList && range.infinite) {
     *error = "--list: the range holds infinitely many solutions";
     return kTrouble;
@@ -98,15 +98,15 @@ namespace {
 
 int write_reduced(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
                   const mpz_class& c, Output& out, Workspace* work) {
-  solver::ReducedEquation& e = work->reduced;
-  solver::solve_reduced(coefficients, c, work->general, &e);
+  linear::ReducedEquation& e = work->reduced;
+  linear::solve_reduced(coefficients, c, work->general, &e);
   if (o.mode.json) {
     json_open(out, ReducedAnswer(coefficients, c, e));
     json_close(out);
   } else if (batch) {
     write_batch_line(out, ReducedAnswer(coefficients, c, e));
   } else {
-    solver::hold_in_gmp(&e);
+    linear::hold_in_gmp(&e);
     write_reduced_result(out, coefficients, c, e);
   }
   return e.solvable ? kSolved : kUnsolved;
@@ -117,7 +117,7 @@ int write_reduced(const Options& o, bool batch, const std::vector<mpz_class>& co
 int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
                     const mpz_class& c, Output& out, std::string* error, Workspace* work) {
   if (coefficients.size() == 2) {
-    solver::solve_two(coefficients[0], coefficients[1], c, &work->two);
+    linear::solve_two(coefficients[0], coefficients[1], c, &work->two);
     const int status = write_two(o, batch, work->two, out, error);
     if (status != kTrouble) note_infinitude(o, batch, coefficients, c);
     return status;
@@ -126,9 +126,9 @@ int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& 
   if (!error->empty()) return kTrouble;
   if (o.mode.in_range())
     return write_in_domain(o, batch, coefficients, c, out, error, &work->general);
-  if (solver::is_reduced(coefficients.size()))
+  if (linear::is_reduced(coefficients.size()))
     return write_reduced(o, batch, coefficients, c, out, work);
-  solver::LinearSolver& solver = work->general;
+  linear::LinearSolver& solver = work->general;
   solver.solve(coefficients, c);
   const GeneralAnswer answer(coefficients, c, solver);
   if (o.mode.json) {

@@ -24,15 +24,15 @@ using ldesolve::answer::PairNames;
 // The storage that equations are solved in, reused from one to the next so
 // that a batch allocates nothing per line once it has grown.
 struct Workspace {
-  solver::TwoUnknowns two;
-  solver::LinearSolver general;
-  solver::ReducedEquation reduced;
+  linear::TwoUnknowns two;
+  linear::LinearSolver general;
+  linear::ReducedEquation reduced;
 };
 
 // A written equation in two unknowns: its system, for the JSON object, and
 // the names that its text shows.
 struct WrittenPair {
-  const solver::WrittenSystem& system;
+  const linear::WrittenSystem& system;
   PairNames names;
 };
 
@@ -40,7 +40,7 @@ struct WrittenPair {
 // a count, a list, the steps); `written`, when not null, gives the written
 // form's JSON keys and names. Returns the exit status; for kTrouble nothing
 // is written and *error says why.
-int write_two(const Options& options, bool batch, const solver::TwoUnknowns& s, Output& out,
+int write_two(const Options& options, bool batch, const linear::TwoUnknowns& s, Output& out,
               std::string* error, const WrittenPair* written = nullptr);
 
 // Solves coefficients . x = c and writes the result; `batch` selects the

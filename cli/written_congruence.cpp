@@ -39,9 +39,9 @@ struct Written {
   Digits a, c, m;
 };
 
-using solver::written_chars::is_digit;
-using solver::written_chars::is_name_part;
-using solver::written_chars::is_name_start;
+using linear::written_chars::is_digit;
+using linear::written_chars::is_name_part;
+using linear::written_chars::is_name_start;
 // A subset of the written reader's blanks is enough: any other character
 // sends the line to the general route.
 bool is_blank(char c) {

@@ -34,8 +34,8 @@ using ldesolve::answer::write_written_batch_line;
 
 namespace {
 
-using solver::WrittenRelation;
-using solver::WrittenSystem;
+using linear::WrittenRelation;
+using linear::WrittenSystem;
 
 constexpr std::string_view kCongruent = "\xE2\x89\xA1";
 
@@ -51,7 +51,7 @@ std::size_t characters(std::string_view text) {
 // linear": the relation that holds the fault, between the ';' around it
 // and before any comment, without the blanks around it, and the column
 // within it.
-Message parse_error(std::string_view text, const solver::WrittenError& e) {
+Message parse_error(std::string_view text, const linear::WrittenError& e) {
   const std::size_t content = std::min(text.find('#'), text.size());
   const std::size_t at = std::min(e.offset, text.size());
   const std::size_t separator = at == 0 ? std::string_view::npos : text.rfind(';', at - 1);
@@ -125,10 +125,10 @@ WrittenSystem in_x_y_order(const WrittenSystem& system) {
 }
 
 int answer_pair(const Options& o, bool batch, const WrittenSystem& system, Output& out,
-                std::string* error, solver::WrittenWork& work) {
+                std::string* error, linear::WrittenWork& work) {
   const WrittenSystem ordered = o.mode.boxed ? in_x_y_order(system) : system;
   const WrittenRelation& r = ordered.relations[0];
-  solver::solve_two(r.coefficients[0], r.coefficients[1], r.c, &work.two);
+  linear::solve_two(r.coefficients[0], r.coefficients[1], r.c, &work.two);
   const WrittenPair written{
       ordered, PairNames{ordered.variables[0], ordered.variables[1], pair_parameter(ordered)}};
   return write_two(o, batch, work.two, out, error, &written);
@@ -138,9 +138,9 @@ int answer_system(const Options& o, bool batch, const WrittenSystem& system, Out
                   std::string* error, WrittenLines& lines) {
   const WrittenForm form = form_of(system);
   if (form == WrittenForm::kPair) return answer_pair(o, batch, system, out, error, lines.work);
-  solver::WrittenAnswer& answer = lines.answer;
-  solver::solve_written(system, lines.work, &answer);
-  solver::LinearSolver& solver = lines.work.general;
+  linear::WrittenAnswer& answer = lines.answer;
+  linear::solve_written(system, lines.work, &answer);
+  linear::LinearSolver& solver = lines.work.general;
   const int status = answer.solvable ? kSolved : kUnsolved;
   if (o.mode.json) {
     json_written_answer(out, system, answer, solver);
@@ -184,11 +184,11 @@ int run_written(const Options& o, Output& out) {
     // A number among written relations is refused; anything else is read
     // as one, so that the reader says what it lacks ("missing '='").
     Number number{};
-    if (!solver::is_written(operand) && parse_number(operand, &number))
+    if (!linear::is_written(operand) && parse_number(operand, &number))
       return usage_error(mixed(operand).escaped());
     texts.emplace_back(operand);
   }
-  const solver::WrittenParse parse = solver::parse_written_texts(texts);
+  const linear::WrittenParse parse = linear::parse_written_texts(texts);
   if (!parse.ok) return usage_error(parse_error(texts[parse.error.index], parse.error).escaped());
   const WrittenSystem& system = parse.system;
   if (system.variables.empty()) return usage_error(no_unknown(texts[0]).escaped());
@@ -209,7 +209,7 @@ int run_written(const Options& o, Output& out) {
 }
 
 bool is_written_line(std::string_view line) {
-  return solver::is_written(line.substr(0, line.find('#')));
+  return linear::is_written(line.substr(0, line.find('#')));
 }
 
 int solve_written_line(const Options& o, std::string_view line, Output& out, Message* error,
@@ -221,7 +221,7 @@ int solve_written_line(const Options& o, std::string_view line, Output& out, Mes
   if (takes_quick_route(o, WrittenForm::kOther) &&
       answer_quick_system(line, out, &lines->system, &solvable))
     return solvable ? kSolved : kUnsolved;
-  const solver::WrittenParse parse = solver::parse_written(line);
+  const linear::WrittenParse parse = linear::parse_written(line);
   if (!parse.ok) {
     *error = parse_error(line, parse.error);
     return kTrouble;

@@ -20,8 +20,8 @@ using ldesolve::answer::Output;
 
 // The storage of written batch lines, reused from one to the next.
 struct WrittenLines {
-  solver::WrittenWork work;
-  solver::WrittenAnswer answer;
+  linear::WrittenWork work;
+  linear::WrittenAnswer answer;
   QuickCongruence quick;
   QuickSystem system;
 };

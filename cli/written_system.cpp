@@ -19,10 +19,10 @@ namespace {
 
 using Word = std::int64_t;
 
-using solver::written_chars::is_blank;
-using solver::written_chars::is_digit;
-using solver::written_chars::is_name_part;
-using solver::written_chars::is_name_start;
+using linear::written_chars::is_blank;
+using linear::written_chars::is_digit;
+using linear::written_chars::is_name_part;
+using linear::written_chars::is_name_start;
 
 // Names are short: a loop compares them faster than a call of memcmp.
 bool same_name(std::string_view a, std::string_view b) {
@@ -47,7 +47,7 @@ class Reader {
   enum class Side { kLeft, kRight };
 
   bool read_relation();
-  bool read_side(Side side, solver::SmallVector* row, Word* c);
+  bool read_side(Side side, linear::SmallVector* row, Word* c);
   bool read_number(Word* value);
   bool slot_of(std::string_view name, std::size_t* slot);
   char next() const { return at_ < text_.size() ? text_[at_] : '\0'; }
@@ -57,8 +57,8 @@ class Reader {
   }
 
   std::string_view text_;
-  solver::SmallSystem& system_;
-  std::array<std::string_view, solver::kSmallUnknowns>& names_;
+  linear::SmallSystem& system_;
+  std::array<std::string_view, linear::kSmallUnknowns>& names_;
   std::size_t at_ = 0;
 };
 
@@ -80,8 +80,8 @@ bool Reader::read() {
 }
 
 bool Reader::read_relation() {
-  if (system_.equations == solver::kSmallEquations) return false;
-  solver::SmallVector& row = system_.rows[system_.equations];
+  if (system_.equations == linear::kSmallEquations) return false;
+  linear::SmallVector& row = system_.rows[system_.equations];
   row.fill(0);
   Word c = 0;
   if (!read_side(Side::kLeft, &row, &c) || next() != '=') return false;
@@ -96,7 +96,7 @@ bool Reader::read_relation() {
 // both (with '*' or blanks between them or neither); up to the '=' or the
 // ';' or end that closes the side, left unread. Terms of unknowns go to
 // the left, constants to the right.
-bool Reader::read_side(Side side, solver::SmallVector* row, Word* c) {
+bool Reader::read_side(Side side, linear::SmallVector* row, Word* c) {
   for (;;) {
     skip_blanks();
     bool negative = false;
@@ -163,7 +163,7 @@ bool Reader::slot_of(std::string_view name, std::size_t* slot) {
       return true;
     }
   }
-  if (n == solver::kSmallUnknowns) return false;
+  if (n == linear::kSmallUnknowns) return false;
   names_[n] = name;
   *slot = n;
   system_.unknowns = n + 1;
@@ -175,7 +175,7 @@ bool Reader::slot_of(std::string_view name, std::size_t* slot) {
 bool answer_quick_system(std::string_view line, Output& out, QuickSystem* work, bool* solvable) {
   const std::size_t comment = line.find('#');
   Reader reader(comment == std::string_view::npos ? line : line.substr(0, comment), work);
-  if (!reader.read() || !solver::solve_small_system(work->system, &work->solution)) return false;
+  if (!reader.read() || !linear::solve_small_system(work->system, &work->solution)) return false;
   *solvable = work->solution.solvable;
   if (*solvable) {
     write_small_batch_line(out, work->solution, work->system.unknowns);

@@ -17,9 +17,9 @@ using ldesolve::answer::Output;
 // The storage of the quick route, reused from line to line: a line
 // allocates nothing.
 struct QuickSystem {
-  solver::SmallSystem system;
-  solver::SmallSolution solution;
-  std::array<std::string_view, solver::kSmallUnknowns> names;
+  linear::SmallSystem system;
+  linear::SmallSolution solution;
+  std::array<std::string_view, linear::kSmallUnknowns> names;
 };
 
 // When the line is at least two equations and no congruence, spelt in

@@ -51,7 +51,8 @@ void append_solution(ResultText& out, const GeneralSolution& s) {
 
 // b/g and a/g in 64 bits, as INT32_MIN / -1 leaves the 32-bit range. For
 // a = b = 0 (g = 0) every pair solves 0 = 0 and both steps are 0.
-GeneralSolution general_solution(std::int32_t a, std::int32_t b, const solver::Solution& s) {
+GeneralSolution general_solution(std::int32_t a, std::int32_t b,
+                                 const ldesolve::solver::Solution& s) {
   if (s.g == 0) return {a, b, s.x0, s.y0, 0, 0};
   return {a, b, s.x0, s.y0, std::int64_t{b} / s.g, std::int64_t{a} / s.g};
 }
@@ -86,7 +87,7 @@ int run() {
   // The result is assembled whole and written at once.
   ResultText result;
   result.append("\n");
-  const solver::Solution s = solver::solve(a, b, c);
+  const ldesolve::solver::Solution s = ldesolve::solver::solve(a, b, c);
   if (s.solvable) {
     append_solution(result, general_solution(a, b, s));
   } else {

@@ -22,7 +22,8 @@ struct GeneralSolution {
   std::int64_t a_over_g;
 };
 
-GeneralSolution general_solution(std::int32_t a, std::int32_t b, const solver::Solution& s);
+GeneralSolution general_solution(std::int32_t a, std::int32_t b,
+                                 const ldesolve::solver::Solution& s);
 
 // One row of the sample table: the solution for k and its check value
 // a*x + b*y, all exact.

@@ -57,12 +57,12 @@ struct LineCount final : ldesolve::answer::StepSink {
   int lines = 0;
 };
 
-bool in(const solver::Interval& range, const mpz_class& v) {
+bool in(const ldesolve::linear::Interval& range, const mpz_class& v) {
   return (!range.lo.set || range.lo.value <= v) && (!range.hi.set || v <= range.hi.value);
 }
 
-void check_range(const solver::TwoUnknowns& s, const ldesolve::cli::Options& o) {
-  const solver::InRange r = solver::solutions_in_range(s, o.x, o.y);
+void check_range(const ldesolve::linear::TwoUnknowns& s, const ldesolve::cli::Options& o) {
+  const ldesolve::linear::InRange r = ldesolve::linear::solutions_in_range(s, o.x, o.y);
   if (r.empty || r.infinite) {
     // Then no k near the particular solution may be in the box when it is
     // empty, and none of a finite box's corners decides anything more.
@@ -70,7 +70,7 @@ void check_range(const solver::TwoUnknowns& s, const ldesolve::cli::Options& o) 
       mpz_class x;
       mpz_class y;
       for (int k = -50; k <= 50; ++k) {
-        solver::solution_at(s, k, &x, &y);
+        ldesolve::linear::solution_at(s, k, &x, &y);
         require(!(in(o.x, x) && in(o.y, y)), "a solution in an empty range");
       }
     }
@@ -85,13 +85,13 @@ void check_range(const solver::TwoUnknowns& s, const ldesolve::cli::Options& o) 
     require(r.count == r.k.hi.value - r.k.lo.value + 1, "count and k");
     mpz_class x;
     mpz_class y;
-    solver::solution_at(s, r.k.lo.value - 1, &x, &y);
+    ldesolve::linear::solution_at(s, r.k.lo.value - 1, &x, &y);
     require(!(in(o.x, x) && in(o.y, y)), "the solution before the first is in the range");
-    solver::solution_at(s, r.k.hi.value + 1, &x, &y);
+    ldesolve::linear::solution_at(s, r.k.hi.value + 1, &x, &y);
     require(!(in(o.x, x) && in(o.y, y)), "the solution after the last is in the range");
   }
   if (r.count > kMaxWalk) return;
-  solver::SolutionWalk walk(s, r, o.x, o.y);
+  ldesolve::linear::SolutionWalk walk(s, r, o.x, o.y);
   mpz_class x;
   mpz_class y;
   int n = 0;
@@ -118,7 +118,7 @@ void check_equation(const ldesolve::cli::Options& o) {
   const std::string_view first = numbers[0].text;
   require(v[0] == mpz_class(std::string(first[0] == '+' ? first.substr(1) : first), 10),
           "operand value");
-  const solver::TwoUnknowns s = solver::solve_two(v[0], v[1], v[2]);
+  const ldesolve::linear::TwoUnknowns s = ldesolve::linear::solve_two(v[0], v[1], v[2]);
   if (!s.solvable) {
     if (s.g != 0) require(v[2] % s.g != 0, "refused a solvable equation");
     return;
@@ -143,7 +143,7 @@ struct Expected {
   // (what the reader refuses is fuzz_written's to check).
   bool written = false;
   std::string text;
-  solver::WrittenParse parse;
+  ldesolve::linear::WrittenParse parse;
 };
 
 // A system small enough for the systems solver to answer at once.
@@ -183,7 +183,7 @@ std::vector<Expected> read_batch(std::string_view text) {
       e.line = number;
       e.written = true;
       e.text = line;
-      e.parse = solver::parse_written(line);
+      e.parse = ldesolve::linear::parse_written(line);
       e.valid = e.parse.ok && !e.parse.system.variables.empty();
       if (e.parse.ok && !e.valid) {
         e.operand = content.substr(0, content.find_last_not_of(" \t\v\f") + 1);
@@ -614,7 +614,7 @@ void check_shown(std::string_view line) {
 // refuses, "invalid equation 'x*y = 1' at column 3: REASON": a part of the
 // line, whose column is where the reader stopped.
 void check_written_refusal(std::string_view message, const Expected& e, bool quoted) {
-  const solver::WrittenError& error = e.parse.error;
+  const ldesolve::linear::WrittenError& error = e.parse.error;
   const std::string_view kinds[] = {"invalid equation ", "invalid congruence "};
   std::size_t skip = 0;
   for (const std::string_view kind : kinds)
@@ -703,7 +703,7 @@ std::vector<mpz_class> integers(const Json& array) {
 }
 
 // x satisfies relation r, or with `homogeneous` its right side of 0.
-bool satisfies(const solver::WrittenRelation& r, const std::vector<mpz_class>& x,
+bool satisfies(const ldesolve::linear::WrittenRelation& r, const std::vector<mpz_class>& x,
                bool homogeneous) {
   mpz_class sum = homogeneous ? mpz_class(0) : mpz_class(-r.c);
   for (std::size_t i = 0; i < x.size(); ++i)
@@ -714,11 +714,11 @@ bool satisfies(const solver::WrittenRelation& r, const std::vector<mpz_class>& x
 // The solution and every basis vector of a written line's answer solve
 // its relations.
 void check_written_solution(const Expected& e, const std::vector<std::vector<mpz_class>>& vectors) {
-  const solver::WrittenSystem& system = e.parse.system;
+  const ldesolve::linear::WrittenSystem& system = e.parse.system;
   require(!vectors.empty(), "a written answer without its values");
   for (std::size_t v = 0; v < vectors.size(); ++v) {
     require(vectors[v].size() == system.variables.size(), "a written vector of the wrong length");
-    for (const solver::WrittenRelation& r : system.relations)
+    for (const ldesolve::linear::WrittenRelation& r : system.relations)
       require(satisfies(r, vectors[v], v > 0), "a written answer that does not solve");
   }
 }
@@ -726,7 +726,7 @@ void check_written_solution(const Expected& e, const std::vector<std::vector<mpz
 // y proves that there is no solution: sum y_k*(a_k . x - m_k*t_k) has
 // integer coefficients and sum y_k*c_k is not an integer.
 void check_certificate(const Expected& e, const std::vector<mpq_class>& y) {
-  const solver::WrittenSystem& system = e.parse.system;
+  const ldesolve::linear::WrittenSystem& system = e.parse.system;
   require(y.size() == system.relations.size(), "a certificate of the wrong length");
   const auto integral = [](mpq_class q) {
     q.canonicalize();
@@ -778,7 +778,7 @@ std::string batch_text(const std::vector<std::vector<mpz_class>>& vectors) {
 }
 
 void check_written_json(const Json& object, const Expected& e) {
-  const solver::WrittenSystem& system = e.parse.system;
+  const ldesolve::linear::WrittenSystem& system = e.parse.system;
   const Json* variables = object.member("variables");
   const Json* equations = object.member("equations");
   const Json* solvable = object.member("solvable");
@@ -797,7 +797,7 @@ void check_written_json(const Json& object, const Expected& e) {
       "JSON: other equations");
   for (std::size_t k = 0; k < system.relations.size(); ++k) {
     const Json& equation = equations->items[k];
-    const solver::WrittenRelation& r = system.relations[k];
+    const ldesolve::linear::WrittenRelation& r = system.relations[k];
     const Json* coefficients = equation.member("coefficients");
     const Json* c = equation.member("c");
     const Json* modulus = equation.member("modulus");
@@ -928,7 +928,7 @@ void check_text_answer(const std::string& got, const Expected& e) {
 void check_batch(const std::string& text) {
   const std::vector<Expected> expected = read_batch(text);
   for (const Expected& e : expected) {
-    const solver::WrittenSystem& system = e.parse.system;
+    const ldesolve::linear::WrittenSystem& system = e.parse.system;
     if (e.written && system.relations.size() > 1 &&
         (system.relations.size() > kMaxWrittenSize || system.variables.size() > kMaxWrittenSize))
       return;

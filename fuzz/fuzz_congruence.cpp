@@ -26,14 +26,15 @@ constexpr std::size_t kMaxCongruences = 64;
 constexpr std::size_t kMaxBytes = 40;  // 320 bits
 constexpr int kMaxBruteForce = 4096;
 
-std::string text(const std::vector<solver::LinearCongruence>& system) {
+std::string text(const std::vector<ldesolve::linear::LinearCongruence>& system) {
   std::string out;
-  for (const solver::LinearCongruence& e : system)
+  for (const ldesolve::linear::LinearCongruence& e : system)
     out += congruence_check::text(e) + "; ";
   return out;
 }
 
-void require(const std::string& failure, const std::vector<solver::LinearCongruence>& system) {
+void require(const std::string& failure,
+             const std::vector<ldesolve::linear::LinearCongruence>& system) {
   if (failure.empty()) return;
   std::fprintf(stderr, "%s: %s\n", text(system).c_str(), failure.c_str());
   std::abort();
@@ -41,16 +42,16 @@ void require(const std::string& failure, const std::vector<solver::LinearCongrue
 
 // Every x in [0, lcm of the moduli) either solves all congruences and is in
 // the answer's class, or does neither.
-std::string brute_force(const std::vector<solver::LinearCongruence>& system,
-                        const solver::Congruence& s) {
+std::string brute_force(const std::vector<ldesolve::linear::LinearCongruence>& system,
+                        const ldesolve::linear::Congruence& s) {
   mpz_class period = 1;
-  for (const solver::LinearCongruence& e : system) {
+  for (const ldesolve::linear::LinearCongruence& e : system) {
     mpz_lcm(period.get_mpz_t(), period.get_mpz_t(), e.m.get_mpz_t());
     if (period > kMaxBruteForce) return {};
   }
   for (int x = 0; x < period; ++x) {
     bool all = true;
-    for (const solver::LinearCongruence& e : system)
+    for (const ldesolve::linear::LinearCongruence& e : system)
       all = all && congruence_check::satisfies(e, x);
     const bool member = s.solvable && mpz_class(x - s.residue) % s.modulus == 0;
     if (all != member) return "brute force disagrees at x = " + std::to_string(x);
@@ -66,10 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool linear = (header & 1U) != 0;
   const std::size_t count = (header >> 1U) % (kMaxCongruences + 1);
   const mpz_class factor = input.integer();
-  std::vector<solver::LinearCongruence> system;
+  std::vector<ldesolve::linear::LinearCongruence> system;
   bool zero = false;
   for (std::size_t i = 0; i < count; ++i) {
-    solver::LinearCongruence e;
+    ldesolve::linear::LinearCongruence e;
     e.a = linear ? input.integer() : mpz_class(1);
     e.c = input.integer();
     e.m = input.integer();
@@ -78,15 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     system.push_back(e);
   }
 
-  solver::CongruenceObstacle why;
+  ldesolve::linear::CongruenceObstacle why;
   try {
-    const solver::Congruence s = solver::solve_congruences(system, &why);
+    const ldesolve::linear::Congruence s = ldesolve::linear::solve_congruences(system, &why);
     require(zero ? "a modulus of 0 accepted" : "", system);
     require(congruence_check::check_system(system, s, why), system);
     require(brute_force(system, s), system);
     if (count == 1) {
-      const solver::LinearCongruence& e = system[0];
-      const solver::Congruence one = solver::solve_congruence(e.a, e.c, e.m, &why);
+      const ldesolve::linear::LinearCongruence& e = system[0];
+      const ldesolve::linear::Congruence one =
+          ldesolve::linear::solve_congruence(e.a, e.c, e.m, &why);
       require(congruence_check::check_single(e, one, why), system);
       require(one.residue == s.residue && one.modulus == s.modulus ? "" : "one and a list differ",
               system);

@@ -26,9 +26,9 @@
 namespace {
 
 using counting_check::Vector;
-using solver::Domain;
-using solver::Infinitude;
-namespace internal = solver::counting_internal;
+using ldesolve::linear::Domain;
+using ldesolve::linear::Infinitude;
+namespace internal = ldesolve::linear::counting_internal;
 
 constexpr std::size_t kMaxUnknowns = 5;
 constexpr std::int64_t kMaxBruteForce = 20000;  // points of the box searched
@@ -106,7 +106,7 @@ void check_finite(const Vector& a, const mpz_class& c, const mpz_class& shifted,
   }
 
   std::vector<Vector> listed;
-  solver::SolutionEnumerator e(a, c, domain);
+  ldesolve::linear::SolutionEnumerator e(a, c, domain);
   while (listed.size() <= kMaxListed && e.next())
     listed.push_back(e.solution());
   if (listed.size() <= kMaxListed) {
@@ -150,10 +150,10 @@ void check_ways(const Vector& a, const mpz_class& c, const mpz_class& count) {
 
 // f(c) - f(c - a_n) counts the solutions with x_n = 0.
 void check_large(const Vector& a, const mpz_class& c) {
-  const mpz_class all = solver::count_nonnegative(a, c);
-  const mpz_class shifted = solver::count_nonnegative(a, c - a.back());
+  const mpz_class all = ldesolve::linear::count_nonnegative(a, c);
+  const mpz_class shifted = ldesolve::linear::count_nonnegative(a, c - a.back());
   const Vector fewer(a.begin(), a.end() - 1);
-  require(all - shifted == solver::count_nonnegative(fewer, c), "f(c) - f(c - a_n)");
+  require(all - shifted == ldesolve::linear::count_nonnegative(fewer, c), "f(c) - f(c - a_n)");
   if (a.size() == 3) {
     require(internal::count_three(a[0], a[1], a[2], c) ==
                 internal::count_by_quasi_polynomial(a, c, nullptr),
@@ -171,14 +171,15 @@ void check_frobenius(const Vector& a) {
   if (!positive || gcd_of(a) != 1) {
     bool refused = false;
     try {
-      solver::frobenius_number(a);
+      ldesolve::linear::frobenius_number(a);
     } catch (const std::invalid_argument&) {
       refused = true;
     }
     require(refused, "Frobenius number of what has none");
     return;
   }
-  require(solver::frobenius_number(a) == wide::to_mpz(counting_check::frobenius_by_sieve(values)),
+  require(ldesolve::linear::frobenius_number(a) ==
+              wide::to_mpz(counting_check::frobenius_by_sieve(values)),
           "Frobenius");
 }
 
@@ -218,8 +219,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const mpz_class& x : a)
       shifted -= x;
   }
-  const solver::SolutionCount result = solver::count_solutions(a, c, domain);
-  const Infinitude why = solver::find_infinitude(a, c, domain);
+  const ldesolve::linear::SolutionCount result = ldesolve::linear::count_solutions(a, c, domain);
+  const Infinitude why = ldesolve::linear::find_infinitude(a, c, domain);
   require(why.reason == result.infinitude.reason && why.index == result.infinitude.index &&
               why.other == result.infinitude.other,
           "find_infinitude() against count_solutions()");
@@ -227,8 +228,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_infinite(a, shifted, result.infinitude);
     bool thrown = false;
     try {
-      solver::SolutionEnumerator e(a, c, domain);
-    } catch (const solver::InfinitelyMany&) {
+      ldesolve::linear::SolutionEnumerator e(a, c, domain);
+    } catch (const ldesolve::linear::InfinitelyMany&) {
       thrown = true;
     }
     require(thrown, "enumerator of an infinite set");

@@ -37,13 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int32_t c = coefficient(data, size, 2);
   std::int64_t x0 = 0;
   std::int64_t y0 = 0;
-  const int result = solver::dsolve(a, b, c, &x0, &y0);
+  const int result = ldesolve::solver::dsolve(a, b, c, &x0, &y0);
   if (result == 1) {
     if (wide::Int128{a} * x0 + wide::Int128{b} * y0 != c) {
       fail("wrong particular solution", a, b, c);
     }
     const ldesolve::dialogue::GeneralSolution solution =
-        ldesolve::dialogue::general_solution(a, b, solver::solve(a, b, c));
+        ldesolve::dialogue::general_solution(a, b, ldesolve::solver::solve(a, b, c));
     for (int k = ldesolve::dialogue::kFirstSample; k <= ldesolve::dialogue::kLastSample; ++k) {
       const ldesolve::dialogue::SampleRow row = ldesolve::dialogue::sample_row(solution, k);
       if (wide::Int128{a} * row.x + wide::Int128{b} * row.y != c || row.sum != c) {
@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   } else if (result == 0) {
-    const bool solvable = (a == 0 && b == 0) ? c == 0 : std::int64_t{c} % solver::gcd(a, b) == 0;
+    const bool solvable =
+        (a == 0 && b == 0) ? c == 0 : std::int64_t{c} % ldesolve::solver::gcd(a, b) == 0;
     if (solvable) fail("solvable equation refused", a, b, c);
   } else {
     fail("unexpected result", a, b, c);

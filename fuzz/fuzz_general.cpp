@@ -38,11 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     a.push_back(input.integer());
   const mpz_class c = input.integer();
 
-  const solver::LinearSolution s = solver::solve_linear(a, c);
+  const ldesolve::linear::LinearSolution s = ldesolve::linear::solve_linear(a, c);
   const std::string equation = "coefficients " + general_check::text(a) + ", c = " + c.get_str();
   require(general_check::check_exact(a, c, s), equation.c_str());
   require(general_check::check_reduced(a, c, s), equation.c_str());
-  require(general_check::check_same(s, solver::general_internal::solve_linear_gmp(a, c)),
+  require(general_check::check_same(s, ldesolve::linear::general_internal::solve_linear_gmp(a, c)),
           equation.c_str());
   return 0;
 }

@@ -29,7 +29,7 @@ constexpr std::size_t kMaxUnknowns = 7;
 constexpr std::size_t kMaxBytes = 24;  // 192 bits
 
 void check(const system_check::Matrix& rows, const system_check::Vector& rhs,
-           const solver::SystemSolution& s, const char* route) {
+           const ldesolve::linear::SystemSolution& s, const char* route) {
   const std::string failure = system_check::check_system(rows, rhs, s);
   if (failure.empty()) return;
   std::fprintf(stderr, "%s, rows %s, rhs %s: %s\n", route, system_check::text(rows).c_str(),
@@ -77,12 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!by_construction) rhs[m - 1] += 1;
   }
 
-  check(rows, rhs, solver::solve_system(rows, rhs), "solve_system");
+  check(rows, rhs, ldesolve::linear::solve_system(rows, rhs), "solve_system");
   if (m > 0 && n > 0) {
-    using solver::system_internal::Route;
-    check(rows, rhs, solver::system_internal::solve_by(Route::kLibraries, rows, rhs),
+    using ldesolve::linear::system_internal::Route;
+    check(rows, rhs, ldesolve::linear::system_internal::solve_by(Route::kLibraries, rows, rhs),
           "FLINT and fplll");
-    check(rows, rhs, solver::system_internal::solve_by(Route::kExact, rows, rhs), "GMP alone");
+    check(rows, rhs, ldesolve::linear::system_internal::solve_by(Route::kExact, rows, rhs),
+          "GMP alone");
   }
   bool taken = false;
   const std::string words = system_check::check_small_system(rows, rhs, &taken);

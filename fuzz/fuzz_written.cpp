@@ -41,9 +41,9 @@ bool is_name(std::string_view name) {
 using Meaning =
     std::vector<std::pair<std::map<std::string, mpz_class>, std::pair<mpz_class, mpz_class>>>;
 
-Meaning meaning(const solver::WrittenSystem& s) {
+Meaning meaning(const ldesolve::linear::WrittenSystem& s) {
   Meaning m;
-  for (const solver::WrittenRelation& r : s.relations) {
+  for (const ldesolve::linear::WrittenRelation& r : s.relations) {
     std::map<std::string, mpz_class> terms;
     for (std::size_t i = 0; i < r.coefficients.size(); ++i)
       if (r.coefficients[i] != 0) terms[s.variables[i]] = r.coefficients[i];
@@ -52,7 +52,7 @@ Meaning meaning(const solver::WrittenSystem& s) {
   return m;
 }
 
-void check_refusal(const std::vector<std::string>& texts, const solver::WrittenError& e,
+void check_refusal(const std::vector<std::string>& texts, const ldesolve::linear::WrittenError& e,
                    const std::string& input) {
   require(e.index < texts.size(), "error names no text", input);
   const std::string& text = texts[e.index];
@@ -66,18 +66,18 @@ void check_refusal(const std::vector<std::string>& texts, const solver::WrittenE
           "message not in its form", input);
 }
 
-void check_system(const solver::WrittenSystem& s, const std::string& input) {
+void check_system(const ldesolve::linear::WrittenSystem& s, const std::string& input) {
   std::map<std::string, int> seen;
   for (const std::string& name : s.variables) {
     require(is_name(name), "not a name", input);
     require(++seen[name] == 1, "an unknown twice", input);
   }
-  for (const solver::WrittenRelation& r : s.relations) {
+  for (const ldesolve::linear::WrittenRelation& r : s.relations) {
     require(r.coefficients.size() == s.variables.size(), "coefficients not padded", input);
     require(sgn(r.modulus) >= 0, "negative modulus", input);
   }
-  const std::string text = solver::render_system(s);
-  const solver::WrittenParse again = solver::parse_written(text);
+  const std::string text = ldesolve::linear::render_system(s);
+  const ldesolve::linear::WrittenParse again = ldesolve::linear::parse_written(text);
   require(again.ok || s.relations.empty(), "canonical text refused", input + " -> " + text);
   if (!again.ok) return;
   require(meaning(again.system) == meaning(s), "canonical text means something else",
@@ -85,9 +85,10 @@ void check_system(const solver::WrittenSystem& s, const std::string& input) {
   // Read back, the unknowns come in the order of the canonical text, which
   // leaves out zero coefficients: then the text may order a relation's
   // terms otherwise, once, and is fixed from then on.
-  const std::string second = solver::render_system(again.system);
-  const std::string third = solver::render_system(solver::parse_written(second).system);
-  require(solver::render_system(solver::parse_written(third).system) == third,
+  const std::string second = ldesolve::linear::render_system(again.system);
+  const std::string third =
+      ldesolve::linear::render_system(ldesolve::linear::parse_written(second).system);
+  require(ldesolve::linear::render_system(ldesolve::linear::parse_written(third).system) == third,
           "canonical text not canonical", third);
 }
 
@@ -100,14 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (!input.empty() && texts.size() < kMaxTexts)
     texts.emplace_back(fuzz_input::next_field(&input));
 
-  const solver::WrittenParse p = solver::parse_written_texts(texts);
+  const ldesolve::linear::WrittenParse p = ldesolve::linear::parse_written_texts(texts);
   if (!p.ok) {
     check_refusal(texts, p.error, whole);
     return 0;
   }
   check_system(p.system, whole);
   if (texts.size() == 1) {
-    const solver::WrittenParse one = solver::parse_written(texts[0]);
+    const ldesolve::linear::WrittenParse one = ldesolve::linear::parse_written(texts[0]);
     require(one.ok && meaning(one.system) == meaning(p.system), "one text read two ways", whole);
   }
   return 0;

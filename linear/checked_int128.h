@@ -9,7 +9,7 @@
 
 #include "wide/int128.h"
 
-namespace solver::checked_int128 {
+namespace ldesolve::linear::checked_int128 {
 
 // Each writes the result modulo 2^128 to *r and returns whether the exact
 // one lies outside [-2^127, 2^127), as the builtins do.
@@ -77,6 +77,6 @@ inline bool mul_overflows(wide::Int128 a, wide::Int128 b, wide::Int128* r) {
 }
 #endif
 
-}  // namespace solver::checked_int128
+}  // namespace ldesolve::linear::checked_int128
 
 #endif  // LDESOLVE_LINEAR_CHECKED_INT128_H

@@ -16,7 +16,7 @@
 #include "wide/gmp.h"
 #include "wide/int128.h"
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 using congruence_internal::ResidueClass;
@@ -263,4 +263,4 @@ Congruence solve_congruences(const std::vector<mpz_class>& residues,
   return solve_reduced(reduced, why);
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace solver {
+namespace ldesolve::linear {
 
 // The solutions of a congruence or of a system of them: when solvable,
 // exactly the integers x ≡ residue (mod modulus), with 0 <= residue <
@@ -93,6 +93,9 @@ Congruence solve_congruences(const std::vector<mpz_class>& residues,
                              const std::vector<mpz_class>& moduli,
                              CongruenceObstacle* why = nullptr);
 
-}  // namespace solver
+}  // namespace ldesolve::linear
+
+// The former names, for code written against them.
+#include "linear/compat.h"  // IWYU pragma: export
 
 #endif  // LDESOLVE_LINEAR_CONGRUENCE_H

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace solver::congruence_internal {
+namespace ldesolve::linear::congruence_internal {
 namespace {
 
 using Level = std::vector<mpz_class>;
@@ -254,4 +254,4 @@ bool combine(const ResidueClass* classes, std::size_t count, ResidueClass* out) 
   return combine_tree(blocks.data(), blocks.size(), out);
 }
 
-}  // namespace solver::congruence_internal
+}  // namespace ldesolve::linear::congruence_internal

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-namespace solver::congruence_internal {
+namespace ldesolve::linear::congruence_internal {
 
 // The integers x ≡ residue (mod modulus), 0 <= residue < modulus.
 struct ResidueClass {
@@ -26,6 +26,6 @@ bool merge(const ResidueClass& x, const ResidueClass& y, ResidueClass* out);
 // merge().
 bool combine(const ResidueClass* classes, std::size_t count, ResidueClass* out);
 
-}  // namespace solver::congruence_internal
+}  // namespace ldesolve::linear::congruence_internal
 
 #endif  // LDESOLVE_LINEAR_CONGRUENCE_TREE_H

@@ -12,7 +12,7 @@
 
 #include "linear/counting_internal.h"
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 std::string unknown(std::size_t index) {
@@ -126,4 +126,4 @@ bool has_infinitely_many_nonnegative(const std::vector<mpz_class>& coefficients,
   return find_infinitude(coefficients, c).infinite();
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

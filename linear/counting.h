@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace solver {
+namespace ldesolve::linear {
 
 // Which solutions are wanted: every xi >= 0, or every xi >= 1. The second
 // is the first for c - (a1 + ... + an), each xi one more: so a positive
@@ -122,7 +122,7 @@ bool has_infinitely_many_nonnegative(const std::vector<mpz_class>& coefficients,
 // The solutions in the domain one at a time, in increasing lexicographic
 // order (x1 first), in O(n) integers of memory whatever their number:
 //
-//   solver::SolutionEnumerator e({6, 9, 20}, 100);
+//   linear::SolutionEnumerator e({6, 9, 20}, 100);
 //   while (e.next()) use(e.solution());
 //
 // Each unknown but the last two runs through the arithmetic progression
@@ -189,6 +189,9 @@ mpz_class frobenius_number(const std::vector<mpz_class>& coefficients,
 // others: its residue table is 8 bytes an entry, 512 MiB at most.
 constexpr unsigned long kMaxFrobeniusModulus = 1UL << 26;
 
-}  // namespace solver
+}  // namespace ldesolve::linear
+
+// The former names, for code written against them.
+#include "linear/compat.h"  // IWYU pragma: export
 
 #endif  // LDESOLVE_LINEAR_COUNTING_H

@@ -13,7 +13,7 @@
 #include "linear/counting.h"
 #include "linear/counting_internal.h"
 
-namespace solver::counting_internal {
+namespace ldesolve::linear::counting_internal {
 namespace {
 
 // Rough costs in nanoseconds, measured on the benchmarks: what matters is
@@ -161,4 +161,4 @@ mpz_class count_by_splitting(const std::vector<mpz_class>& a_in, const mpz_class
   return sum;
 }
 
-}  // namespace solver::counting_internal
+}  // namespace ldesolve::linear::counting_internal

@@ -7,7 +7,7 @@
 
 #include "linear/counting_internal.h"
 
-namespace solver::counting_internal {
+namespace ldesolve::linear::counting_internal {
 namespace {
 
 // x^-1 mod m for coprime x and m > 0, in [0, m); 0 for m = 1.
@@ -127,4 +127,4 @@ mpz_class count_three(const mpz_class& p, const mpz_class& q, const mpz_class& r
   return count_three_coprime(p / g, q / g, r / g, c / g);
 }
 
-}  // namespace solver::counting_internal
+}  // namespace ldesolve::linear::counting_internal

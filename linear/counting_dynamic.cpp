@@ -15,7 +15,7 @@
 #include "wide/gmp.h"
 #include "wide/int128.h"
 
-namespace solver::counting_internal {
+namespace ldesolve::linear::counting_internal {
 namespace {
 
 // The program reports its progress after every 2^16 values.
@@ -204,4 +204,4 @@ mpz_class count_by_quasi_polynomial(const std::vector<mpz_class>& a, const mpz_c
   return known ? values.back() : interpolate(values, k);
 }
 
-}  // namespace solver::counting_internal
+}  // namespace ldesolve::linear::counting_internal

@@ -10,7 +10,7 @@
 #include "linear/counting.h"
 #include "linear/counting_internal.h"
 
-namespace solver {
+namespace ldesolve::linear {
 
 // The search runs over the unknowns of non-zero coefficients, made
 // positive; a zero coefficient leaves either no solution or infinitely
@@ -132,4 +132,4 @@ void SolutionEnumerator::publish() {
   }
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

@@ -15,7 +15,7 @@
 #include "linear/counting.h"
 #include "wide/gmp.h"
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 // The walk reports its progress after every 2^16 residues.
@@ -143,4 +143,4 @@ mpz_class frobenius_number(const std::vector<mpz_class>& coefficients, const Pro
   return round_robin<GmpDistance>(others, modulus, progress);
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

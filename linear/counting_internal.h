@@ -11,7 +11,7 @@
 
 #include "linear/counting.h"
 
-namespace solver::counting_internal {
+namespace ldesolve::linear::counting_internal {
 
 // An equation of the domain, reduced to one over x >= 0 whose coefficients
 // share a sign: c shifted for the positive domain, and the equation negated
@@ -68,6 +68,6 @@ Method choose_method(const std::vector<mpz_class>& a, const mpz_class& c);
 // The most values the dynamic program keeps in its rings.
 constexpr unsigned long kMaxRingEntries = 1UL << 26;
 
-}  // namespace solver::counting_internal
+}  // namespace ldesolve::linear::counting_internal
 
 #endif  // LDESOLVE_LINEAR_COUNTING_INTERNAL_H

@@ -12,7 +12,7 @@
 
 #include "wide/int128.h"
 
-namespace solver::general_internal {
+namespace ldesolve::linear::general_internal {
 
 // The compiler's 128-bit integers where it has them, else two words.
 using Int128 = wide::Int128;
@@ -384,6 +384,6 @@ const Int& Echelon<Int>::entry(std::size_t i) const {
   return slot < selected_count_ ? selected_[slot] : zero_;
 }
 
-}  // namespace solver::general_internal
+}  // namespace ldesolve::linear::general_internal
 
 #endif  // LDESOLVE_LINEAR_ECHELON_H

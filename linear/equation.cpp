@@ -12,7 +12,7 @@
 #include "linear/echelon.h"
 #include "linear/equation_internal.h"
 
-namespace solver {
+namespace ldesolve::linear {
 namespace general_internal {
 namespace {
 
@@ -293,4 +293,4 @@ const mpz_class& LinearSolver::basis_entry(std::size_t j, std::size_t i) {
   return solver_->basis_entry(j, i);
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

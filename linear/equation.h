@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace solver {
+namespace ldesolve::linear {
 
 namespace general_internal {
 class Solver;
@@ -34,9 +34,9 @@ struct LinearSolution {
 //
 // n = 1: a*x = c; x = c/a, no basis (a = 0: x = 0, basis (1)).
 //
-// n = 2: the answer of solver::solve() for 32-bit coefficients, extended to
+// n = 2: the answer of ldesolve::solver::solve() for 32-bit coefficients, extended to
 // any size: particular = (x0, y0), basis = {(b/g, -a/g)}, g the signed gcd
-// that solver::solve() reports (so (0, -1) when b = 0, as g = a then); see
+// that ldesolve::solver::solve() reports (so (0, -1) when b = 0, as g = a then); see
 // solve_two_unknowns().
 //
 // n >= 3: let m be the smallest non-zero |coefficient|, at index f (the
@@ -65,7 +65,7 @@ void solve_linear(const std::vector<mpz_class>& coefficients, const mpz_class& c
 // remainder sequence of (larger, smaller) under truncating division, that
 // is gcd(|a|, |b|) with a sign: signed_gcd(-6, 4) is -2, signed_gcd(6, -4)
 // is 2, signed_gcd(-5, 5) and signed_gcd(5, -5) are -5, signed_gcd(n, 0)
-// and signed_gcd(0, n) are n, and signed_gcd(0, 0) is 0. solver::gcd() is
+// and signed_gcd(0, n) are n, and signed_gcd(0, 0) is 0. ldesolve::solver::gcd() is
 // the same for 32 bits, except that it gives 1 for (0, 0). It costs one of
 // GMP's gcds, whatever the size.
 mpz_class signed_gcd(const mpz_class& a, const mpz_class& b);
@@ -82,7 +82,7 @@ struct TwoUnknownSolution {
 };
 
 // Solves a*x + b*y = c with integers of any size, with the answer of
-// solver::solve() for 32 bits: the same g, x0 and y0. For a = b = 0 it is
+// ldesolve::solver::solve() for 32 bits: the same g, x0 and y0. For a = b = 0 it is
 // solvable when c = 0, with x0 = y0 = 0 (every pair is then a solution,
 // which the steps of 0 cannot say).
 TwoUnknownSolution solve_two_unknowns(const mpz_class& a, const mpz_class& b, const mpz_class& c);
@@ -127,6 +127,9 @@ class LinearSolver {
   std::unique_ptr<general_internal::Solver> solver_;
 };
 
-}  // namespace solver
+}  // namespace ldesolve::linear
+
+// The former names, for code written against them.
+#include "linear/compat.h"  // IWYU pragma: export
 
 #endif  // LDESOLVE_LINEAR_EQUATION_H

@@ -15,7 +15,7 @@
 #include "linear/echelon.h"
 #include "linear/equation.h"
 
-namespace solver::general_internal {
+namespace ldesolve::linear::general_internal {
 
 // |x| <= 2^63: x into *out; else false. Read from the limbs, as the inline
 // accessors of gmp.h allow: the calls that would do it cost as much as the
@@ -126,6 +126,6 @@ inline LinearSolution solve_linear_gmp(const std::vector<mpz_class>& coefficient
 bool solve_linear_machine(const std::vector<mpz_class>& coefficients, const mpz_class& c,
                           LinearSolution* out);
 
-}  // namespace solver::general_internal
+}  // namespace ldesolve::linear::general_internal
 
 #endif  // LDESOLVE_LINEAR_EQUATION_INTERNAL_H

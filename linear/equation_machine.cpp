@@ -14,7 +14,7 @@
 #include "solver/signed_gcd.h"
 #include "wide/gmp.h"
 
-namespace solver::general_internal {
+namespace ldesolve::linear::general_internal {
 namespace {
 
 // The extended Euclidean algorithm on r0, r1 >= 0 (not both 0), with the
@@ -105,7 +105,7 @@ void assign_wide(mpz_class& out, Int128 value) {
 // are at most 2^63, so their products fit 128 bits.
 bool solve_pair_machine(Int128 a, Int128 b, Int128 c, const PairSlots& out) {
   const Cofactors e = cofactors(magnitude(a), magnitude(b));
-  const int g_sign = signed_gcd_rule::sign(sign(a), sign(b), e.even, a == -b);
+  const int g_sign = ldesolve::solver::signed_gcd_rule::sign(sign(a), sign(b), e.even, a == -b);
   assign(*out.g, g_sign * Int128{e.gcd});
   const std::uint64_t c_magnitude = magnitude(c);
   if (c_magnitude % e.gcd != 0) {
@@ -129,4 +129,4 @@ void bezout(Int128 g, Int128 a, Bezout<Int128>* out) {
   *out = {e.gcd, e.s, a < 0 ? -e.t : e.t};
 }
 
-}  // namespace solver::general_internal
+}  // namespace ldesolve::linear::general_internal

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 using Row = std::vector<mpz_class>;
@@ -70,4 +70,4 @@ void reduce_to_residues(const std::vector<Row>& rows, const std::vector<std::siz
   }
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace solver {
+namespace ldesolve::linear {
 
 // Brings independent rows to the Hermite normal form of the lattice they
 // span, in place: each row's first non-zero entry (its pivot) is positive
@@ -22,6 +22,6 @@ void hermite_form(std::vector<std::vector<mpz_class>>* rows, std::vector<std::si
 void reduce_to_residues(const std::vector<std::vector<mpz_class>>& rows,
                         const std::vector<std::size_t>& pivots, std::vector<mpz_class>* x);
 
-}  // namespace solver
+}  // namespace ldesolve::linear
 
 #endif  // LDESOLVE_LINEAR_HERMITE_H

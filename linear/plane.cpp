@@ -9,7 +9,7 @@
 #include <limits>
 #include <utility>
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 using I128 = wide::Int128;
@@ -340,4 +340,4 @@ void reduce_plane(Plane<mpz_class>* plane) {
   nearest_planes(plane->basis[0], plane->basis[1], plane->particular);
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

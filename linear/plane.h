@@ -11,7 +11,7 @@
 
 #include "wide/int128.h"
 
-namespace solver {
+namespace ldesolve::linear {
 
 // The solutions particular + k1*basis[0] + k2*basis[1] for integers k1, k2.
 template <typename Int>
@@ -46,6 +46,6 @@ PlaneOutcome reduce_plane_fast(const std::array<std::int64_t, 3>& a, std::int64_
 // and any basis of the lattice in *plane (two independent vectors).
 void reduce_plane(Plane<mpz_class>* plane);
 
-}  // namespace solver
+}  // namespace ldesolve::linear
 
 #endif  // LDESOLVE_LINEAR_PLANE_H

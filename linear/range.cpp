@@ -1,7 +1,7 @@
 // Range arithmetic for two unknowns: each bound on x or y is a bound on k.
 #include "linear/range.h"
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 void tighten_lo(Bound* bound, const mpz_class& value) {
@@ -145,4 +145,4 @@ bool SolutionWalk::next(mpz_class* x, mpz_class* y) {
   return true;
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

@@ -7,7 +7,7 @@
 
 #include "linear/two_unknowns.h"
 
-namespace solver {
+namespace ldesolve::linear {
 
 // One end of an interval; unset means unbounded.
 struct Bound {
@@ -69,6 +69,6 @@ class SolutionWalk {
   mpz_class y_hi_;
 };
 
-}  // namespace solver
+}  // namespace ldesolve::linear
 
 #endif  // LDESOLVE_LINEAR_RANGE_H

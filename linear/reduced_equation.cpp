@@ -8,7 +8,7 @@
 #include "linear/system.h"
 #include "wide/gmp.h"
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 bool machine_plane(const std::vector<mpz_class>& a, const mpz_class& c, ReducedEquation* out) {
@@ -29,7 +29,7 @@ bool machine_plane(const std::vector<mpz_class>& a, const mpz_class& c, ReducedE
 }  // namespace
 
 void solve_reduced(const std::vector<mpz_class>& coefficients, const mpz_class& c,
-                   solver::LinearSolver& scratch, ReducedEquation* out) {
+                   linear::LinearSolver& scratch, ReducedEquation* out) {
   const std::size_t n = coefficients.size();
   out->machine = false;
   out->particular.clear();
@@ -56,7 +56,7 @@ void solve_reduced(const std::vector<mpz_class>& coefficients, const mpz_class& 
       out->basis.emplace_back(v.begin(), v.end());
     return;
   }
-  solver::SystemSolution s = solver::solve_system({coefficients}, {c});
+  linear::SystemSolution s = linear::solve_system({coefficients}, {c});
   out->particular = std::move(s.particular);
   out->basis = std::move(s.basis);
 }
@@ -73,4 +73,4 @@ void hold_in_gmp(ReducedEquation* e) {
   e->machine = false;
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

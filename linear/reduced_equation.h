@@ -16,7 +16,7 @@
 #include "linear/plane.h"
 #include "wide/int128.h"
 
-namespace solver {
+namespace ldesolve::linear {
 
 // The most unknowns whose reduced lattice is held (64 unknowns of 64 bits
 // reduce in about 12 ms; 256 take 0.8 s).
@@ -40,11 +40,11 @@ struct ReducedEquation {
 // Solves coefficients . x = c into *out (is_reduced(n) for its n
 // coefficients); `scratch` serves the exact path of three unknowns.
 void solve_reduced(const std::vector<mpz_class>& coefficients, const mpz_class& c,
-                   solver::LinearSolver& scratch, ReducedEquation* out);
+                   linear::LinearSolver& scratch, ReducedEquation* out);
 
 // Moves a machine answer into particular and basis.
 void hold_in_gmp(ReducedEquation* e);
 
-}  // namespace solver
+}  // namespace ldesolve::linear
 
 #endif  // LDESOLVE_LINEAR_REDUCED_EQUATION_H

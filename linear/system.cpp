@@ -17,7 +17,7 @@
 #include "linear/equation_internal.h"
 #include "linear/system_internal.h"
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 using system_internal::Matrix;
@@ -152,4 +152,4 @@ SystemSolution solve_system(const std::vector<std::vector<mpz_class>>& rows,
   return system_internal::solve_by(system_internal::Route::kExact, rows, rhs);
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace solver {
+namespace ldesolve::linear {
 
 // All integer solutions of A*x = b: when solvable, exactly the vectors
 // particular + k1*basis[0] + k2*basis[1] + ... with integer k's.
@@ -146,6 +146,9 @@ struct SmallSolution {
 // certificate of a system with no solution.
 bool solve_small_system(const SmallSystem& system, SmallSolution* solution);
 
-}  // namespace solver
+}  // namespace ldesolve::linear
+
+// The former names, for code written against them.
+#include "linear/compat.h"  // IWYU pragma: export
 
 #endif  // LDESOLVE_LINEAR_SYSTEM_H

@@ -10,7 +10,7 @@
 #include "lattice/lattice.h"
 #endif
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 #ifdef LDESOLVE_LINKED_LATTICE
@@ -41,4 +41,4 @@ const LatticeBackend* linked_lattice_backend() {
   return kLinkedBackend;
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

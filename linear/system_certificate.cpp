@@ -7,7 +7,7 @@
 
 #include "linear/system_internal.h"
 
-namespace solver::system_internal {
+namespace ldesolve::linear::system_internal {
 namespace {
 
 // Solves y_(pivots[0..last]) * G = target over the leading `last + 1`
@@ -114,4 +114,4 @@ std::vector<mpq_class> inconsistency_certificate(const ColumnEchelon& echelon, c
   return certificate;
 }
 
-}  // namespace solver::system_internal
+}  // namespace ldesolve::linear::system_internal

@@ -11,7 +11,7 @@
 
 #include "linear/system_internal.h"
 
-namespace solver::system_internal {
+namespace ldesolve::linear::system_internal {
 namespace {
 
 // The entries of an n x m matrix held row by row, in the backend's order.
@@ -66,4 +66,4 @@ ColumnEchelon column_echelon(const LatticeBackend& backend, const Matrix& rows, 
   return echelon;
 }
 
-}  // namespace solver::system_internal
+}  // namespace ldesolve::linear::system_internal

@@ -11,7 +11,7 @@
 
 #include "linear/system_internal.h"
 
-namespace solver::system_internal {
+namespace ldesolve::linear::system_internal {
 namespace {
 
 // round(a / b) for b > 0, halves up.
@@ -231,4 +231,4 @@ ColumnEchelon column_echelon_exactly(const Matrix& rows, std::size_t n) {
   return echelon;
 }
 
-}  // namespace solver::system_internal
+}  // namespace ldesolve::linear::system_internal

@@ -11,7 +11,7 @@
 
 #include "linear/system.h"
 
-namespace solver::system_internal {
+namespace ldesolve::linear::system_internal {
 
 using Vector = std::vector<mpz_class>;
 using Matrix = std::vector<Vector>;
@@ -104,6 +104,6 @@ static_assert(exact_route_is_faster(kSmallUnknowns, 1) &&
                   !exact_route_is_faster(kSmallUnknowns + 1, 1),
               "a small system holds as many unknowns as GMP alone is chosen for");
 
-}  // namespace solver::system_internal
+}  // namespace ldesolve::linear::system_internal
 
 #endif  // LDESOLVE_LINEAR_SYSTEM_INTERNAL_H

@@ -10,7 +10,7 @@
 
 #include "linear/system_internal.h"
 
-namespace solver::system_internal {
+namespace ldesolve::linear::system_internal {
 namespace {
 
 constexpr double kDelta = 0.99;
@@ -126,4 +126,4 @@ void reduce_with(const LatticeBackend& backend, Matrix* basis, Vector* particula
     orient(&v);
 }
 
-}  // namespace solver::system_internal
+}  // namespace ldesolve::linear::system_internal

@@ -19,7 +19,7 @@
 #include "linear/system_internal.h"
 #include "wide/int128.h"
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 using Word = std::int64_t;
@@ -437,4 +437,4 @@ bool solve_small_system(const SmallSystem& system, SmallSolution* solution) {
   return WordRoute(system, solution).solve();
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

@@ -9,7 +9,7 @@
 #include "linear/two_unknowns.h"
 #include "solver/signed_gcd.h"
 
-namespace solver {
+namespace ldesolve::linear {
 namespace general_internal {
 namespace {
 
@@ -37,7 +37,7 @@ bool inside(const TwoUnknownSolution& s, const mpz_class& x) {
 
 }  // namespace
 
-// solver::solve() runs the remainder sequence of (a, b) with truncating
+// ldesolve::solver::solve() runs the remainder sequence of (a, b) with truncating
 // division: its magnitudes are those of (|a|, |b|), so its cofactors are
 // sign(a)*S and sign(b)*T for the cofactors S, T of that unsigned sequence,
 // which are the minimal ones that mpz_gcdext() returns (|S| < |b|/2g,
@@ -51,7 +51,7 @@ bool solve_pair_gmp(const mpz_class& a, const mpz_class& b, const mpz_class& c,
   mpz_class& y = *out.y0;
   mpz_gcdext(g.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
   const bool even = sgn(a) * sgn(x) > 0;
-  const int g_sign = signed_gcd_rule::sign(sgn(a), sgn(b), even, is_minus(a, b));
+  const int g_sign = ldesolve::solver::signed_gcd_rule::sign(sgn(a), sgn(b), even, is_minus(a, b));
   mpz_class& multiple = *out.b_over_g;
   mpz_class& rest = *out.a_over_g;
   mpz_tdiv_qr(multiple.get_mpz_t(), rest.get_mpz_t(), c.get_mpz_t(), g.get_mpz_t());
@@ -95,8 +95,8 @@ mpz_class signed_gcd(const mpz_class& a, const mpz_class& b) {
   } else {
     mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
   }
-  if (sgn(g) != 0 &&
-      signed_gcd_rule::sign(sgn(a), sgn(b), even, general_internal::is_minus(a, b)) < 0) {
+  if (sgn(g) != 0 && ldesolve::solver::signed_gcd_rule::sign(
+                         sgn(a), sgn(b), even, general_internal::is_minus(a, b)) < 0) {
     mpz_neg(g.get_mpz_t(), g.get_mpz_t());
   }
   return g;
@@ -149,4 +149,4 @@ TwoUnknowns solve_two(const mpz_class& a, const mpz_class& b, const mpz_class& c
   return t;
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

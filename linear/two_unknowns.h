@@ -8,7 +8,7 @@
 
 #include "linear/equation.h"
 
-namespace solver {
+namespace ldesolve::linear {
 
 // a*x + b*y = c and its answer as the dialogue states it: x = x0 + k*(b/g),
 // y = y0 - k*(a/g) with the signed gcd g of the dialogue (0 for a = b = 0).
@@ -23,6 +23,6 @@ struct TwoUnknowns : TwoUnknownSolution {
 void solve_two(const mpz_class& a, const mpz_class& b, const mpz_class& c, TwoUnknowns* out);
 TwoUnknowns solve_two(const mpz_class& a, const mpz_class& b, const mpz_class& c);
 
-}  // namespace solver
+}  // namespace ldesolve::linear
 
 #endif  // LDESOLVE_LINEAR_TWO_UNKNOWNS_H

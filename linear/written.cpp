@@ -18,7 +18,7 @@
 #include "linear/written_lexer.h"
 #include "wide/gmp.h"
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 using written_internal::Lexeme;
@@ -419,4 +419,4 @@ bool is_written(std::string_view text) {
          text.find("\xE2\x89\xA1") != std::string_view::npos;
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

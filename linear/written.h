@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace solver {
+namespace ldesolve::linear {
 
 // One relation over the unknowns of its system, every term brought to the
 // left and every constant to the right:
@@ -98,6 +98,9 @@ std::string render_combination(const std::vector<mpq_class>& coefficients, const
                                const std::vector<std::string>& variables,
                                const mpz_class& modulus = 0);
 
-}  // namespace solver
+}  // namespace ldesolve::linear
+
+// The former names, for code written against them.
+#include "linear/compat.h"  // IWYU pragma: export
 
 #endif  // LDESOLVE_LINEAR_WRITTEN_H

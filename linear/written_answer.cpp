@@ -10,7 +10,7 @@
 #include "linear/hermite.h"
 #include "linear/system.h"
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 using Vector = std::vector<mpz_class>;
@@ -70,7 +70,7 @@ void solve_one_equation(const WrittenSystem& system, WrittenWork& work, WrittenA
     answer->particular = std::move(e.particular);
     answer->basis = std::move(e.basis);
   } else {
-    solver::LinearSolver& solver = work.general;
+    linear::LinearSolver& solver = work.general;
     solver.solve(a, r.c);
     answer->solvable = solver.solvable();
     answer->gcd = solver.gcd();
@@ -123,7 +123,7 @@ bool solve_box(const WrittenSystem& system, WrittenAnswer* answer) {
   answer->residues = true;
   answer->particular.assign(n, 0);
   answer->moduli.assign(n, 1);
-  std::vector<solver::LinearCongruence> group;
+  std::vector<linear::LinearCongruence> group;
   for (std::size_t u = 0; u < n; ++u) {
     group.clear();
     for (const std::size_t k : members[u]) {
@@ -131,8 +131,8 @@ bool solve_box(const WrittenSystem& system, WrittenAnswer* answer) {
       group.push_back({r.coefficients[u], r.c, r.modulus});
     }
     if (group.empty()) continue;
-    solver::CongruenceObstacle why;
-    const solver::Congruence x = solver::solve_congruences(group, &why);
+    linear::CongruenceObstacle why;
+    const linear::Congruence x = linear::solve_congruences(group, &why);
     if (x.solvable) {
       answer->particular[u] = x.residue;
       answer->moduli[u] = x.modulus;
@@ -142,7 +142,7 @@ bool solve_box(const WrittenSystem& system, WrittenAnswer* answer) {
     WrittenFailure& f = answer->failure;
     f.unknown = u;
     f.index = members[u][why.index];
-    if (why.kind == solver::CongruenceObstacle::Kind::kNotDivisible) {
+    if (why.kind == linear::CongruenceObstacle::Kind::kNotDivisible) {
       f.kind = WrittenFailure::Kind::kNotDivisible;
       f.gcd = why.gcd;
       answer->certificate[f.index] = mpq_class(1, 1) / mpq_class(why.gcd);
@@ -266,7 +266,7 @@ void solve_general(const WrittenSystem& system, WrittenAnswer* answer) {
   Vector rhs;
   std::size_t hidden = 0;
   augmented_rows(system, &rows, &rhs, &hidden);
-  solver::SystemSolution s = solver::solve_system(rows, rhs);
+  linear::SystemSolution s = linear::solve_system(rows, rhs);
   answer->rank = s.rank - hidden;
   if (!s.solvable) {
     answer->certificate = std::move(s.certificate);
@@ -308,4 +308,4 @@ void solve_written(const WrittenSystem& system, WrittenWork& work, WrittenAnswer
   solve_general(system, answer);
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

@@ -15,7 +15,7 @@
 #include "linear/two_unknowns.h"
 #include "linear/written.h"
 
-namespace solver {
+namespace ldesolve::linear {
 
 // Why written relations have no solution.
 struct WrittenFailure {
@@ -78,19 +78,19 @@ struct WrittenAnswer {
 
 // The storage of the answers, reused from one batch line to the next.
 struct WrittenWork {
-  solver::LinearSolver general;
+  linear::LinearSolver general;
   ReducedEquation reduced;
   TwoUnknowns two;
 };
 
 // Solves the relations of `system` (at least one unknown, and not one
 // equation in two unknowns) into *answer.
-void solve_written(const solver::WrittenSystem& system, WrittenWork& work, WrittenAnswer* answer);
+void solve_written(const linear::WrittenSystem& system, WrittenWork& work, WrittenAnswer* answer);
 
 // The certificate of an equation a . x = c with g = gcd(a) not dividing c:
 // 1/g, or 1/(2c) when every coefficient is 0.
 mpq_class equation_certificate(const mpz_class& gcd, const mpz_class& c);
 
-}  // namespace solver
+}  // namespace ldesolve::linear
 
 #endif  // LDESOLVE_LINEAR_WRITTEN_ANSWER_H

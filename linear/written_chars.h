@@ -3,7 +3,7 @@
 #ifndef LDESOLVE_LINEAR_WRITTEN_CHARS_H
 #define LDESOLVE_LINEAR_WRITTEN_CHARS_H
 
-namespace solver::written_chars {
+namespace ldesolve::linear::written_chars {
 
 inline bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -19,6 +19,6 @@ inline bool is_name_part(char c) {
   return is_name_start(c) || is_digit(c);
 }
 
-}  // namespace solver::written_chars
+}  // namespace ldesolve::linear::written_chars
 
 #endif  // LDESOLVE_LINEAR_WRITTEN_CHARS_H

@@ -11,7 +11,7 @@
 
 #include "linear/written_chars.h"
 
-namespace solver::written_internal {
+namespace ldesolve::linear::written_internal {
 namespace {
 
 // U+2261 IDENTICAL TO and U+2212 MINUS SIGN in UTF-8.
@@ -151,4 +151,4 @@ std::size_t column_of(std::string_view text, std::size_t offset) {
   return column;
 }
 
-}  // namespace solver::written_internal
+}  // namespace ldesolve::linear::written_internal

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace solver::written_internal {
+namespace ldesolve::linear::written_internal {
 
 enum class Token {
   kEnd,        // the end of the relation: of the text, or a ';' or '#'
@@ -65,6 +65,6 @@ std::string describe_other(std::string_view character);
 // The number of UTF-8 code points in text[0, offset), plus 1.
 std::size_t column_of(std::string_view text, std::size_t offset);
 
-}  // namespace solver::written_internal
+}  // namespace ldesolve::linear::written_internal
 
 #endif  // LDESOLVE_LINEAR_WRITTEN_LEXER_H

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace solver {
+namespace ldesolve::linear {
 namespace {
 
 constexpr std::string_view kCongruentSign = "\xE2\x89\xA1";
@@ -85,4 +85,4 @@ std::string render_combination(const std::vector<mpq_class>& coefficients, const
   return render(canonical, right, variables, modulus);
 }
 
-}  // namespace solver
+}  // namespace ldesolve::linear

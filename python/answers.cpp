@@ -28,7 +28,7 @@ namespace {
 
 namespace answer = ldesolve::answer;
 using answer::Output;
-using solver::WrittenSystem;
+using linear::WrittenSystem;
 
 // What `write` writes, gathered. The sink's buffer is too large for a
 // thread's stack.
@@ -101,7 +101,7 @@ void read_values(const View& view, EquationValues* values) {
 class CoefficientPair final : public Answer {
  public:
   CoefficientPair(const mpz_class& a, const mpz_class& b, const mpz_class& c) {
-    solver::solve_two(a, b, c, &two_);
+    linear::solve_two(a, b, c, &two_);
   }
   void write_text(Output& out) override { answer::write_dialogue_result(out, two_); }
   void write_json(Output& out) override {
@@ -111,18 +111,18 @@ class CoefficientPair final : public Answer {
   void read(EquationValues* values) override { read_values(answer::answer_of(two_), values); }
 
  private:
-  solver::TwoUnknowns two_;
+  linear::TwoUnknowns two_;
 };
 
 class CoefficientReduced final : public Answer {
  public:
   CoefficientReduced(std::vector<mpz_class> coefficients, mpz_class c)
       : coefficients_(std::move(coefficients)), c_(std::move(c)) {
-    solver::LinearSolver scratch;
-    solver::solve_reduced(coefficients_, c_, scratch, &e_);
+    linear::LinearSolver scratch;
+    linear::solve_reduced(coefficients_, c_, scratch, &e_);
     // The text is written from the lattice held in GMP's integers, and the
     // JSON's view reads either form.
-    solver::hold_in_gmp(&e_);
+    linear::hold_in_gmp(&e_);
   }
   void write_text(Output& out) override {
     answer::write_reduced_result(out, coefficients_, c_, e_);
@@ -138,7 +138,7 @@ class CoefficientReduced final : public Answer {
  private:
   std::vector<mpz_class> coefficients_;
   mpz_class c_;
-  solver::ReducedEquation e_;
+  linear::ReducedEquation e_;
 };
 
 class CoefficientGeneral final : public Answer {
@@ -161,7 +161,7 @@ class CoefficientGeneral final : public Answer {
  private:
   std::vector<mpz_class> coefficients_;
   mpz_class c_;
-  solver::LinearSolver solver_;
+  linear::LinearSolver solver_;
 };
 
 // ---- Written relations.
@@ -189,8 +189,8 @@ class WrittenPair final : public Answer {
  public:
   explicit WrittenPair(WrittenSystem system)
       : system_(std::move(system)), parameter_(pair_parameter(system_)) {
-    const solver::WrittenRelation& r = system_.relations[0];
-    solver::solve_two(r.coefficients[0], r.coefficients[1], r.c, &two_);
+    const linear::WrittenRelation& r = system_.relations[0];
+    linear::solve_two(r.coefficients[0], r.coefficients[1], r.c, &two_);
   }
   void write_text(Output& out) override {
     answer::write_dialogue_result(
@@ -205,13 +205,13 @@ class WrittenPair final : public Answer {
  private:
   WrittenSystem system_;
   std::string parameter_;
-  solver::TwoUnknowns two_;
+  linear::TwoUnknowns two_;
 };
 
 class WrittenRelations final : public Answer {
  public:
   explicit WrittenRelations(WrittenSystem system) : system_(std::move(system)) {
-    solver::solve_written(system_, work_, &answer_);
+    linear::solve_written(system_, work_, &answer_);
   }
   void write_text(Output& out) override {
     answer::write_written_answer(out, system_, answer_, work_.general);
@@ -233,8 +233,8 @@ class WrittenRelations final : public Answer {
 
  private:
   WrittenSystem system_;
-  solver::WrittenWork work_;
-  solver::WrittenAnswer answer_;
+  linear::WrittenWork work_;
+  linear::WrittenAnswer answer_;
 };
 
 // ---- The JSON object as Python's values.
@@ -286,7 +286,7 @@ std::shared_ptr<Answer> solve_coefficients(const std::vector<mpz_class>& coeffic
                                            const mpz_class& c) {
   const std::size_t n = coefficients.size();
   if (n == 2) return std::make_shared<CoefficientPair>(coefficients[0], coefficients[1], c);
-  if (solver::is_reduced(n)) return std::make_shared<CoefficientReduced>(coefficients, c);
+  if (linear::is_reduced(n)) return std::make_shared<CoefficientReduced>(coefficients, c);
   return std::make_shared<CoefficientGeneral>(coefficients, c);
 }
 

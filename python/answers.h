@@ -52,7 +52,7 @@ std::shared_ptr<Answer> solve_coefficients(const std::vector<mpz_class>& coeffic
 // Written relations over at least one unknown, as the command line solves
 // its written operands: one equation in two unknowns as its coefficient
 // form, all else through linear/written_answer.h. Needs no GIL.
-std::shared_ptr<Answer> solve_relations(solver::WrittenSystem system);
+std::shared_ptr<Answer> solve_relations(linear::WrittenSystem system);
 
 // The JSON object, as `ldesolve --json` writes it. Needs no GIL.
 std::string json_of(Answer& answer);

@@ -11,7 +11,7 @@ namespace {
 
 py::list triples(const CongruenceSystem& s) {
   py::list list;
-  for (const solver::LinearCongruence& k : s.congruences)
+  for (const linear::LinearCongruence& k : s.congruences)
     list.append(py::make_tuple(to_int(k.a), to_int(k.c), to_int(k.m)));
   return list;
 }
@@ -23,14 +23,14 @@ py::object equals(const CongruenceSystem& s, py::handle other) {
   if (s.variable != o.variable || s.congruences.size() != o.congruences.size())
     return py::bool_(false);
   for (std::size_t i = 0; i < s.congruences.size(); ++i) {
-    const solver::LinearCongruence& a = s.congruences[i];
-    const solver::LinearCongruence& b = o.congruences[i];
+    const linear::LinearCongruence& a = s.congruences[i];
+    const linear::LinearCongruence& b = o.congruences[i];
     if (a.a != b.a || a.c != b.c || a.m != b.m) return py::bool_(false);
   }
   return py::bool_(true);
 }
 
-solver::LinearCongruence congruence_of(py::handle item) {
+linear::LinearCongruence congruence_of(py::handle item) {
   const std::vector<mpz_class> values = to_mpz_vector(item, "each congruence");
   if (values.size() == 2) return {1, values[0], values[1]};
   if (values.size() == 3) return {values[0], values[1], values[2]};
@@ -40,7 +40,7 @@ solver::LinearCongruence congruence_of(py::handle item) {
 }
 
 CongruenceSystem solve_one(py::handle a, py::handle c, py::handle m) {
-  solver::LinearCongruence k;
+  linear::LinearCongruence k;
   to_mpz(a, &k.a);
   to_mpz(c, &k.c);
   to_mpz(m, &k.m);
@@ -58,7 +58,7 @@ CongruenceSystem solve_many(py::handle congruences, std::string variable = "x") 
         std::string("congruences must be a sequence of (c, m) or (a, c, m), not ") +
         Py_TYPE(object)->tp_name);
   }
-  std::vector<solver::LinearCongruence> list;
+  std::vector<linear::LinearCongruence> list;
   for (py::handle item : py::reinterpret_steal<py::iterator>(iterator))
     list.push_back(congruence_of(item));
   return solve_congruence_system(std::move(variable), std::move(list));
@@ -73,15 +73,15 @@ py::object answer_value(const CongruenceSystem& s, const char* key) {
 }  // namespace
 
 CongruenceSystem solve_congruence_system(std::string variable,
-                                         std::vector<solver::LinearCongruence> congruences) {
+                                         std::vector<linear::LinearCongruence> congruences) {
   CongruenceSystem s;
   s.variable = std::move(variable);
   s.congruences = std::move(congruences);
-  solver::WrittenSystem system;
+  linear::WrittenSystem system;
   system.variables = {s.variable};
-  for (const solver::LinearCongruence& k : s.congruences) {
+  for (const linear::LinearCongruence& k : s.congruences) {
     // A modulus of 0: the congruence solver's own message.
-    if (k.m == 0) solver::solve_congruences(s.congruences);
+    if (k.m == 0) linear::solve_congruences(s.congruences);
     // Written, a congruence's modulus is positive.
     system.relations.push_back({{k.a}, k.c, abs(k.m)});
   }

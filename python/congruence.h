@@ -22,7 +22,7 @@ namespace py = pybind11;
 // JSON object parsed, from which the attributes are read.
 struct CongruenceSystem {
   std::string variable = "x";
-  std::vector<solver::LinearCongruence> congruences;  // as given, m of either sign
+  std::vector<linear::LinearCongruence> congruences;  // as given, m of either sign
   std::shared_ptr<Answer> answer;
   py::dict values;  // the JSON object parsed, never handed out: as_dict() copies it
 };
@@ -30,7 +30,7 @@ struct CongruenceSystem {
 // Solves the congruences without the GIL, as the command line solves them
 // written over `variable`. A modulus of 0 raises ValueError.
 CongruenceSystem solve_congruence_system(std::string variable,
-                                         std::vector<solver::LinearCongruence> congruences);
+                                         std::vector<linear::LinearCongruence> congruences);
 
 // Adds the class Congruence and the functions solve_congruence() and
 // solve_congruences() to the module.

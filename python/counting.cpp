@@ -26,7 +26,7 @@ struct Terms {
 Terms terms_of(py::handle coefficients, py::handle c) {
   Terms t;
   if (c.is_none() && is_written(coefficients)) {
-    solver::WrittenSystem system = written_equation(coefficients);
+    linear::WrittenSystem system = written_equation(coefficients);
     t.coefficients = std::move(system.relations[0].coefficients);
     t.c = std::move(system.relations[0].c);
     return t;
@@ -36,19 +36,19 @@ Terms terms_of(py::handle coefficients, py::handle c) {
   return t;
 }
 
-py::int_ count(py::handle coefficients, py::handle c, solver::Domain domain) {
+py::int_ count(py::handle coefficients, py::handle c, linear::Domain domain) {
   const Terms e = terms_of(coefficients, c);
-  const solver::SolutionCount result = run_interruptible([&](const solver::Progress& progress) {
-    return solver::count_solutions(e.coefficients, e.c, domain, progress);
+  const linear::SolutionCount result = run_interruptible([&](const linear::Progress& progress) {
+    return linear::count_solutions(e.coefficients, e.c, domain, progress);
   });
-  if (result.infinite()) throw solver::InfinitelyMany(result.infinitude);
+  if (result.infinite()) throw linear::InfinitelyMany(result.infinitude);
   return to_int(result.count);
 }
 
 // The solutions one at a time, as tuples of ints, in lexicographic order.
 class SolutionIterator {
  public:
-  SolutionIterator(const Terms& e, solver::Domain domain)
+  SolutionIterator(const Terms& e, linear::Domain domain)
       : enumerator_(e.coefficients, e.c, domain) {}
 
   py::tuple next() {
@@ -64,24 +64,24 @@ class SolutionIterator {
   }
 
  private:
-  solver::SolutionEnumerator enumerator_;
+  linear::SolutionEnumerator enumerator_;
 };
 
-SolutionIterator solutions(py::handle coefficients, py::handle c, solver::Domain domain) {
+SolutionIterator solutions(py::handle coefficients, py::handle c, linear::Domain domain) {
   return SolutionIterator(terms_of(coefficients, c), domain);
 }
 
 py::int_ frobenius(py::handle coefficients) {
   const std::vector<mpz_class> a = to_mpz_vector(coefficients, "coefficients");
   return to_int(run_interruptible(
-      [&](const solver::Progress& progress) { return solver::frobenius_number(a, progress); }));
+      [&](const linear::Progress& progress) { return linear::frobenius_number(a, progress); }));
 }
 
 }  // namespace
 
 void define_counting(py::module_& module) {
-  using solver::Domain;
-  py::register_exception<solver::InfinitelyMany>(module, "InfinitelyMany", PyExc_ValueError);
+  using linear::Domain;
+  py::register_exception<linear::InfinitelyMany>(module, "InfinitelyMany", PyExc_ValueError);
   module.attr("InfinitelyMany").attr("__doc__") = doc::kInfinitelyMany;
   py::class_<SolutionIterator>(module, "SolutionIterator", py::is_final(), doc::kSolutionIterator)
       .def("__iter__", [](py::object self) { return self; })

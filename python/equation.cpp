@@ -34,9 +34,9 @@ py::object equals(const Equation& e, py::handle other) {
   return py::bool_(e.variables == o.variables && e.coefficients == o.coefficients && e.c == o.c);
 }
 
-solver::WrittenSystem one_relation(std::vector<std::string> variables,
+linear::WrittenSystem one_relation(std::vector<std::string> variables,
                                    std::vector<mpz_class> coefficients, mpz_class c) {
-  solver::WrittenSystem system;
+  linear::WrittenSystem system;
   system.variables = std::move(variables);
   system.relations.push_back({std::move(coefficients), std::move(c), 0});
   return system;
@@ -65,7 +65,7 @@ Equation solve_equation(py::handle coefficients, py::handle c) {
   return e;
 }
 
-Equation solve_written_equation(solver::WrittenSystem system) {
+Equation solve_written_equation(linear::WrittenSystem system) {
   Equation e;
   e.variables = system.variables;
   e.coefficients = system.relations[0].coefficients;

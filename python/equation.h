@@ -39,7 +39,7 @@ Equation solve_equation(py::handle coefficients, py::handle c);
 
 // Solves one written equation (system holds one relation, not a
 // congruence), without the GIL.
-Equation solve_written_equation(solver::WrittenSystem system);
+Equation solve_written_equation(linear::WrittenSystem system);
 
 // Adds the class Solution to the module.
 void define_solution(py::module_& module);

@@ -18,14 +18,14 @@ namespace py = pybind11;
 // is raised instead of the work's result.
 template <typename Work>
 auto run_interruptible(Work&& work) {
-  const solver::Progress progress = [](double) {
+  const linear::Progress progress = [](double) {
     const py::gil_scoped_acquire acquire;
     return PyErr_CheckSignals() == 0;  // on failure, the exception stays set
   };
   try {
     const py::gil_scoped_release release;
     return std::forward<Work>(work)(progress);
-  } catch (const solver::Cancelled&) {
+  } catch (const linear::Cancelled&) {
     throw py::error_already_set();
   }
 }

@@ -52,7 +52,7 @@ std::vector<std::vector<mpz_class>> matrix_rows(py::handle matrix) {
 // The relations of rows * x = rhs over x1, x2, ..., with moduli (0 for an
 // equation). A matrix of the wrong shape raises ValueError with the
 // systems solver's own message, which says what is wrong with it.
-solver::WrittenSystem relations_of(std::vector<std::vector<mpz_class>> rows,
+linear::WrittenSystem relations_of(std::vector<std::vector<mpz_class>> rows,
                                    std::vector<mpz_class> rhs, std::vector<mpz_class> moduli) {
   const std::size_t n = rows.empty() ? 0 : rows[0].size();
   bool shaped = rhs.size() == rows.size() && moduli.size() == rows.size();
@@ -61,9 +61,9 @@ solver::WrittenSystem relations_of(std::vector<std::vector<mpz_class>> rows,
   if (!shaped) {
     // Moduli of another length come only from a state not pickled here.
     if (moduli.size() != rows.size()) throw py::value_error("invalid SystemSolution state");
-    solver::solve_system(rows, rhs);
+    linear::solve_system(rows, rhs);
   }
-  solver::WrittenSystem system;
+  linear::WrittenSystem system;
   for (std::size_t i = 0; i < n; ++i)
     system.variables.push_back("x" + std::to_string(i + 1));
   for (std::size_t k = 0; k < rows.size(); ++k)
@@ -73,16 +73,16 @@ solver::WrittenSystem relations_of(std::vector<std::vector<mpz_class>> rows,
 
 }  // namespace
 
-System solve_written_system(solver::WrittenSystem system) {
+System solve_written_system(linear::WrittenSystem system) {
   System s;
   s.variables = system.variables;
-  for (const solver::WrittenRelation& r : system.relations) {
+  for (const linear::WrittenRelation& r : system.relations) {
     s.rows.push_back(r.coefficients);
     s.rhs.push_back(r.c);
     s.moduli.push_back(r.modulus);
   }
-  solver::WrittenSystem zero = system;
-  for (solver::WrittenRelation& r : zero.relations)
+  linear::WrittenSystem zero = system;
+  for (linear::WrittenRelation& r : zero.relations)
     r.c = 0;
   std::string json;
   {
@@ -149,7 +149,7 @@ void define_system_solution(py::module_& module) {
             std::vector<std::vector<mpz_class>> rows = matrix_rows(state[0]);
             std::vector<mpz_class> moduli = state.size() == 4 ? to_mpz_vector(state[3], "moduli")
                                                               : std::vector<mpz_class>(rows.size());
-            solver::WrittenSystem system =
+            linear::WrittenSystem system =
                 relations_of(std::move(rows), to_mpz_vector(state[1], "rhs"), std::move(moduli));
             std::vector<std::string> names = to_string_vector(state[2]);
             if (names.size() != system.variables.size())

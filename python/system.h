@@ -34,7 +34,7 @@ struct System {
 };
 
 // Solves written relations as the command line does, without the GIL.
-System solve_written_system(solver::WrittenSystem system);
+System solve_written_system(linear::WrittenSystem system);
 
 // solve_system(matrix, rhs): converts the arguments and solves them over
 // the unknowns x1, x2, ...

@@ -13,10 +13,10 @@
 namespace ldesolve::python {
 namespace {
 
-solver::WrittenParse parse(py::handle texts, std::string* first) {
+linear::WrittenParse parse(py::handle texts, std::string* first) {
   if (PyUnicode_Check(texts.ptr())) {
     *first = texts.cast<std::string>();
-    return solver::parse_written(*first);
+    return linear::parse_written(*first);
   }
   std::vector<std::string> list;
   for (py::handle text : texts) {
@@ -26,26 +26,26 @@ solver::WrittenParse parse(py::handle texts, std::string* first) {
     list.push_back(text.cast<std::string>());
   }
   if (!list.empty()) *first = list[0];
-  return solver::parse_written_texts(list);
+  return linear::parse_written_texts(list);
 }
 
 // The relations of the texts, refused as the command line refuses them.
-solver::WrittenSystem read(py::handle texts) {
+linear::WrittenSystem read(py::handle texts) {
   std::string first;
-  solver::WrittenParse parsed = parse(texts, &first);
+  linear::WrittenParse parsed = parse(texts, &first);
   if (!parsed.ok) throw py::value_error(parsed.error.message);
   if (parsed.system.variables.empty())
     throw py::value_error("no unknown to solve for in '" + first + "'");
   return std::move(parsed.system);
 }
 
-bool is_congruence(const solver::WrittenRelation& relation) {
+bool is_congruence(const linear::WrittenRelation& relation) {
   return relation.modulus != 0;
 }
 
-py::object congruences(solver::WrittenSystem system) {
-  std::vector<solver::LinearCongruence> list;
-  for (solver::WrittenRelation& relation : system.relations)
+py::object congruences(linear::WrittenSystem system) {
+  std::vector<linear::LinearCongruence> list;
+  for (linear::WrittenRelation& relation : system.relations)
     list.push_back(
         {std::move(relation.coefficients[0]), std::move(relation.c), std::move(relation.modulus)});
   return py::cast(solve_congruence_system(std::move(system.variables[0]), std::move(list)));
@@ -62,9 +62,9 @@ bool is_written(py::handle argument) {
 }
 
 py::object solve_written(py::handle texts) {
-  solver::WrittenSystem system = read(texts);
+  linear::WrittenSystem system = read(texts);
   std::size_t congruence_count = 0;
-  for (const solver::WrittenRelation& relation : system.relations)
+  for (const linear::WrittenRelation& relation : system.relations)
     if (is_congruence(relation)) ++congruence_count;
   if (congruence_count == 0 && system.relations.size() == 1)
     return py::cast(solve_written_equation(std::move(system)));
@@ -73,8 +73,8 @@ py::object solve_written(py::handle texts) {
   return py::cast(solve_written_system(std::move(system)));
 }
 
-solver::WrittenSystem written_equation(py::handle text) {
-  solver::WrittenSystem system = read(text);
+linear::WrittenSystem written_equation(py::handle text) {
+  linear::WrittenSystem system = read(text);
   if (system.relations.size() != 1 || is_congruence(system.relations[0]))
     throw py::value_error(
         "the solutions are counted and listed of one written equation, not of congruences or "

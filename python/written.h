@@ -26,7 +26,7 @@ py::object solve_written(py::handle texts);
 // The one equation of a text (not a congruence), for the counts and
 // listings: its unknowns in the order written. Anything else raises
 // ValueError saying why.
-solver::WrittenSystem written_equation(py::handle text);
+linear::WrittenSystem written_equation(py::handle text);
 
 }  // namespace ldesolve::python
 

@@ -3,7 +3,7 @@
 #ifndef LDESOLVE_SOLVER_SIGNED_GCD_H
 #define LDESOLVE_SOLVER_SIGNED_GCD_H
 
-namespace solver::signed_gcd_rule {
+namespace ldesolve::solver::signed_gcd_rule {
 
 // The dialogue's gcd of a and b (not both 0) is the last non-zero remainder
 // of the remainder sequence of (larger, smaller) under truncating division:
@@ -23,6 +23,6 @@ constexpr int sign(int sign_a, int sign_b, bool even_divisions, bool b_is_minus_
   return even_divisions ? sign_a : sign_b;
 }
 
-}  // namespace solver::signed_gcd_rule
+}  // namespace ldesolve::solver::signed_gcd_rule
 
 #endif  // LDESOLVE_SOLVER_SIGNED_GCD_H

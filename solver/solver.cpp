@@ -8,7 +8,7 @@
 #include "text/bounded_text.h"
 #include "text/result_text.h"
 
-namespace solver {
+namespace ldesolve::solver {
 namespace {
 
 // The failure report: three lines of at most 70 characters.
@@ -139,4 +139,4 @@ int dsolve(std::int32_t a, std::int32_t b, std::int32_t c, std::int64_t* x0, std
   return 1;
 }
 
-}  // namespace solver
+}  // namespace ldesolve::solver

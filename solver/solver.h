@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace solver {
+namespace ldesolve::solver {
 
 // Signed Euclidean greatest common divisor. The sign is the one the
 // remainder sequence of (larger, smaller) leaves: gcd(-6, 4) is -2,
@@ -32,6 +32,9 @@ Solution solve(std::int32_t a, std::int32_t b, std::int32_t c);
 // standard output.
 int dsolve(std::int32_t a, std::int32_t b, std::int32_t c, std::int64_t* x0, std::int64_t* y0);
 
-}  // namespace solver
+}  // namespace ldesolve::solver
+
+// The former names, for code written against them.
+#include "solver/compat.h"  // IWYU pragma: export
 
 #endif  // LDESOLVE_SOLVER_SOLVER_H

@@ -14,9 +14,9 @@
 
 namespace congruence_check {
 
-using solver::Congruence;
-using solver::CongruenceObstacle;
-using solver::LinearCongruence;
+using ldesolve::linear::Congruence;
+using ldesolve::linear::CongruenceObstacle;
+using ldesolve::linear::LinearCongruence;
 
 // The solutions of one congruence a*x ≡ c (mod m), by the theorem rather
 // than by the solver's route: with g = gcd(a, m), none when g does not

@@ -32,7 +32,7 @@ inline std::string text(const Basis& basis) {
   return out + "}";
 }
 
-inline std::string text(const solver::LinearSolution& s) {
+inline std::string text(const ldesolve::linear::LinearSolution& s) {
   return std::string(s.solvable ? "solvable" : "not solvable") + ", gcd " + s.gcd.get_str() + ", " +
          text(s.particular) + " + " + text(s.basis);
 }
@@ -105,7 +105,7 @@ inline mpz_class gcd_of(const Vector& a) {
 // Everything promised of any answer: the gcd, solvable exactly when it
 // divides c, a particular solution, and a basis of all the others.
 inline std::string check_exact(const Vector& a, const mpz_class& c,
-                               const solver::LinearSolution& s) {
+                               const ldesolve::linear::LinearSolution& s) {
   const mpz_class g = gcd_of(a);
   if (s.gcd != g) return "gcd is not " + g.get_str();
   const bool solvable = g == 0 ? c == 0 : mpz_divisible_p(c.get_mpz_t(), g.get_mpz_t()) != 0;
@@ -126,7 +126,7 @@ inline std::string check_exact(const Vector& a, const mpz_class& c,
 // For three or more unknowns (after check_exact): the echelon shape and the
 // bounds that the header documents.
 inline std::string check_reduced(const Vector& a, const mpz_class& c,
-                                 const solver::LinearSolution& s) {
+                                 const ldesolve::linear::LinearSolution& s) {
   const std::size_t n = a.size();
   if (n < 3 || !s.solvable || s.gcd == 0) return "";
   std::size_t f = n;
@@ -165,7 +165,8 @@ inline std::string check_reduced(const Vector& a, const mpz_class& c,
   return "";
 }
 
-inline std::string check_same(const solver::LinearSolution& x, const solver::LinearSolution& y) {
+inline std::string check_same(const ldesolve::linear::LinearSolution& x,
+                              const ldesolve::linear::LinearSolution& y) {
   const bool same = x.solvable == y.solvable && x.gcd == y.gcd && x.particular == y.particular &&
                     x.basis == y.basis;
   return same ? "" : text(x) + " differs from " + text(y);

@@ -152,7 +152,7 @@ inline std::string check_reduced(const Matrix& basis, const Vector* particular,
 
 // Everything the header promises of solve_system(rows, rhs) = s.
 inline std::string check_system(const Matrix& rows, const Vector& rhs,
-                                const solver::SystemSolution& s) {
+                                const ldesolve::linear::SystemSolution& s) {
   const std::size_t m = rows.size();
   const std::size_t n = rows.empty() ? 0 : rows[0].size();
   const std::size_t rank = rank_of(rows);
@@ -221,8 +221,8 @@ inline std::string check_small_system(const Matrix& rows, const Vector& rhs, boo
   *taken = false;
   const std::size_t m = rows.size();
   const std::size_t n = rows.empty() ? 0 : rows[0].size();
-  if (m > solver::kSmallEquations || n > solver::kSmallUnknowns) return "";
-  solver::SmallSystem small;
+  if (m > ldesolve::linear::kSmallEquations || n > ldesolve::linear::kSmallUnknowns) return "";
+  ldesolve::linear::SmallSystem small;
   small.equations = m;
   small.unknowns = n;
   const auto word = [](const mpz_class& x, std::int64_t* out) { return wide::get_if_fits(x, out); };
@@ -231,12 +231,13 @@ inline std::string check_small_system(const Matrix& rows, const Vector& rhs, boo
       if (!word(rows[i][j], &small.rows[i][j])) return "";
     if (!word(rhs[i], &small.rhs[i])) return "";
   }
-  solver::SmallSolution words;
-  if (!solver::solve_small_system(small, &words)) return "";
+  ldesolve::linear::SmallSolution words;
+  if (!ldesolve::linear::solve_small_system(small, &words)) return "";
   *taken = true;
-  using solver::system_internal::Route;
-  const solver::SystemSolution exact = solver::system_internal::solve_by(Route::kExact, rows, rhs);
-  const auto entries = [n](const solver::SmallVector& v) {
+  using ldesolve::linear::system_internal::Route;
+  const ldesolve::linear::SystemSolution exact =
+      ldesolve::linear::system_internal::solve_by(Route::kExact, rows, rhs);
+  const auto entries = [n](const ldesolve::linear::SmallVector& v) {
     Vector exact;
     for (std::size_t j = 0; j < n; ++j)
       exact.push_back(wide::to_mpz(v[j]));

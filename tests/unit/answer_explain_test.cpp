@@ -152,7 +152,7 @@ mpz_class dialogue_gcd(const mpz_class& a, const mpz_class& b) {
 // against what it follows from. Returns the first fault, or "".
 class Reader {
  public:
-  Reader(const solver::TwoUnknowns& s, const Lines& lines) : s_(s), lines_(lines) {}
+  Reader(const ldesolve::linear::TwoUnknowns& s, const Lines& lines) : s_(s), lines_(lines) {}
 
   std::string check() {
     if (s_.a == 0 && s_.b == 0) return both_zero();
@@ -349,7 +349,7 @@ class Reader {
     return v < 0 ? "(" + v.get_str() + ")" : v.get_str();
   }
 
-  const solver::TwoUnknowns& s_;
+  const ldesolve::linear::TwoUnknowns& s_;
   const Lines& lines_;
   std::size_t next_ = 0;
   std::size_t divisions_ = 0;
@@ -360,14 +360,14 @@ class Reader {
   std::string malformed_;
 };
 
-Lines explained(const solver::TwoUnknowns& s) {
+Lines explained(const ldesolve::linear::TwoUnknowns& s) {
   Collect collect;
   ldesolve::answer::explain(s, collect);
   return collect.lines;
 }
 
 std::string check_explanation(const mpz_class& a, const mpz_class& b, const mpz_class& c) {
-  const solver::TwoUnknowns s = solver::solve_two(a, b, c);
+  const ldesolve::linear::TwoUnknowns s = ldesolve::linear::solve_two(a, b, c);
   const Lines lines = explained(s);
   std::string problem = Reader(s, lines).check();
   if (!problem.empty()) {
@@ -443,9 +443,9 @@ TEST(Explain, KnownText) {
       "x = 0 + k*(-1), y = 2 - k*(1)  (k integer)",
       "Check: (-6)*0 + 6*2 = 0 + 12 = 12",
   };
-  EXPECT_EQ(explained(solver::solve_two(-6, 6, 12)), expected);
+  EXPECT_EQ(explained(ldesolve::linear::solve_two(-6, 6, 12)), expected);
   // A line that does not follow is caught.
-  const solver::TwoUnknowns s = solver::solve_two(-6, 6, 12);
+  const ldesolve::linear::TwoUnknowns s = ldesolve::linear::solve_two(-6, 6, 12);
   for (std::size_t i = 1; i < expected.size(); ++i) {
     Lines wrong = expected;
     wrong[i].back() = wrong[i].back() == '2' ? '3' : '2';
@@ -498,9 +498,10 @@ TEST(Explain, DialogueSolution) {
     const auto a = static_cast<std::int32_t>(random() % 41) - 20;
     const std::int32_t b = i % 4 == 0 ? -a : static_cast<std::int32_t>(random() % 41) - 20;
     const auto c = static_cast<std::int32_t>(random() % 81) - 40;
-    const solver::Solution d = solver::solve(a, b, c);
+    const ldesolve::solver::Solution d = ldesolve::solver::solve(a, b, c);
     if (!d.solvable || (a == 0 && b == 0)) continue;
-    const Lines lines = explained(solver::solve_two(mpz_class(a), mpz_class(b), mpz_class(c)));
+    const Lines lines =
+        explained(ldesolve::linear::solve_two(mpz_class(a), mpz_class(b), mpz_class(c)));
     const std::string general = "x = " + std::to_string(d.x0) + " + k*(" + std::to_string(b / d.g) +
                                 "), y = " + std::to_string(d.y0) + " - k*(" +
                                 std::to_string(a / d.g) + ")  (k integer)";
@@ -512,7 +513,8 @@ TEST(Explain, DialogueSolution) {
 // A failed sink ends the explanation: no line is begun after it fails,
 // wherever that is.
 TEST(Explain, StopsWhenTheSinkFails) {
-  const solver::TwoUnknowns s = solver::solve_two(mpz_class(1134903170), mpz_class(1836311903), 7);
+  const ldesolve::linear::TwoUnknowns s =
+      ldesolve::linear::solve_two(mpz_class(1134903170), mpz_class(1836311903), 7);
   const std::size_t total = explained(s).size();
   for (std::size_t capacity = 1; capacity < total; ++capacity) {
     Collect collect(capacity);

@@ -22,7 +22,7 @@ namespace {
 
 using ldesolve::cli::Answer;
 
-std::string text_of(const solver::Interval& range) {
+std::string text_of(const ldesolve::linear::Interval& range) {
   std::string text = range.lo.set ? range.lo.value.get_str() : "";
   text += ':';
   if (range.hi.set) text += range.hi.value.get_str();

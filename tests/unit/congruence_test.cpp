@@ -17,9 +17,9 @@
 
 namespace {
 
-using solver::Congruence;
-using solver::CongruenceObstacle;
-using solver::LinearCongruence;
+using ldesolve::linear::Congruence;
+using ldesolve::linear::CongruenceObstacle;
+using ldesolve::linear::LinearCongruence;
 using Kind = CongruenceObstacle::Kind;
 using System = std::vector<LinearCongruence>;
 
@@ -80,23 +80,24 @@ TEST(SolveCongruence, KnownAnswers) {
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line));
     CongruenceObstacle why;
-    const Congruence s = solver::solve_congruence(k.a, k.c, k.m, &why);
+    const Congruence s = ldesolve::linear::solve_congruence(k.a, k.c, k.m, &why);
     EXPECT_EQ(s.solvable, k.solvable);
     EXPECT_EQ(s.residue, k.residue);
     EXPECT_EQ(s.modulus, k.modulus);
     EXPECT_EQ(why.gcd, k.gcd);
     EXPECT_EQ(why.kind, k.solvable ? Kind::kNone : Kind::kNotDivisible);
-    const Congruence plain = solver::solve_congruence(k.a, k.c, k.m);
+    const Congruence plain = ldesolve::linear::solve_congruence(k.a, k.c, k.m);
     EXPECT_EQ(plain.residue, s.residue);
     EXPECT_EQ(plain.modulus, s.modulus);
   }
 }
 
 TEST(SolveCongruence, ModulusZeroIsRefused) {
-  EXPECT_THROW(solver::solve_congruence(3, 1, 0), std::invalid_argument);
-  EXPECT_THROW(solver::solve_congruences(System{{1, 2, 3}, {1, 2, 0}}), std::invalid_argument);
-  EXPECT_THROW(solver::solve_congruences({2, 1}, {3, 0}), std::invalid_argument);
-  EXPECT_THROW(solver::solve_congruences({2, 1}, {3}), std::invalid_argument);
+  EXPECT_THROW(ldesolve::linear::solve_congruence(3, 1, 0), std::invalid_argument);
+  EXPECT_THROW(ldesolve::linear::solve_congruences(System{{1, 2, 3}, {1, 2, 0}}),
+               std::invalid_argument);
+  EXPECT_THROW(ldesolve::linear::solve_congruences({2, 1}, {3, 0}), std::invalid_argument);
+  EXPECT_THROW(ldesolve::linear::solve_congruences({2, 1}, {3}), std::invalid_argument);
 }
 
 TEST(SolveCongruence, EverySmallCongruenceAgainstBruteForce) {
@@ -106,7 +107,7 @@ TEST(SolveCongruence, EverySmallCongruenceAgainstBruteForce) {
       for (int c = -13; c <= 13; ++c) {
         SCOPED_TRACE(std::to_string(a) + "*x = " + std::to_string(c) + " mod " + std::to_string(m));
         CongruenceObstacle why;
-        const Congruence s = solver::solve_congruence(a, c, m, &why);
+        const Congruence s = ldesolve::linear::solve_congruence(a, c, m, &why);
         expect_brute_force({{a, c, m}}, s, m < 0 ? -m : m);
         EXPECT_EQ(congruence_check::check_single({a, c, m}, s, why), "");
       }
@@ -147,7 +148,7 @@ TEST(SolveCongruence, LargeAgainstIndependentArithmetic) {
     if (random.below(2) == 0) e.m = -e.m;
     if (random.below(2) == 0) e.a = -e.a;
     CongruenceObstacle why;
-    const Congruence s = solver::solve_congruence(e.a, e.c, e.m, &why);
+    const Congruence s = ldesolve::linear::solve_congruence(e.a, e.c, e.m, &why);
     EXPECT_EQ(congruence_check::check_single(e, s, why), "") << congruence_check::text(e);
   }
 }
@@ -173,7 +174,7 @@ TEST(SolveCongruence, AroundTheMachineIntegerLimit) {
   }
   for (const LinearCongruence& e : cases) {
     CongruenceObstacle why;
-    const Congruence s = solver::solve_congruence(e.a, e.c, e.m, &why);
+    const Congruence s = ldesolve::linear::solve_congruence(e.a, e.c, e.m, &why);
     EXPECT_EQ(congruence_check::check_single(e, s, why), "") << congruence_check::text(e);
   }
 }
@@ -221,7 +222,7 @@ TEST(SolveCongruences, KnownAnswersAndObstacles) {
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line));
     CongruenceObstacle why;
-    const Congruence s = solver::solve_congruences(k.system, &why);
+    const Congruence s = ldesolve::linear::solve_congruences(k.system, &why);
     EXPECT_EQ(s.solvable, k.solvable);
     EXPECT_EQ(s.residue, k.residue);
     EXPECT_EQ(s.modulus, k.modulus);
@@ -239,7 +240,7 @@ TEST(SolveCongruences, KnownAnswersAndObstacles) {
 
 // Residues and moduli, and the same as congruences in a = 1: one answer.
 Congruence solve_both_ways(const System& system, CongruenceObstacle* why) {
-  const Congruence s = solver::solve_congruences(system, why);
+  const Congruence s = ldesolve::linear::solve_congruences(system, why);
   bool plain = true;
   std::vector<mpz_class> r;
   std::vector<mpz_class> m;
@@ -250,7 +251,7 @@ Congruence solve_both_ways(const System& system, CongruenceObstacle* why) {
   }
   if (plain) {
     CongruenceObstacle other;
-    const Congruence t = solver::solve_congruences(r, m, &other);
+    const Congruence t = ldesolve::linear::solve_congruences(r, m, &other);
     EXPECT_EQ(t.solvable, s.solvable);
     EXPECT_EQ(t.residue, s.residue);
     EXPECT_EQ(t.modulus, s.modulus);

@@ -25,9 +25,9 @@ namespace {
 
 using counting_check::text;
 using counting_check::Vector;
-using solver::Domain;
-using solver::Infinitude;
-namespace internal = solver::counting_internal;
+using ldesolve::linear::Domain;
+using ldesolve::linear::Infinitude;
+namespace internal = ldesolve::linear::counting_internal;
 
 Vector vec(std::initializer_list<std::int64_t> values) {
   Vector v;
@@ -50,7 +50,7 @@ mpz_class binomial(const mpz_class& n, std::uint32_t k) {
 
 std::vector<Vector> enumerate(const Vector& a, const mpz_class& c, Domain domain) {
   std::vector<Vector> out;
-  solver::SolutionEnumerator e(a, c, domain);
+  ldesolve::linear::SolutionEnumerator e(a, c, domain);
   while (e.next())
     out.push_back(e.solution());
   EXPECT_FALSE(e.next()) << "next() after the end";
@@ -81,10 +81,11 @@ TEST(CountSolutions, EverySmallEquationAgainstBruteForce) {
       for (Domain domain : {Domain::kNonnegative, Domain::kPositive}) {
         const int low = domain == Domain::kPositive ? 1 : 0;
         SCOPED_TRACE(text(a) + ", c = " + std::to_string(c) + (low == 1 ? ", positive" : ""));
-        const solver::SolutionCount result = solver::count_solutions(a, c, domain);
+        const ldesolve::linear::SolutionCount result =
+            ldesolve::linear::count_solutions(a, c, domain);
         const std::vector<Vector> in_box = counting_check::solutions_in_box(a, c, low, 11);
         const std::size_t in_larger = counting_check::solutions_in_box(a, c, low, 18).size();
-        const Infinitude why = solver::find_infinitude(a, c, domain);
+        const Infinitude why = ldesolve::linear::find_infinitude(a, c, domain);
         EXPECT_EQ(why.reason, result.infinitude.reason);
         EXPECT_EQ(why.index, result.infinitude.index);
         EXPECT_EQ(why.other, result.infinitude.other);
@@ -97,7 +98,8 @@ TEST(CountSolutions, EverySmallEquationAgainstBruteForce) {
             EXPECT_GT(a[why.index], 0);
             EXPECT_LT(a[why.other], 0);
           }
-          EXPECT_THROW(solver::SolutionEnumerator(a, c, domain), solver::InfinitelyMany);
+          EXPECT_THROW(ldesolve::linear::SolutionEnumerator(a, c, domain),
+                       ldesolve::linear::InfinitelyMany);
         } else {
           EXPECT_EQ(result.count, in_box.size());
           EXPECT_EQ(in_larger, in_box.size());
@@ -150,7 +152,8 @@ TEST(CountSolutions, KnownAnswers) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line));
-    const solver::SolutionCount result = solver::count_solutions(k.a, k.c, k.domain);
+    const ldesolve::linear::SolutionCount result =
+        ldesolve::linear::count_solutions(k.a, k.c, k.domain);
     EXPECT_EQ(result.infinitude.reason, k.reason);
     if (k.count < 0) {
       EXPECT_TRUE(result.infinite());
@@ -163,26 +166,27 @@ TEST(CountSolutions, KnownAnswers) {
 }
 
 TEST(CountSolutions, NamedEntryPoints) {
-  EXPECT_EQ(solver::count_nonnegative(vec({6, 9, 20}), 100), 5);
-  EXPECT_EQ(solver::count_positive(vec({6, 9, 20}), 100), 3);
-  EXPECT_EQ(solver::count_positive(vec({1, 1, 1}), 5), 6);  // compositions of 5 into 3 parts
-  EXPECT_FALSE(solver::has_infinitely_many_nonnegative(vec({6, 9, 20}), 100));
-  EXPECT_TRUE(solver::has_infinitely_many_nonnegative(vec({6, 0, 20}), 26));
-  EXPECT_FALSE(solver::has_infinitely_many_nonnegative(vec({6, 0, 20}), 7));
-  EXPECT_TRUE(solver::has_infinitely_many_nonnegative(vec({6, -9}), 3));
-  EXPECT_FALSE(solver::has_infinitely_many_nonnegative(vec({6, -9}), 4));
+  EXPECT_EQ(ldesolve::linear::count_nonnegative(vec({6, 9, 20}), 100), 5);
+  EXPECT_EQ(ldesolve::linear::count_positive(vec({6, 9, 20}), 100), 3);
+  EXPECT_EQ(ldesolve::linear::count_positive(vec({1, 1, 1}), 5),
+            6);  // compositions of 5 into 3 parts
+  EXPECT_FALSE(ldesolve::linear::has_infinitely_many_nonnegative(vec({6, 9, 20}), 100));
+  EXPECT_TRUE(ldesolve::linear::has_infinitely_many_nonnegative(vec({6, 0, 20}), 26));
+  EXPECT_FALSE(ldesolve::linear::has_infinitely_many_nonnegative(vec({6, 0, 20}), 7));
+  EXPECT_TRUE(ldesolve::linear::has_infinitely_many_nonnegative(vec({6, -9}), 3));
+  EXPECT_FALSE(ldesolve::linear::has_infinitely_many_nonnegative(vec({6, -9}), 4));
   try {
-    solver::count_nonnegative(vec({2, -3, 5}), 4);
+    ldesolve::linear::count_nonnegative(vec({2, -3, 5}), 4);
     ADD_FAILURE() << "no exception";
-  } catch (const solver::InfinitelyMany& e) {
+  } catch (const ldesolve::linear::InfinitelyMany& e) {
     EXPECT_EQ(e.why().reason, Infinitude::kOppositeSigns);
     EXPECT_STREQ(e.what(),
                  "infinitely many solutions: the coefficients of x1 and x2 have opposite signs");
   }
   try {
-    solver::count_positive(vec({2, 0}), 4);
+    ldesolve::linear::count_positive(vec({2, 0}), 4);
     ADD_FAILURE() << "no exception";
-  } catch (const solver::InfinitelyMany& e) {
+  } catch (const ldesolve::linear::InfinitelyMany& e) {
     EXPECT_EQ(e.why().reason, Infinitude::kZeroCoefficient);
     EXPECT_STREQ(e.what(), "infinitely many solutions: the coefficient of x2 is 0");
   }
@@ -226,7 +230,7 @@ TEST(CountSolutions, EveryWayAgainstTheGeneratingFunction) {
     for (std::size_t c = 0; c <= kTop; ++c) {
       SCOPED_TRACE("c = " + std::to_string(c));
       const mpz_class rhs = wide::to_mpz(c);
-      EXPECT_EQ(solver::count_nonnegative(k.a, rhs), expected[c]);
+      EXPECT_EQ(ldesolve::linear::count_nonnegative(k.a, rhs), expected[c]);
       EXPECT_EQ(internal::count_reduced(k.a, rhs, nullptr), expected[c]);
       EXPECT_EQ(internal::count_by_dynamic_program(k.a, rhs, nullptr), expected[c]);
       EXPECT_EQ(internal::count_by_quasi_polynomial(k.a, rhs, nullptr), expected[c]);
@@ -276,7 +280,7 @@ mpz_class inclusion_exclusion(const Vector& a, std::size_t kept, const mpz_class
         sign = -sign;
       }
     }
-    sum += sign * solver::count_nonnegative(a, rhs);
+    sum += sign * ldesolve::linear::count_nonnegative(a, rhs);
   }
   return sum;
 }
@@ -320,11 +324,11 @@ TEST(CountSolutions, LargeRightHandSidesAgainstIndependentCounts) {
 TEST(CountSolutions, LargeRightHandSidesAgainstFormulae) {
   const mpz_class c = power_of_ten(30) + 11;
   // x + y + z + ... = c: C(c + n - 1, n - 1).
-  EXPECT_EQ(solver::count_nonnegative(vec({1, 1, 1}), c), binomial(c + 2, 2));
-  EXPECT_EQ(solver::count_nonnegative(vec({1, 1, 1, 1, 1}), c), binomial(c + 4, 4));
-  EXPECT_EQ(solver::count_positive(vec({1, 1, 1, 1}), c), binomial(c - 1, 3));
+  EXPECT_EQ(ldesolve::linear::count_nonnegative(vec({1, 1, 1}), c), binomial(c + 2, 2));
+  EXPECT_EQ(ldesolve::linear::count_nonnegative(vec({1, 1, 1, 1, 1}), c), binomial(c + 4, 4));
+  EXPECT_EQ(ldesolve::linear::count_positive(vec({1, 1, 1, 1}), c), binomial(c - 1, 3));
   // Partitions into parts 1, 2, 3: the integer nearest (c + 3)^2 / 12.
-  EXPECT_EQ(solver::count_nonnegative(vec({1, 2, 3}), c), ((c + 3) * (c + 3) + 6) / 12);
+  EXPECT_EQ(ldesolve::linear::count_nonnegative(vec({1, 2, 3}), c), ((c + 3) * (c + 3) + 6) / 12);
   // Three unknowns with a small period by floor sums and by the
   // quasi-polynomial.
   for (const mpz_class& rhs : Vector{c, c + 1, c * c + 5}) {
@@ -366,7 +370,8 @@ TEST(CountSolutions, LargeRightHandSidesOnTheQuasiPolynomial) {
         differences[i] = differences[i + 1] - differences[i];
       differences.pop_back();
     }
-    EXPECT_EQ(solver::count_nonnegative(t.a, wide::to_mpz(t.residue) + k * period), expected);
+    EXPECT_EQ(ldesolve::linear::count_nonnegative(t.a, wide::to_mpz(t.residue) + k * period),
+              expected);
   }
 }
 
@@ -411,14 +416,15 @@ TEST(CountSolutions, ReportsProgressAndStopsWhenTold) {
     EXPECT_GE(seen.front(), 0);
     EXPECT_LE(seen.back(), 1);
     int calls = 0;
-    EXPECT_THROW(way(a, c, [&](double) { return ++calls < 3; }), solver::Cancelled);
+    EXPECT_THROW(way(a, c, [&](double) { return ++calls < 3; }), ldesolve::linear::Cancelled);
     EXPECT_EQ(calls, 3);
   }
   // The quasi-polynomial's program, through the public entry.
   int calls = 0;
-  EXPECT_THROW(solver::count_solutions(vec({1, 2, 3, 4, 5, 7, 8, 9, 11, 13}), power_of_ten(20),
-                                       Domain::kNonnegative, [&](double) { return ++calls < 2; }),
-               solver::Cancelled);
+  EXPECT_THROW(
+      ldesolve::linear::count_solutions(vec({1, 2, 3, 4, 5, 7, 8, 9, 11, 13}), power_of_ten(20),
+                                        Domain::kNonnegative, [&](double) { return ++calls < 2; }),
+      ldesolve::linear::Cancelled);
   EXPECT_EQ(calls, 2);
 }
 
@@ -483,7 +489,7 @@ TEST(SolutionEnumerator, AgreesWithTheCount) {
     const mpz_class c = static_cast<std::uint32_t>(random() % 90);
     SCOPED_TRACE(text(a) + ", c = " + c.get_str());
     const std::vector<Vector> listed = enumerate(a, c, Domain::kNonnegative);
-    EXPECT_EQ(listed.size(), solver::count_nonnegative(a, c));
+    EXPECT_EQ(listed.size(), ldesolve::linear::count_nonnegative(a, c));
     EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
     EXPECT_EQ(std::adjacent_find(listed.begin(), listed.end()), listed.end());
     for (const Vector& x : listed) {
@@ -505,7 +511,7 @@ TEST(SolutionEnumerator, LargeValues) {
                                         vec({7, 1, 0}), vec({10, 0, 0})};
   EXPECT_EQ(listed, expected);
   // The first few of a great many, from the lexicographic start.
-  solver::SolutionEnumerator e(vec({1, 1, 1}), power_of_ten(30));
+  ldesolve::linear::SolutionEnumerator e(vec({1, 1, 1}), power_of_ten(30));
   ASSERT_TRUE(e.next());
   EXPECT_EQ(e.solution(), (Vector{0, 0, power_of_ten(30)}));
   ASSERT_TRUE(e.next());
@@ -531,7 +537,7 @@ TEST(FrobeniusNumber, KnownAnswers) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line));
-    EXPECT_EQ(solver::frobenius_number(k.a), k.expected);
+    EXPECT_EQ(ldesolve::linear::frobenius_number(k.a), k.expected);
   }
 }
 
@@ -540,7 +546,7 @@ TEST(FrobeniusNumber, AgainstASieve) {
   for (int a = 1; a <= 50; ++a) {
     for (int b = a; b <= 50; ++b) {
       if (std::gcd(a, b) != 1) continue;
-      EXPECT_EQ(solver::frobenius_number(vec({a, b})),
+      EXPECT_EQ(ldesolve::linear::frobenius_number(vec({a, b})),
                 wide::to_mpz(counting_check::frobenius_by_sieve({a, b})))
           << a << ", " << b;
     }
@@ -558,7 +564,7 @@ TEST(FrobeniusNumber, AgainstASieve) {
     if (g != 1) continue;
     ++tried;
     const Vector coefficients = counting_check::exact(a);
-    EXPECT_EQ(solver::frobenius_number(coefficients),
+    EXPECT_EQ(ldesolve::linear::frobenius_number(coefficients),
               wide::to_mpz(counting_check::frobenius_by_sieve(a)))
         << text(coefficients);
   }
@@ -588,7 +594,7 @@ TEST(FrobeniusNumber, AgainstFormulaeForAnySize) {
           small.push_back(a + i * d);
         ASSERT_EQ(arithmetic_sequence_frobenius(a, d, s),
                   wide::to_mpz(counting_check::frobenius_by_sieve(small)));
-        EXPECT_EQ(solver::frobenius_number(arithmetic_sequence(a, d, s)),
+        EXPECT_EQ(ldesolve::linear::frobenius_number(arithmetic_sequence(a, d, s)),
                   arithmetic_sequence_frobenius(a, d, s));
       }
     }
@@ -606,7 +612,7 @@ TEST(FrobeniusNumber, AgainstFormulaeForAnySize) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line));
-    EXPECT_EQ(solver::frobenius_number(arithmetic_sequence(k.a, k.d, k.s)),
+    EXPECT_EQ(ldesolve::linear::frobenius_number(arithmetic_sequence(k.a, k.d, k.s)),
               arithmetic_sequence_frobenius(k.a, k.d, k.s));
   }
   // a*b - a - b, with a coefficient that adds nothing so that the residues
@@ -615,11 +621,11 @@ TEST(FrobeniusNumber, AgainstFormulaeForAnySize) {
   for (const int a : {2, 3, 1009, 65521}) {
     SCOPED_TRACE(a);
     const mpz_class expected = a * b - a - b;
-    EXPECT_EQ(solver::frobenius_number({a, b}), expected);
-    EXPECT_EQ(solver::frobenius_number({a, b, 2 * b + a}), expected);
-    EXPECT_EQ(solver::frobenius_number({b * a, b, a}), expected);
+    EXPECT_EQ(ldesolve::linear::frobenius_number({a, b}), expected);
+    EXPECT_EQ(ldesolve::linear::frobenius_number({a, b, 2 * b + a}), expected);
+    EXPECT_EQ(ldesolve::linear::frobenius_number({b * a, b, a}), expected);
   }
-  EXPECT_EQ(solver::frobenius_number({b, b + 1}), b * (b + 1) - b - (b + 1));
+  EXPECT_EQ(ldesolve::linear::frobenius_number({b, b + 1}), b * (b + 1) - b - (b + 1));
 }
 
 TEST(FrobeniusNumber, RefusesWhatHasNone) {
@@ -642,15 +648,15 @@ TEST(FrobeniusNumber, RefusesWhatHasNone) {
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line));
     try {
-      solver::frobenius_number(k.a);
+      ldesolve::linear::frobenius_number(k.a);
       ADD_FAILURE() << "no exception";
     } catch (const std::invalid_argument& e) {
       EXPECT_EQ(std::string(e.what()), k.message);
     }
   }
-  const mpz_class m = solver::kMaxFrobeniusModulus + 1UL;
+  const mpz_class m = ldesolve::linear::kMaxFrobeniusModulus + 1UL;
   try {
-    solver::frobenius_number({m, m + 1, m + 2});
+    ldesolve::linear::frobenius_number({m, m + 1, m + 2});
     ADD_FAILURE() << "no exception";
   } catch (const std::length_error& e) {
     EXPECT_EQ(std::string(e.what()),
@@ -658,22 +664,23 @@ TEST(FrobeniusNumber, RefusesWhatHasNone) {
               "residues would not fit in memory");
   }
   // Two of any size need no table.
-  EXPECT_EQ(solver::frobenius_number({m, m + 1}), m * (m + 1) - m - (m + 1));
+  EXPECT_EQ(ldesolve::linear::frobenius_number({m, m + 1}), m * (m + 1) - m - (m + 1));
 }
 
 TEST(FrobeniusNumber, ReportsProgressAndStopsWhenTold) {
   const Vector a = vec({100003, 100019, 100043, 100049});
   std::vector<double> seen;
-  const mpz_class f = solver::frobenius_number(a, [&](double done) {
+  const mpz_class f = ldesolve::linear::frobenius_number(a, [&](double done) {
     seen.push_back(done);
     return true;
   });
-  EXPECT_EQ(f, solver::frobenius_number(a));
+  EXPECT_EQ(f, ldesolve::linear::frobenius_number(a));
   ASSERT_FALSE(seen.empty());
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
   EXPECT_LE(seen.back(), 1);
   int calls = 0;
-  EXPECT_THROW(solver::frobenius_number(a, [&](double) { return ++calls < 2; }), solver::Cancelled);
+  EXPECT_THROW(ldesolve::linear::frobenius_number(a, [&](double) { return ++calls < 2; }),
+               ldesolve::linear::Cancelled);
   EXPECT_EQ(calls, 2);
 }
 

@@ -1,4 +1,4 @@
-// Tests of solve_linear(): known answers, agreement with solver::solve(),
+// Tests of solve_linear(): known answers, agreement with ldesolve::solver::solve(),
 // exact checks on random equations of any size, the documented bound, and
 // the machine path against the GMP path.
 #include "linear/equation.h"
@@ -25,7 +25,7 @@ namespace {
 using general_check::Basis;
 using general_check::text;
 using general_check::Vector;
-using solver::LinearSolution;
+using ldesolve::linear::LinearSolution;
 
 void expect_exact(const Vector& a, const mpz_class& c, const LinearSolution& s) {
   EXPECT_EQ(general_check::check_exact(a, c, s), "")
@@ -101,7 +101,8 @@ TEST(SolveLinear, KnownAnswers) {
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line));
     for (const LinearSolution& s :
-         {solver::solve_linear(k.a, k.c), solver::general_internal::solve_linear_gmp(k.a, k.c)}) {
+         {ldesolve::linear::solve_linear(k.a, k.c),
+          ldesolve::linear::general_internal::solve_linear_gmp(k.a, k.c)}) {
       EXPECT_EQ(s.solvable, k.solvable);
       EXPECT_EQ(s.gcd, k.gcd);
       EXPECT_EQ(s.particular, k.particular) << text(s.particular);
@@ -111,10 +112,10 @@ TEST(SolveLinear, KnownAnswers) {
   }
 }
 
-// The answer for two 32-bit unknowns is solver::solve()'s, on both paths.
+// The answer for two 32-bit unknowns is ldesolve::solver::solve()'s, on both paths.
 void expect_dialogue_answer(std::int32_t a, std::int32_t b, std::int32_t c) {
   SCOPED_TRACE(std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c));
-  const solver::Solution d = solver::solve(a, b, c);
+  const ldesolve::solver::Solution d = ldesolve::solver::solve(a, b, c);
   const Vector coefficients{mpz_class(a), mpz_class(b)};
   const mpz_class rhs(c);
   LinearSolution expected;
@@ -128,8 +129,8 @@ void expect_dialogue_answer(std::int32_t a, std::int32_t b, std::int32_t c) {
       expected.basis = {vec({b / std::int64_t{d.g}, -(a / std::int64_t{d.g})})};
     }
   }
-  expect_same(solver::solve_linear(coefficients, rhs), expected);
-  expect_same(solver::general_internal::solve_linear_gmp(coefficients, rhs), expected);
+  expect_same(ldesolve::linear::solve_linear(coefficients, rhs), expected);
+  expect_same(ldesolve::linear::general_internal::solve_linear_gmp(coefficients, rhs), expected);
 }
 
 TEST(SolveLinear, TwoUnknownsGiveTheDialoguesAnswerOnEverySmallEquation) {
@@ -154,7 +155,7 @@ TEST(SolveLinear, TwoUnknownsGiveTheDialoguesAnswerOn32BitEquations) {
     const std::int32_t a = value();
     const std::int32_t b = value();
     std::int32_t c = value();
-    const std::int32_t g = solver::gcd(a, b);
+    const std::int32_t g = ldesolve::solver::gcd(a, b);
     if (random() % 2 == 0 && g != 0) c = static_cast<std::int32_t>(std::int64_t{c} / g * g);
     expect_dialogue_answer(a, b, c);
   }
@@ -209,7 +210,7 @@ TEST(SolveLinear, ExactForAnyNumberOfUnknownsAndAnySize) {
     const std::size_t n = 1 + random.below(6);
     const std::uint32_t bits = 1 + random.below(300);
     random.equation(n, bits, &a, &c);
-    const LinearSolution s = solver::solve_linear(a, c);
+    const LinearSolution s = ldesolve::linear::solve_linear(a, c);
     expect_exact(a, c, s);
     expect_reduced(a, c, s);
     if (HasFailure()) return;
@@ -243,8 +244,8 @@ TEST(SolveLinear, MachinePathMatchesTheGmpPath) {
       shrink(x);
     SCOPED_TRACE("coefficients " + text(a) + ", c = " + c.get_str());
     LinearSolution machine;
-    ASSERT_TRUE(solver::general_internal::solve_linear_machine(a, c, &machine));
-    expect_same(machine, solver::general_internal::solve_linear_gmp(a, c));
+    ASSERT_TRUE(ldesolve::linear::general_internal::solve_linear_machine(a, c, &machine));
+    expect_same(machine, ldesolve::linear::general_internal::solve_linear_gmp(a, c));
     expect_exact(a, c, machine);
     expect_reduced(a, c, machine);
     if (HasFailure()) return;
@@ -258,8 +259,8 @@ TEST(SolveLinear, MachinePathMatchesTheGmpPathOnEverySmallEquationInThreeUnknown
         for (int c = -3; c <= 3; ++c) {
           const Vector coefficients = vec({a, b, d});
           SCOPED_TRACE("coefficients " + text(coefficients) + ", c = " + std::to_string(c));
-          const LinearSolution s = solver::solve_linear(coefficients, c);
-          expect_same(s, solver::general_internal::solve_linear_gmp(coefficients, c));
+          const LinearSolution s = ldesolve::linear::solve_linear(coefficients, c);
+          expect_same(s, ldesolve::linear::general_internal::solve_linear_gmp(coefficients, c));
           expect_exact(coefficients, c, s);
           expect_reduced(coefficients, c, s);
         }
@@ -277,8 +278,8 @@ TEST(SolveLinear, ReusedSolutionGivesTheSameAnswers) {
   LinearSolution reused;
   for (int i = 0; i < 600; ++i) {
     random.equation(random.below(7), 1 + random.below(i % 2 == 0 ? 60 : 200), &a, &c);
-    solver::solve_linear(a, c, &reused);
-    expect_same(reused, solver::solve_linear(a, c));
+    ldesolve::linear::solve_linear(a, c, &reused);
+    expect_same(reused, ldesolve::linear::solve_linear(a, c));
     if (HasFailure()) return;
   }
 }
@@ -286,9 +287,9 @@ TEST(SolveLinear, ReusedSolutionGivesTheSameAnswers) {
 TEST(SolveLinear, MachinePathRefusesInputsBeyond2To63) {
   const mpz_class big = (mpz_class(1) << 63) + 1;
   LinearSolution s;
-  EXPECT_FALSE(solver::general_internal::solve_linear_machine({big, 3}, 1, &s));
-  EXPECT_FALSE(solver::general_internal::solve_linear_machine({3, 5}, big, &s));
-  EXPECT_FALSE(solver::general_internal::solve_linear_machine({3, 5, -big}, 1, &s));
+  EXPECT_FALSE(ldesolve::linear::general_internal::solve_linear_machine({big, 3}, 1, &s));
+  EXPECT_FALSE(ldesolve::linear::general_internal::solve_linear_machine({3, 5}, big, &s));
+  EXPECT_FALSE(ldesolve::linear::general_internal::solve_linear_machine({3, 5, -big}, 1, &s));
   EXPECT_FALSE(s.solvable);
   EXPECT_TRUE(s.particular.empty());
 }
@@ -321,17 +322,18 @@ TEST(SignedGcd, KnownValues) {
       {__LINE__, 3, -2, 1},   {__LINE__, 6, -3, -3},  {__LINE__, -3, 6, -3},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(solver::signed_gcd(c.a, c.b), c.g) << "line " << c.line;
+    EXPECT_EQ(ldesolve::linear::signed_gcd(c.a, c.b), c.g) << "line " << c.line;
   }
 }
 
 TEST(SignedGcd, FollowsTheDialoguesSequenceAndTheThirtyTwoBitSolver) {
   for (int a = -40; a <= 40; ++a) {
     for (int b = -40; b <= 40; ++b) {
-      const mpz_class g = solver::signed_gcd(a, b);
+      const mpz_class g = ldesolve::linear::signed_gcd(a, b);
       ASSERT_EQ(g, reference_signed_gcd(a, b)) << a << ", " << b;
       if (a != 0 || b != 0) {
-        ASSERT_EQ(g, solver::gcd(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)))
+        ASSERT_EQ(g,
+                  ldesolve::solver::gcd(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)))
             << a << ", " << b;
       }
     }
@@ -343,7 +345,7 @@ TEST(SignedGcd, FollowsTheDialoguesSequenceAndTheThirtyTwoBitSolver) {
     mpz_class b = random.value(1 + random.below(bits));
     if (random.below(4) == 0) b = -a * (1 + random.below(3));
     if (random.below(2) == 0) a.swap(b);
-    ASSERT_EQ(solver::signed_gcd(a, b), reference_signed_gcd(a, b))
+    ASSERT_EQ(ldesolve::linear::signed_gcd(a, b), reference_signed_gcd(a, b))
         << a.get_str() << ", " << b.get_str();
   }
 }
@@ -351,7 +353,7 @@ TEST(SignedGcd, FollowsTheDialoguesSequenceAndTheThirtyTwoBitSolver) {
 // x = x0 + k*(b/g), y = y0 - k*(a/g) with every part checked by its own
 // arithmetic.
 void expect_two_unknown_answer(const mpz_class& a, const mpz_class& b, const mpz_class& c,
-                               const solver::TwoUnknownSolution& s) {
+                               const ldesolve::linear::TwoUnknownSolution& s) {
   SCOPED_TRACE(a.get_str() + ", " + b.get_str() + ", " + c.get_str());
   const mpz_class g = reference_signed_gcd(a, b);
   EXPECT_EQ(s.g, g);
@@ -372,8 +374,8 @@ TEST(SolveTwoUnknowns, IsTheThirtyTwoBitSolversAnswer) {
   std::mt19937 random(5);
   std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
   const auto check = [](std::int32_t a, std::int32_t b, std::int32_t c) {
-    const solver::Solution d = solver::solve(a, b, c);
-    const solver::TwoUnknownSolution s = solver::solve_two_unknowns(a, b, c);
+    const ldesolve::solver::Solution d = ldesolve::solver::solve(a, b, c);
+    const ldesolve::linear::TwoUnknownSolution s = ldesolve::linear::solve_two_unknowns(a, b, c);
     ASSERT_EQ(s.solvable, d.solvable) << a << " " << b << " " << c;
     ASSERT_EQ(s.g, d.g) << a << " " << b << " " << c;
     if (!d.solvable) return;
@@ -390,7 +392,7 @@ TEST(SolveTwoUnknowns, IsTheThirtyTwoBitSolversAnswer) {
   for (int i = 0; i < 3000; ++i) {
     const std::int32_t a = any(random);
     const std::int32_t b = i % 4 == 0 ? -a : any(random);
-    const std::int32_t g = solver::gcd(a, b);
+    const std::int32_t g = ldesolve::solver::gcd(a, b);
     const std::int32_t c =
         i % 2 == 0 ? static_cast<std::int32_t>(std::int64_t{any(random)} / g * g) : any(random);
     check(a, b, c);
@@ -400,12 +402,13 @@ TEST(SolveTwoUnknowns, IsTheThirtyTwoBitSolversAnswer) {
 // Beyond 64 bits the GMP path answers; up to them the machine path, which
 // must give the same answer as GMP's for the same numbers.
 TEST(SolveTwoUnknowns, ExactForAnySizeAndTheSameOnBothPaths) {
-  using solver::general_internal::Int128;
+  using ldesolve::linear::general_internal::Int128;
   Random random(16);
-  solver::TwoUnknownSolution machine;
-  solver::TwoUnknownSolution gmp;
-  const auto slots = [](solver::TwoUnknownSolution& s) {
-    return solver::general_internal::PairSlots{&s.g, &s.x0, &s.y0, &s.b_over_g, &s.a_over_g};
+  ldesolve::linear::TwoUnknownSolution machine;
+  ldesolve::linear::TwoUnknownSolution gmp;
+  const auto slots = [](ldesolve::linear::TwoUnknownSolution& s) {
+    return ldesolve::linear::general_internal::PairSlots{&s.g, &s.x0, &s.y0, &s.b_over_g,
+                                                         &s.a_over_g};
   };
   for (int i = 0; i < 3000; ++i) {
     const bool small = i % 2 == 0;
@@ -416,15 +419,17 @@ TEST(SolveTwoUnknowns, ExactForAnySizeAndTheSameOnBothPaths) {
     const mpz_class g = reference_signed_gcd(a, b);
     if (random.below(2) == 0 && g != 0) c = c / g * g;
     if (random.below(10) == 0) a = 0;
-    expect_two_unknown_answer(a, b, c, solver::solve_two_unknowns(a, b, c));
+    expect_two_unknown_answer(a, b, c, ldesolve::linear::solve_two_unknowns(a, b, c));
     if (!small || (a == 0 && b == 0)) continue;
     Int128 sa = 0;
     Int128 sb = 0;
     Int128 sc = 0;
-    ASSERT_TRUE(solver::general_internal::fits(a, &sa) && solver::general_internal::fits(b, &sb) &&
-                solver::general_internal::fits(c, &sc));
-    machine.solvable = solver::general_internal::solve_pair_machine(sa, sb, sc, slots(machine));
-    gmp.solvable = solver::general_internal::solve_pair_gmp(a, b, c, slots(gmp));
+    ASSERT_TRUE(ldesolve::linear::general_internal::fits(a, &sa) &&
+                ldesolve::linear::general_internal::fits(b, &sb) &&
+                ldesolve::linear::general_internal::fits(c, &sc));
+    machine.solvable =
+        ldesolve::linear::general_internal::solve_pair_machine(sa, sb, sc, slots(machine));
+    gmp.solvable = ldesolve::linear::general_internal::solve_pair_gmp(a, b, c, slots(gmp));
     ASSERT_EQ(machine.solvable, gmp.solvable);
     ASSERT_EQ(machine.g, gmp.g);
     ASSERT_EQ(machine.x0, gmp.x0);
@@ -439,11 +444,11 @@ TEST(LinearSolver, GivesTheBasisOfSolveLinearInAnyOrder) {
   Random random(41);
   Vector a;
   mpz_class c;
-  solver::LinearSolver solver;
+  ldesolve::linear::LinearSolver solver;
   for (int i = 0; i < 400; ++i) {
     random.equation(random.below(9), 1 + random.below(i % 2 == 0 ? 60 : 200), &a, &c);
     solver.solve(a, c);
-    const LinearSolution expected = solver::solve_linear(a, c);
+    const LinearSolution expected = ldesolve::linear::solve_linear(a, c);
     SCOPED_TRACE("coefficients " + text(a) + ", c = " + c.get_str());
     ASSERT_EQ(solver.solvable(), expected.solvable);
     ASSERT_EQ(solver.gcd(), expected.gcd);
@@ -466,7 +471,7 @@ TEST(SolveLinear, WritesNothing) {
     mpz_class c;
     for (int i = 0; i < 50; ++i) {
       random.equation(1 + random.below(6), 1 + random.below(200), &a, &c);
-      solver::solve_linear(a, c);
+      ldesolve::linear::solve_linear(a, c);
     }
   });
   EXPECT_EQ(transcript.output, "");

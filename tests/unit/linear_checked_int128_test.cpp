@@ -85,7 +85,7 @@ mpz_class exact(Op op, const mpz_class& a, const mpz_class& b) {
 }
 
 bool portable_overflows(Op op, PortableInt128 a, PortableInt128 b, PortableInt128* r) {
-  using namespace solver::checked_int128;
+  using namespace ldesolve::linear::checked_int128;
   switch (op) {
     case Op::kAdd: return add_overflows(a, b, r);
     case Op::kSub: return sub_overflows(a, b, r);
@@ -95,7 +95,7 @@ bool portable_overflows(Op op, PortableInt128 a, PortableInt128 b, PortableInt12
 }
 
 bool wide_overflows(Op op, wide::Int128 a, wide::Int128 b, wide::Int128* r) {
-  using namespace solver::checked_int128;
+  using namespace ldesolve::linear::checked_int128;
   switch (op) {
     case Op::kAdd: return add_overflows(a, b, r);
     case Op::kSub: return sub_overflows(a, b, r);
@@ -174,12 +174,14 @@ TEST(CheckedInt128, ProductsAtTheLimit) {
     const mpz_class b(k.b);
     ASSERT_EQ(!in_range(a * b), k.overflow);  // the table itself, by GMP
     PortableInt128 p;
-    EXPECT_EQ(solver::checked_int128::mul_overflows(portable(a), portable(b), &p), k.overflow);
+    EXPECT_EQ(ldesolve::linear::checked_int128::mul_overflows(portable(a), portable(b), &p),
+              k.overflow);
     EXPECT_EQ(value(p), wrapped(a * b));
-    EXPECT_EQ(solver::checked_int128::mul_overflows(portable(b), portable(a), &p), k.overflow);
+    EXPECT_EQ(ldesolve::linear::checked_int128::mul_overflows(portable(b), portable(a), &p),
+              k.overflow);
     wide::Int128 w = 0;
-    EXPECT_EQ(solver::checked_int128::mul_overflows(wide::get<wide::Int128>(a),
-                                                    wide::get<wide::Int128>(b), &w),
+    EXPECT_EQ(ldesolve::linear::checked_int128::mul_overflows(wide::get<wide::Int128>(a),
+                                                              wide::get<wide::Int128>(b), &w),
               k.overflow);
     EXPECT_EQ(wide::to_mpz(w), wrapped(a * b));
   }

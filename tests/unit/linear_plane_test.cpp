@@ -28,7 +28,7 @@ Vec combination(const mpz_class& p, const Vec& u, const mpz_class& q, const Vec&
   return {p * u[0] + q * v[0], p * u[1] + q * v[1], p * u[2] + q * v[2]};
 }
 
-std::string text(const solver::Plane<mpz_class>& plane) {
+std::string text(const ldesolve::linear::Plane<mpz_class>& plane) {
   std::string s;
   for (const mpz_class& v : plane.particular)
     s += v.get_str() + " ";
@@ -54,8 +54,8 @@ mpz_class big(wide::Int128 v) {
   return negative ? mpz_class(-r) : r;
 }
 
-solver::Plane<mpz_class> widened(const solver::Plane<wide::Int128>& plane) {
-  solver::Plane<mpz_class> out;
+ldesolve::linear::Plane<mpz_class> widened(const ldesolve::linear::Plane<wide::Int128>& plane) {
+  ldesolve::linear::Plane<mpz_class> out;
   for (std::size_t i = 0; i < 3; ++i) {
     out.particular[i] = big(plane.particular[i]);
     out.basis[0][i] = big(plane.basis[0][i]);
@@ -65,23 +65,23 @@ solver::Plane<mpz_class> widened(const solver::Plane<wide::Int128>& plane) {
 }
 
 // The exact answer from the general solver's echelon answer.
-solver::Plane<mpz_class> exact(const std::array<mpz_class, 3>& a, const mpz_class& c) {
-  const solver::LinearSolution s = solver::solve_linear({a[0], a[1], a[2]}, c);
+ldesolve::linear::Plane<mpz_class> exact(const std::array<mpz_class, 3>& a, const mpz_class& c) {
+  const ldesolve::linear::LinearSolution s = ldesolve::linear::solve_linear({a[0], a[1], a[2]}, c);
   EXPECT_TRUE(s.solvable);
   EXPECT_EQ(s.basis.size(), 2U);
-  solver::Plane<mpz_class> plane;
+  ldesolve::linear::Plane<mpz_class> plane;
   for (std::size_t i = 0; i < 3; ++i) {
     plane.particular[i] = s.particular[i];
     plane.basis[0][i] = s.basis[0][i];
     plane.basis[1][i] = s.basis[1][i];
   }
-  solver::reduce_plane(&plane);
+  ldesolve::linear::reduce_plane(&plane);
   return plane;
 }
 
 // Everything the header promises, from the definitions.
 void check(const std::array<mpz_class, 3>& a, const mpz_class& c,
-           const solver::Plane<mpz_class>& plane, int line) {
+           const ldesolve::linear::Plane<mpz_class>& plane, int line) {
   SCOPED_TRACE("line " + std::to_string(line) + ": " + a[0].get_str() + " " + a[1].get_str() + " " +
                a[2].get_str() + " " + c.get_str() + " -> " + text(plane));
   const Vec& b1 = plane.basis[0];
@@ -141,29 +141,29 @@ TEST(CliPlane, AnswersHoldAndBothPathsAgree) {
     const std::array<mpz_class, 3> a{mpz_class(std::to_string(a1)), mpz_class(std::to_string(a2)),
                                      mpz_class(std::to_string(a3))};
     const mpz_class cz(std::to_string(c));
-    solver::Plane<wide::Int128> fast;
+    ldesolve::linear::Plane<wide::Int128> fast;
     std::int64_t fast_gcd = 0;
-    const solver::PlaneOutcome outcome =
-        solver::reduce_plane_fast({a1, a2, a3}, c, &fast, &fast_gcd);
+    const ldesolve::linear::PlaneOutcome outcome =
+        ldesolve::linear::reduce_plane_fast({a1, a2, a3}, c, &fast, &fast_gcd);
     mpz_class g;
     mpz_gcd(g.get_mpz_t(), a[0].get_mpz_t(), a[1].get_mpz_t());
     mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), a[2].get_mpz_t());
     const bool solvable = g != 0 ? cz % g == 0 : cz == 0;
     ++tries;
-    if (outcome != solver::PlaneOutcome::kUndecided) {
+    if (outcome != ldesolve::linear::PlaneOutcome::kUndecided) {
       EXPECT_EQ(std::to_string(fast_gcd), g.get_str()) << "line " << line;
     }
-    if (outcome == solver::PlaneOutcome::kUnsolvable) {
+    if (outcome == ldesolve::linear::PlaneOutcome::kUnsolvable) {
       EXPECT_FALSE(solvable) << "line " << line;
       return;
     }
     if (!solvable || (a1 == 0 && a2 == 0 && a3 == 0)) {
-      EXPECT_EQ(outcome, solver::PlaneOutcome::kUndecided) << "line " << line;
+      EXPECT_EQ(outcome, ldesolve::linear::PlaneOutcome::kUndecided) << "line " << line;
       return;
     }
-    const solver::Plane<mpz_class> reference = exact(a, cz);
+    const ldesolve::linear::Plane<mpz_class> reference = exact(a, cz);
     check(a, cz, reference, line);
-    if (outcome == solver::PlaneOutcome::kUndecided) return;
+    if (outcome == ldesolve::linear::PlaneOutcome::kUndecided) return;
     ++decided;
     EXPECT_EQ(text(widened(fast)), text(reference)) << "line " << line;
   };
@@ -246,8 +246,8 @@ TEST(CliPlane, TakesTheMachinePathForEverySixtyFourBitEquation) {
       {__LINE__, w63, 3, 5, 1},   // beyond 64 bits: the exact path
       {__LINE__, 6, 10, 15, w63},
   };
-  solver::LinearSolver scratch;
-  solver::ReducedEquation e;
+  ldesolve::linear::LinearSolver scratch;
+  ldesolve::linear::ReducedEquation e;
   int machined = 0;
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line));
@@ -255,7 +255,7 @@ TEST(CliPlane, TakesTheMachinePathForEverySixtyFourBitEquation) {
     mpz_class g;
     mpz_gcd(g.get_mpz_t(), k.a1.get_mpz_t(), k.a2.get_mpz_t());
     mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), k.a3.get_mpz_t());
-    solver::solve_reduced({k.a1, k.a2, k.a3}, k.c, scratch, &e);
+    ldesolve::linear::solve_reduced({k.a1, k.a2, k.a3}, k.c, scratch, &e);
     EXPECT_EQ(e.gcd, g);
     EXPECT_EQ(e.solvable, k.c % g == 0);
     // Numbers below 2^63 in magnitude go to the machine path, which answers
@@ -265,17 +265,18 @@ TEST(CliPlane, TakesTheMachinePathForEverySixtyFourBitEquation) {
       small = small && abs(*v) < w63;
     bool machine = false;
     if (small) {
-      solver::Plane<wide::Int128> plane;
+      ldesolve::linear::Plane<wide::Int128> plane;
       std::int64_t plane_gcd = 0;
       const auto word = [](const mpz_class& v) { return std::stoll(v.get_str()); };
-      machine = solver::reduce_plane_fast({word(k.a1), word(k.a2), word(k.a3)}, word(k.c), &plane,
-                                          &plane_gcd) == solver::PlaneOutcome::kSolved;
+      machine = ldesolve::linear::reduce_plane_fast({word(k.a1), word(k.a2), word(k.a3)}, word(k.c),
+                                                    &plane, &plane_gcd) ==
+                ldesolve::linear::PlaneOutcome::kSolved;
     }
     EXPECT_EQ(e.machine, machine);
     machined += machine ? 1 : 0;
     if (!e.solvable) continue;
-    solver::hold_in_gmp(&e);
-    solver::Plane<mpz_class> answer;
+    ldesolve::linear::hold_in_gmp(&e);
+    ldesolve::linear::Plane<mpz_class> answer;
     for (std::size_t i = 0; i < 3; ++i) {
       answer.particular[i] = e.particular[i];
       answer.basis[0][i] = e.basis[0][i];
@@ -306,10 +307,10 @@ TEST(CliPlane, ExactAnswerIsCanonical) {
     mpz_gcd(g.get_mpz_t(), a[0].get_mpz_t(), a[1].get_mpz_t());
     mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), a[2].get_mpz_t());
     const mpz_class c = g * r(70);
-    const solver::Plane<mpz_class> reference = exact(a, c);
+    const ldesolve::linear::Plane<mpz_class> reference = exact(a, c);
     check(a, c, reference, __LINE__);
     // A unimodular change of basis and a shift by a lattice vector.
-    solver::Plane<mpz_class> scrambled = reference;
+    ldesolve::linear::Plane<mpz_class> scrambled = reference;
     const mpz_class p = r(20);
     const mpz_class q = r(20);
     const Vec b1 = reference.basis[0];
@@ -320,7 +321,7 @@ TEST(CliPlane, ExactAnswerIsCanonical) {
     const Vec shift = combination(r(30), b1, r(30), b2);
     for (std::size_t k = 0; k < 3; ++k)
       scrambled.particular[k] += shift[k];
-    solver::reduce_plane(&scrambled);
+    ldesolve::linear::reduce_plane(&scrambled);
     EXPECT_EQ(text(scrambled), text(reference));
   }
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-using solver::Interval;
+using ldesolve::linear::Interval;
 using Pair = std::pair<mpz_class, mpz_class>;
 using Pairs = std::vector<Pair>;
 
@@ -74,10 +74,10 @@ Pairs along_y(const mpz_class& a, const mpz_class& b, const mpz_class& c, const 
   return found;
 }
 
-Pairs walked(const solver::TwoUnknowns& s, const solver::InRange& r, const Interval& x,
-             const Interval& y) {
+Pairs walked(const ldesolve::linear::TwoUnknowns& s, const ldesolve::linear::InRange& r,
+             const Interval& x, const Interval& y) {
   Pairs walk;
-  solver::SolutionWalk w(s, r, x, y);
+  ldesolve::linear::SolutionWalk w(s, r, x, y);
   mpz_class u;
   mpz_class v;
   while (w.next(&u, &v))
@@ -90,10 +90,10 @@ Pairs walked(const solver::TwoUnknowns& s, const solver::InRange& r, const Inter
 // empty, count, first and last, their k, and every solution walked.
 std::string check_finite(const mpz_class& a, const mpz_class& b, const mpz_class& c,
                          const Interval& x, const Interval& y, const Pairs& expected) {
-  const solver::TwoUnknowns s = solver::solve_two(a, b, c);
+  const ldesolve::linear::TwoUnknowns s = ldesolve::linear::solve_two(a, b, c);
   const std::string equation = a.get_str() + " " + b.get_str() + " " + c.get_str();
   if (!s.solvable) return expected.empty() ? "" : equation + ": unsolved, but has solutions";
-  const solver::InRange r = solver::solutions_in_range(s, x, y);
+  const ldesolve::linear::InRange r = ldesolve::linear::solutions_in_range(s, x, y);
   if (r.infinite) return equation + ": infinite";
   if (r.empty != expected.empty()) return equation + ": empty is wrong";
   if (r.empty) return "";
@@ -106,9 +106,9 @@ std::string check_finite(const mpz_class& a, const mpz_class& b, const mpz_class
   if (!r.every_pair) {
     mpz_class u;
     mpz_class v;
-    solver::solution_at(s, r.first_k, &u, &v);
+    ldesolve::linear::solution_at(s, r.first_k, &u, &v);
     if (Pair(u, v) != expected.front()) return equation + ": first_k";
-    solver::solution_at(s, r.last_k, &u, &v);
+    ldesolve::linear::solution_at(s, r.last_k, &u, &v);
     if (Pair(u, v) != expected.back()) return equation + ": last_k";
     if (std::min(r.first_k, r.last_k) != r.k.lo.value ||
         std::max(r.first_k, r.last_k) != r.k.hi.value)
@@ -194,8 +194,9 @@ TEST(Range, Cases) {
     const mpz_class c(k.c, 10);
     const Interval x = interval(k.x_lo, k.x_hi);
     const Interval y = interval(k.y_lo, k.y_hi);
-    const solver::TwoUnknowns s = solver::solve_two(a, b, c);
-    const solver::InRange r = s.solvable ? solver::solutions_in_range(s, x, y) : solver::InRange{};
+    const ldesolve::linear::TwoUnknowns s = ldesolve::linear::solve_two(a, b, c);
+    const ldesolve::linear::InRange r =
+        s.solvable ? ldesolve::linear::solutions_in_range(s, x, y) : ldesolve::linear::InRange{};
     if (k.count == "infinite") {
       EXPECT_TRUE(r.infinite && !r.empty) << "line " << k.line;
       continue;
@@ -257,12 +258,12 @@ TEST(Range, HalfOpenBoxes) {
             return found;
           };
           const Pairs near = window(kNear);
-          const solver::TwoUnknowns s = solver::solve_two(a, b, c);
+          const ldesolve::linear::TwoUnknowns s = ldesolve::linear::solve_two(a, b, c);
           if (!s.solvable) {
             EXPECT_TRUE(near.empty());
             continue;
           }
-          const solver::InRange r = solver::solutions_in_range(s, x, y);
+          const ldesolve::linear::InRange r = ldesolve::linear::solutions_in_range(s, x, y);
           if (near.size() != window(kFar).size()) {
             EXPECT_TRUE(r.infinite) << a << " " << b << " " << c;
             continue;
@@ -344,9 +345,10 @@ TEST(Range, NonNegativeCountsOfAnySize) {
     };
     const Variant variants[] = {{a, b, c}, {g * a, g * b, g * c}, {-a, -b, -c}, {b, a, c}};
     for (const Variant& v : variants) {
-      const solver::TwoUnknowns s = solver::solve_two(v.a, v.b, v.c);
+      const ldesolve::linear::TwoUnknowns s = ldesolve::linear::solve_two(v.a, v.b, v.c);
       ASSERT_TRUE(s.solvable);
-      const solver::InRange r = solver::solutions_in_range(s, nonnegative, nonnegative);
+      const ldesolve::linear::InRange r =
+          ldesolve::linear::solutions_in_range(s, nonnegative, nonnegative);
       ASSERT_FALSE(r.infinite);
       ASSERT_EQ(r.empty ? mpz_class(0) : r.count, count)
           << v.a.get_str() << " " << v.b.get_str() << " " << v.c.get_str();

@@ -126,10 +126,10 @@ TEST(Storage, ReusedLinearSolutionAllocatesNothingOnceGrown) {
   for (const Shape& shape : kShapes) {
     SCOPED_TRACE("line " + std::to_string(shape.line));
     const auto set = equations(shape.unknowns, shape.bits, shape.solvable);
-    solver::LinearSolution s;
+    ldesolve::linear::LinearSolution s;
     const auto round = [&] {
       for (const auto& [a, c] : set)
-        solver::solve_linear(a, c, &s);
+        ldesolve::linear::solve_linear(a, c, &s);
     };
     round();
     EXPECT_EQ(allocations_of(round), 0U);
@@ -141,7 +141,7 @@ TEST(Storage, LinearSolverAllocatesNothingOnceGrown) {
   for (const Shape& shape : kShapes) {
     SCOPED_TRACE("line " + std::to_string(shape.line));
     const auto set = equations(shape.unknowns, shape.bits, shape.solvable);
-    solver::LinearSolver solver;
+    ldesolve::linear::LinearSolver solver;
     std::size_t entries = 0;
     const auto round = [&] {
       for (const auto& [a, c] : set) {
@@ -162,10 +162,10 @@ TEST(Storage, ReusedTwoUnknownSolutionAllocatesNothingOnceGrown) {
   for (const unsigned long bits : {28UL, 60UL, 300UL, 3000UL}) {
     SCOPED_TRACE(bits);
     const auto set = equations(2, bits, true);
-    solver::TwoUnknownSolution s;
+    ldesolve::linear::TwoUnknownSolution s;
     const auto round = [&] {
       for (const auto& [a, c] : set)
-        solver::solve_two_unknowns(a[0], a[1], c, &s);
+        ldesolve::linear::solve_two_unknowns(a[0], a[1], c, &s);
     };
     round();
     EXPECT_EQ(allocations_of(round), 0U);
@@ -176,50 +176,50 @@ TEST(Storage, ReusedTwoUnknownSolutionAllocatesNothingOnceGrown) {
 // into.
 struct Placement {
   const char* name;
-  void (*solve)(const Vector& a, const mpz_class& c, solver::LinearSolution* s);
+  void (*solve)(const Vector& a, const mpz_class& c, ldesolve::linear::LinearSolution* s);
 };
 
 const Placement kPlacements[] = {
     {"c is the gcd",
-     [](const Vector& a, const mpz_class& c, solver::LinearSolution* s) {
+     [](const Vector& a, const mpz_class& c, ldesolve::linear::LinearSolution* s) {
        s->gcd = c;
-       solver::solve_linear(a, s->gcd, s);
+       ldesolve::linear::solve_linear(a, s->gcd, s);
      }},
     {"c is a particular entry",
-     [](const Vector& a, const mpz_class& c, solver::LinearSolution* s) {
+     [](const Vector& a, const mpz_class& c, ldesolve::linear::LinearSolution* s) {
        s->particular.assign(3, 7);
        s->particular[2] = c;
-       solver::solve_linear(a, s->particular[2], s);
+       ldesolve::linear::solve_linear(a, s->particular[2], s);
      }},
     {"c is a basis entry",
-     [](const Vector& a, const mpz_class& c, solver::LinearSolution* s) {
+     [](const Vector& a, const mpz_class& c, ldesolve::linear::LinearSolution* s) {
        s->basis.assign(3, Vector(2, 9));
        s->basis[2][1] = c;
-       solver::solve_linear(a, s->basis[2][1], s);
+       ldesolve::linear::solve_linear(a, s->basis[2][1], s);
      }},
     {"the coefficients are the particular solution",
-     [](const Vector& a, const mpz_class& c, solver::LinearSolution* s) {
+     [](const Vector& a, const mpz_class& c, ldesolve::linear::LinearSolution* s) {
        s->particular = a;
-       solver::solve_linear(s->particular, c, s);
+       ldesolve::linear::solve_linear(s->particular, c, s);
      }},
     {"the coefficients are the last basis vector",
-     [](const Vector& a, const mpz_class& c, solver::LinearSolution* s) {
+     [](const Vector& a, const mpz_class& c, ldesolve::linear::LinearSolution* s) {
        s->basis.assign(4, Vector(3, 5));
        s->basis[3] = a;
-       solver::solve_linear(s->basis[3], c, s);
+       ldesolve::linear::solve_linear(s->basis[3], c, s);
      }},
     {"both are inside",
-     [](const Vector& a, const mpz_class& c, solver::LinearSolution* s) {
+     [](const Vector& a, const mpz_class& c, ldesolve::linear::LinearSolution* s) {
        s->particular = a;
        s->basis.assign(1, Vector{c});
-       solver::solve_linear(s->particular, s->basis[0][0], s);
+       ldesolve::linear::solve_linear(s->particular, s->basis[0][0], s);
      }},
 };
 
 TEST(Aliasing, TheGcdAsTheRightHandSide) {
-  solver::LinearSolution s;
+  ldesolve::linear::LinearSolution s;
   s.gcd = 10;
-  solver::solve_linear({5}, s.gcd, &s);
+  ldesolve::linear::solve_linear({5}, s.gcd, &s);
   EXPECT_TRUE(s.solvable);
   EXPECT_EQ(s.gcd, 5);
   EXPECT_EQ(s.particular, Vector{2});
@@ -242,10 +242,10 @@ TEST(Aliasing, InputsInsideTheAnswerGiveTheAnswerOfTheirCopies) {
       {__LINE__, {4, 6}, 5},
   };
   for (const auto& k : cases) {
-    const solver::LinearSolution expected = solver::solve_linear(k.a, k.c);
+    const ldesolve::linear::LinearSolution expected = ldesolve::linear::solve_linear(k.a, k.c);
     for (const Placement& placement : kPlacements) {
       SCOPED_TRACE("line " + std::to_string(k.line) + ": " + placement.name);
-      solver::LinearSolution s;
+      ldesolve::linear::LinearSolution s;
       placement.solve(k.a, k.c, &s);
       EXPECT_EQ(general_check::check_same(s, expected), "");
     }
@@ -259,12 +259,13 @@ TEST(Aliasing, TwoUnknownsFromTheirOwnAnswer) {
                                 {big * 6, big * 10, big * 4},
                                 {big, big + 1, -big}}) {
     SCOPED_TRACE(a.get_str() + " " + b.get_str() + " " + c.get_str());
-    const solver::TwoUnknownSolution expected = solver::solve_two_unknowns(a, b, c);
-    solver::TwoUnknownSolution s;
+    const ldesolve::linear::TwoUnknownSolution expected =
+        ldesolve::linear::solve_two_unknowns(a, b, c);
+    ldesolve::linear::TwoUnknownSolution s;
     s.g = a;
     s.x0 = b;
     s.b_over_g = c;
-    solver::solve_two_unknowns(s.g, s.x0, s.b_over_g, &s);
+    ldesolve::linear::solve_two_unknowns(s.g, s.x0, s.b_over_g, &s);
     EXPECT_EQ(s.solvable, expected.solvable);
     EXPECT_EQ(s.g, expected.g);
     EXPECT_EQ(s.x0, expected.x0);
@@ -277,11 +278,12 @@ TEST(Aliasing, TwoUnknownsFromTheirOwnAnswer) {
 TEST(Aliasing, LinearSolverSolvesItsOwnAnswer) {
   const mpz_class big("340282366920938463463374607431768211457");
   for (const Vector& a : {Vector{6, 10, 15}, Vector{big, 2 * big + 1, 3}}) {
-    solver::LinearSolver solver;
+    ldesolve::linear::LinearSolver solver;
     solver.solve(a, 1);
     const Vector coefficients = solver.particular();
     const mpz_class c = solver.gcd();
-    const solver::LinearSolution expected = solver::solve_linear(coefficients, c);
+    const ldesolve::linear::LinearSolution expected =
+        ldesolve::linear::solve_linear(coefficients, c);
     solver.solve(solver.particular(), solver.gcd());
     EXPECT_EQ(solver.solvable(), expected.solvable);
     EXPECT_EQ(solver.particular(), expected.particular);

@@ -58,7 +58,7 @@ mpz_class binomial(const mpz_class& n, unsigned long k) {
 // The general solver's words.
 
 TEST(GeneralWords, FitsAndAssignAtTheLimits) {
-  using solver::general_internal::Int128;
+  using ldesolve::linear::general_internal::Int128;
   const char* values[] = {
       "0",
       "1",
@@ -83,14 +83,14 @@ TEST(GeneralWords, FitsAndAssignAtTheLimits) {
     SCOPED_TRACE(text);
     const mpz_class x(text);
     Int128 word = 12345;
-    const bool fits = solver::general_internal::fits(x, &word);
+    const bool fits = ldesolve::linear::general_internal::fits(x, &word);
     EXPECT_EQ(fits, abs(x) <= power_of_two(63));
     if (!fits) {
       EXPECT_TRUE(word == 12345);  // left alone
       continue;
     }
     mpz_class back = 7;
-    solver::general_internal::assign(back, word);
+    ldesolve::linear::general_internal::assign(back, word);
     EXPECT_EQ(back, x);
   }
   // assign() takes any 128-bit value, as the echelon form's products are.
@@ -98,7 +98,7 @@ TEST(GeneralWords, FitsAndAssignAtTheLimits) {
        {mpz_class(power_of_two(127) - 1), mpz_class(-power_of_two(127)),
         mpz_class(power_of_two(64) + 1), mpz_class(-power_of_two(64)), z("-2147483649")}) {
     mpz_class back;
-    solver::general_internal::assign(back, wide::get<Int128>(x));
+    ldesolve::linear::general_internal::assign(back, wide::get<Int128>(x));
     EXPECT_EQ(back, x);
   }
 }
@@ -142,7 +142,7 @@ TEST(GeneralWords, TwoUnknownsAtTheLimits) {
     SCOPED_TRACE("line " + std::to_string(k.line));
     const Vector a = {z(k.a), z(k.b)};
     const mpz_class c(k.c);
-    const solver::LinearSolution s = solver::solve_linear(a, c);
+    const ldesolve::linear::LinearSolution s = ldesolve::linear::solve_linear(a, c);
     EXPECT_EQ(s.solvable, k.solvable);
     EXPECT_EQ(s.gcd, z(k.gcd));
     EXPECT_EQ(general_check::check_exact(a, c, s), "");
@@ -150,7 +150,8 @@ TEST(GeneralWords, TwoUnknownsAtTheLimits) {
     EXPECT_EQ(s.particular, vec({k.x0, k.y0}));
     ASSERT_EQ(s.basis.size(), 1U);
     EXPECT_EQ(s.basis[0], vec({k.b_over_g, k.minus_a_over_g}));
-    solver::LinearSolution gmp = solver::general_internal::solve_linear_gmp(a, c);
+    ldesolve::linear::LinearSolution gmp =
+        ldesolve::linear::general_internal::solve_linear_gmp(a, c);
     EXPECT_EQ(general_check::check_same(s, gmp), "");
   }
 }
@@ -189,12 +190,14 @@ TEST(GeneralWords, EchelonAtTheLimits) {
     SCOPED_TRACE("line " + std::to_string(k.line));
     const Vector a = vec(k.a);
     const mpz_class c(k.c);
-    const solver::LinearSolution s = solver::solve_linear(a, c);
+    const ldesolve::linear::LinearSolution s = ldesolve::linear::solve_linear(a, c);
     EXPECT_EQ(general_check::check_exact(a, c, s), "") << general_check::text(s);
     EXPECT_EQ(general_check::check_reduced(a, c, s), "") << general_check::text(s);
-    EXPECT_EQ(general_check::check_same(s, solver::general_internal::solve_linear_gmp(a, c)), "");
-    solver::LinearSolution machine;
-    EXPECT_EQ(solver::general_internal::solve_linear_machine(a, c, &machine), k.machine);
+    EXPECT_EQ(
+        general_check::check_same(s, ldesolve::linear::general_internal::solve_linear_gmp(a, c)),
+        "");
+    ldesolve::linear::LinearSolution machine;
+    EXPECT_EQ(ldesolve::linear::general_internal::solve_linear_machine(a, c, &machine), k.machine);
     if (k.machine) {
       EXPECT_EQ(general_check::check_same(machine, s), "");
     }
@@ -245,13 +248,13 @@ TEST(CongruenceWords, ModuliAtTheLimits) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line));
-    const solver::LinearCongruence e{z(k.a), z(k.c), z(k.m)};
-    solver::CongruenceObstacle why;
-    const solver::Congruence s = solver::solve_congruence(e.a, e.c, e.m, &why);
+    const ldesolve::linear::LinearCongruence e{z(k.a), z(k.c), z(k.m)};
+    ldesolve::linear::CongruenceObstacle why;
+    const ldesolve::linear::Congruence s = ldesolve::linear::solve_congruence(e.a, e.c, e.m, &why);
     EXPECT_EQ(why.gcd, z(k.gcd));
     ASSERT_EQ(s.solvable, k.solvable) << congruence_check::text(s);
     if (!k.solvable) {
-      EXPECT_EQ(why.kind, solver::CongruenceObstacle::Kind::kNotDivisible);
+      EXPECT_EQ(why.kind, ldesolve::linear::CongruenceObstacle::Kind::kNotDivisible);
       continue;
     }
     EXPECT_EQ(s.modulus, z(k.modulus));
@@ -277,12 +280,12 @@ TEST(CongruenceWords, ModuliAtTheLimits) {
 TEST(CongruenceWords, SystemOfModuliNear64Bits) {
   // 2^64 - 2 = 2 * 7^2 * 73 * 127 * 337 * 92737 * 649657 and 2^32 + 1 =
   // 641 * 6700417 share nothing; 2^64 - 1 shares 2^32 + 1 with the second.
-  const std::vector<solver::LinearCongruence> system = {
+  const std::vector<ldesolve::linear::LinearCongruence> system = {
       {1, 1, z("18446744073709551614")},
       {3, 1, z("4294967297")},
       {z("4294967297"), z("8589934594"), z("18446744073709551615")},
   };
-  const solver::Congruence s = solver::solve_congruences(system);
+  const ldesolve::linear::Congruence s = ldesolve::linear::solve_congruences(system);
   // The third is x ≡ 2 (mod 2^32 - 1), and 2^32 - 1 = 3 * 5 * 17 * 257 *
   // 65537: the three moduli are coprime, so the solutions are one class
   // modulo their product.
@@ -336,7 +339,7 @@ TEST(FrobeniusWords, ArithmeticSequencesBeyond32Bits) {
     if (*k.expected != '\0') {  // the formula, by hand
       ASSERT_EQ(expected, z(k.expected));
     }
-    EXPECT_EQ(solver::frobenius_number(coefficients), expected);
+    EXPECT_EQ(ldesolve::linear::frobenius_number(coefficients), expected);
   }
 }
 
@@ -367,9 +370,11 @@ TEST(CountingWords, DynamicProgramAtEachTierBoundary) {
     const Vector a(k.n, mpz_class(k.a));
     const mpz_class c = mpz_class(k.a) * k.k;
     const mpz_class expected = binomial(mpz_class(k.k) + (k.n - 1), k.n - 1);
-    EXPECT_EQ(solver::counting_internal::count_by_dynamic_program(a, c, nullptr), expected);
+    EXPECT_EQ(ldesolve::linear::counting_internal::count_by_dynamic_program(a, c, nullptr),
+              expected);
     if (k.a > 1) {
-      EXPECT_EQ(solver::counting_internal::count_by_dynamic_program(a, c + 1, nullptr), 0);
+      EXPECT_EQ(ldesolve::linear::counting_internal::count_by_dynamic_program(a, c + 1, nullptr),
+                0);
     }
   }
   // The counts themselves come near 2^64 in 64 bits, and pass 2^64 and
@@ -380,7 +385,7 @@ TEST(CountingWords, DynamicProgramAtEachTierBoundary) {
 }
 
 TEST(CountingWords, CoefficientsAndRightSidesBeyondWords) {
-  using solver::counting_internal::count_by_dynamic_program;
+  using ldesolve::linear::counting_internal::count_by_dynamic_program;
   // A coefficient above c takes no value but 0, whatever its low bits.
   EXPECT_EQ(count_by_dynamic_program(vec({"1", "4294967297"}), 1000, nullptr), 1);
   EXPECT_EQ(
@@ -401,11 +406,12 @@ TEST(CountingWords, CoefficientsAndRightSidesBeyondWords) {
   for (const char* c : {"4294967301", "4611686018427387904"}) {
     SCOPED_TRACE(c);
     double reported = -1;
-    const solver::Progress stop = [&reported](double done) {
+    const ldesolve::linear::Progress stop = [&reported](double done) {
       reported = done;
       return false;
     };
-    EXPECT_THROW(count_by_dynamic_program(vec({"1", "2"}), z(c), stop), solver::Cancelled);
+    EXPECT_THROW(count_by_dynamic_program(vec({"1", "2"}), z(c), stop),
+                 ldesolve::linear::Cancelled);
     EXPECT_DOUBLE_EQ(reported, 65535.0 / z(c).get_d());
   }
 }
@@ -439,15 +445,16 @@ TEST(CountingWords, QuasiPolynomialFarBeyondWords) {
       SCOPED_TRACE(std::to_string(l) + " " + side);
       const mpz_class c(side);
       const mpz_class expected = three_ones_and(l, c);
-      EXPECT_EQ(solver::counting_internal::choose_method(a, c),
-                solver::counting_internal::Method::kQuasiPolynomial);
-      EXPECT_EQ(solver::counting_internal::count_by_quasi_polynomial(a, c, nullptr), expected);
-      EXPECT_EQ(solver::count_nonnegative(a, c), expected);
+      EXPECT_EQ(ldesolve::linear::counting_internal::choose_method(a, c),
+                ldesolve::linear::counting_internal::Method::kQuasiPolynomial);
+      EXPECT_EQ(ldesolve::linear::counting_internal::count_by_quasi_polynomial(a, c, nullptr),
+                expected);
+      EXPECT_EQ(ldesolve::linear::count_nonnegative(a, c), expected);
     }
   }
   // Four ones: C(c + 3, 3).
   const mpz_class c("18446744073709551621");
-  EXPECT_EQ(solver::count_nonnegative({1, 1, 1, 1}, c), binomial(c + 3, 3));
+  EXPECT_EQ(ldesolve::linear::count_nonnegative({1, 1, 1, 1}, c), binomial(c + 3, 3));
 }
 
 // ---------------------------------------------------------------------------
@@ -464,7 +471,7 @@ struct SystemCase {
 };
 
 // The system in words, as solve_system() makes it, when every entry fits.
-bool to_words(const Matrix& rows, const Vector& rhs, solver::SmallSystem* small) {
+bool to_words(const Matrix& rows, const Vector& rhs, ldesolve::linear::SmallSystem* small) {
   small->equations = rows.size();
   small->unknowns = rows[0].size();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -548,7 +555,7 @@ TEST(SystemWords, EntriesAtTheLimits) {
       for (const Vector& v : basis)
         ASSERT_EQ(general_check::dot(rows[i], v), 0);
     }
-    const solver::SystemSolution s = solver::solve_system(rows, rhs);
+    const ldesolve::linear::SystemSolution s = ldesolve::linear::solve_system(rows, rhs);
     ASSERT_EQ(s.solvable, k.solvable);
     EXPECT_EQ(s.rank, k.rank);
     if (k.solvable) {
@@ -557,10 +564,10 @@ TEST(SystemWords, EntriesAtTheLimits) {
     EXPECT_EQ(s.basis, basis);
 
     // The words give the same, or decline.
-    solver::SmallSystem small;
+    ldesolve::linear::SmallSystem small;
     if (!to_words(rows, rhs, &small)) continue;
-    solver::SmallSolution words;
-    if (!solver::solve_small_system(small, &words)) continue;
+    ldesolve::linear::SmallSolution words;
+    if (!ldesolve::linear::solve_small_system(small, &words)) continue;
     EXPECT_EQ(words.solvable, k.solvable);
     EXPECT_EQ(words.rank, k.rank);
     const std::size_t n = rows[0].size();
@@ -602,11 +609,11 @@ TEST(SystemWords, DeclinesWhereAStepOutgrows128Bits) {
     const Vector a = vec(k.a);
     const Matrix rows = {a};
     const Vector rhs = {z(k.c)};
-    solver::SmallSystem small;
+    ldesolve::linear::SmallSystem small;
     ASSERT_TRUE(to_words(rows, rhs, &small));
-    solver::SmallSolution words;
-    EXPECT_EQ(solver::solve_small_system(small, &words), k.answered);
-    const solver::SystemSolution s = solver::solve_system(rows, rhs);
+    ldesolve::linear::SmallSolution words;
+    EXPECT_EQ(ldesolve::linear::solve_small_system(small, &words), k.answered);
+    const ldesolve::linear::SystemSolution s = ldesolve::linear::solve_system(rows, rhs);
     ASSERT_TRUE(s.solvable);
     EXPECT_EQ(s.rank, 1U);
     EXPECT_EQ(general_check::dot(a, s.particular), rhs[0]);
@@ -636,7 +643,7 @@ TEST(SystemWords, RouteChoiceAtTheSizeLimits) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line));
-    EXPECT_EQ(solver::system_internal::exact_route_is_faster(k.n, k.bits), k.exact);
+    EXPECT_EQ(ldesolve::linear::system_internal::exact_route_is_faster(k.n, k.bits), k.exact);
   }
 }
 
@@ -698,10 +705,10 @@ TEST(WrittenWords, TermsBeyond32Bits) {
     SCOPED_TRACE("line " + std::to_string(k.line));
     for (const std::string& text : {std::string(k.text), padded(k.text)}) {
       SCOPED_TRACE(text);
-      const solver::WrittenParse p = solver::parse_written(text);
+      const ldesolve::linear::WrittenParse p = ldesolve::linear::parse_written(text);
       ASSERT_TRUE(p.ok) << p.error.message;
       ASSERT_EQ(p.system.relations.size(), 1U);
-      const solver::WrittenRelation& r = p.system.relations[0];
+      const ldesolve::linear::WrittenRelation& r = p.system.relations[0];
       EXPECT_EQ(r.coefficients, vec(k.coefficients));
       EXPECT_EQ(r.c, z(k.c));
       EXPECT_EQ(r.modulus, z(k.modulus));

@@ -39,7 +39,7 @@ TEST(Gcd, SignFollowsTheRemainderSequence) {
       {INT32_MAX, INT32_MIN, -1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(solver::gcd(c.a, c.b), c.expected) << "gcd(" << c.a << ", " << c.b << ")";
+    EXPECT_EQ(ldesolve::solver::gcd(c.a, c.b), c.expected) << "gcd(" << c.a << ", " << c.b << ")";
   }
 }
 
@@ -87,7 +87,7 @@ TEST(Dsolve, ParticularSolutionsAndReports) {
     const auto transcript = capture("", [&] {
       std::int64_t x = 0;
       std::int64_t y = 0;
-      const int r = solver::dsolve(c.a, c.b, c.c, &x, &y);
+      const int r = ldesolve::solver::dsolve(c.a, c.b, c.c, &x, &y);
       std::printf("=%d %lld %lld", r, static_cast<long long>(x), static_cast<long long>(y));
     });
     const auto marker = transcript.output.rfind('=');
@@ -110,7 +110,7 @@ TEST(Solve, GivesTheOutcomeAndTheGcdWithoutPrinting) {
   struct Case {
     int line;
     std::int32_t a, b, c;
-    solver::Solution expected;
+    ldesolve::solver::Solution expected;
   };
   const Case cases[] = {
       {__LINE__, 172, 20, 1000, {true, 4, 500, -4250}},
@@ -128,7 +128,7 @@ TEST(Solve, GivesTheOutcomeAndTheGcdWithoutPrinting) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     const auto transcript = capture("", [&] {
-      const solver::Solution s = solver::solve(c.a, c.b, c.c);
+      const ldesolve::solver::Solution s = ldesolve::solver::solve(c.a, c.b, c.c);
       std::printf("%d %d %lld %lld", s.solvable, s.g, static_cast<long long>(s.x0),
                   static_cast<long long>(s.y0));
     });
@@ -142,7 +142,7 @@ TEST(Dsolve, LeavesOutputsUntouchedOnFailure) {
   const auto transcript = capture("", [] {
     std::int64_t x0 = 111;
     std::int64_t y0 = 222;
-    const int result = solver::dsolve(4, 6, 5, &x0, &y0);
+    const int result = ldesolve::solver::dsolve(4, 6, 5, &x0, &y0);
     std::printf("=%d %lld %lld", result, static_cast<long long>(x0), static_cast<long long>(y0));
   });
   EXPECT_NE(transcript.output.find("=0 111 222"), std::string::npos) << transcript.output;
@@ -153,7 +153,7 @@ TEST(Dsolve, LeavesOutputsUntouchedOnFailure) {
 // solver must find the very same particular solution.
 bool reference_dsolve32(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t* x0,
                         std::int32_t* y0) {
-  const std::int32_t g = solver::gcd(a, b);
+  const std::int32_t g = ldesolve::solver::gcd(a, b);
   if (c % g != 0 || b == 0) return false;
   std::int32_t q[101], r[103], p[102];
   r[1] = a / g;
@@ -198,7 +198,7 @@ TEST(Dsolve, MatchesThe32BitAlgorithmWhereverItDoesNotOverflow) {
       if (!reference_dsolve32(a, b, c, &rx, &ry)) continue;
       std::int64_t x0 = 0;
       std::int64_t y0 = 0;
-      ASSERT_EQ(solver::dsolve(a, b, c, &x0, &y0), 1) << a << " " << b << " " << c;
+      ASSERT_EQ(ldesolve::solver::dsolve(a, b, c, &x0, &y0), 1) << a << " " << b << " " << c;
       EXPECT_EQ(x0, rx) << a << " " << b << " " << c;
       EXPECT_EQ(y0, ry) << a << " " << b << " " << c;
       ++compared;
@@ -216,12 +216,12 @@ TEST(Dsolve, MatchesThe32BitAlgorithmOnEverySmallEquation) {
       for (std::int32_t c = -13; c <= 13; ++c) {
         std::int32_t rx = 0;
         std::int32_t ry = 0;
-        const bool solvable = c % solver::gcd(a, b) == 0;
+        const bool solvable = c % ldesolve::solver::gcd(a, b) == 0;
         ASSERT_EQ(reference_dsolve32(a, b, c, &rx, &ry), solvable);
         if (!solvable) continue;
         std::int64_t x0 = 0;
         std::int64_t y0 = 0;
-        ASSERT_EQ(solver::dsolve(a, b, c, &x0, &y0), 1) << a << " " << b << " " << c;
+        ASSERT_EQ(ldesolve::solver::dsolve(a, b, c, &x0, &y0), 1) << a << " " << b << " " << c;
         EXPECT_EQ(x0, rx) << a << " " << b << " " << c;
         EXPECT_EQ(y0, ry) << a << " " << b << " " << c;
       }
@@ -243,13 +243,13 @@ TEST(Dsolve, SolutionsAreExactForLargeCoefficients) {
   for (int i = 0; i < 20000; ++i) {
     const std::int32_t a = any(random);
     const std::int32_t b = any(random);
-    const std::int32_t g = solver::gcd(a, b);
+    const std::int32_t g = ldesolve::solver::gcd(a, b);
     cases.push_back({a, b, static_cast<std::int32_t>(std::int64_t{any(random)} / g * g)});
   }
   for (const auto& c : cases) {
     std::int64_t x0 = 0;
     std::int64_t y0 = 0;
-    if (solver::dsolve(c.a, c.b, c.c, &x0, &y0) == 0) {
+    if (ldesolve::solver::dsolve(c.a, c.b, c.c, &x0, &y0) == 0) {
       ADD_FAILURE() << "no solution for " << c.a << " " << c.b << " " << c.c;
       continue;
     }

@@ -25,7 +25,7 @@
 
 namespace {
 
-using solver::SystemSolution;
+using ldesolve::linear::SystemSolution;
 using system_check::Matrix;
 using system_check::text;
 using system_check::Vector;
@@ -66,12 +66,12 @@ void expect_passes(const Matrix& rows, const Vector& rhs, const SystemSolution& 
 // checked as well: whichever it takes for a system, the other must be
 // right too.
 SystemSolution solve_and_check(const Matrix& rows, const Vector& rhs) {
-  SystemSolution s = solver::solve_system(rows, rhs);
+  SystemSolution s = ldesolve::linear::solve_system(rows, rhs);
   expect_passes(rows, rhs, s, "solve_system");
   if (!rows.empty() && !rows[0].empty()) {
-    using solver::system_internal::Route;
+    using ldesolve::linear::system_internal::Route;
     for (const Route route : {Route::kLibraries, Route::kExact}) {
-      const SystemSolution by_route = solver::system_internal::solve_by(route, rows, rhs);
+      const SystemSolution by_route = ldesolve::linear::system_internal::solve_by(route, rows, rhs);
       expect_passes(rows, rhs, by_route, route == Route::kExact ? "GMP alone" : "FLINT and fplll");
       EXPECT_EQ(by_route.solvable, s.solvable);
     }
@@ -187,10 +187,12 @@ TEST(SolveSystem, KnownAnswers) {
 }
 
 TEST(SolveSystem, RefusesRowsOfDifferentLengthsAndAMismatchedRightSide) {
-  EXPECT_THROW(solver::solve_system(mat({{1, 2}, {3}}), vec({1, 2})), std::invalid_argument);
-  EXPECT_THROW(solver::solve_system(mat({{1, 2}, {3, 4}}), vec({1})), std::invalid_argument);
-  EXPECT_THROW(solver::solve_system(mat({{1, 2}}), vec({1, 2})), std::invalid_argument);
-  EXPECT_THROW(solver::solve_system({}, vec({0})), std::invalid_argument);
+  EXPECT_THROW(ldesolve::linear::solve_system(mat({{1, 2}, {3}}), vec({1, 2})),
+               std::invalid_argument);
+  EXPECT_THROW(ldesolve::linear::solve_system(mat({{1, 2}, {3, 4}}), vec({1})),
+               std::invalid_argument);
+  EXPECT_THROW(ldesolve::linear::solve_system(mat({{1, 2}}), vec({1, 2})), std::invalid_argument);
+  EXPECT_THROW(ldesolve::linear::solve_system({}, vec({0})), std::invalid_argument);
 }
 
 class Random {
@@ -386,7 +388,7 @@ TEST(SolveSystem, WritesNothing) {
     Random random(1);
     for (int i = 0; i < 30; ++i) {
       const Matrix a = random.matrix(1 + random.below(5), 1 + random.below(8), 80);
-      solver::solve_system(a, random.matrix(1, a.size(), 80)[0]);
+      ldesolve::linear::solve_system(a, random.matrix(1, a.size(), 80)[0]);
     }
   });
   EXPECT_EQ(transcript.output, "");
@@ -395,10 +397,12 @@ TEST(SolveSystem, WritesNothing) {
 // Installs a lattice backend for one test, and the linked one again after.
 class BackendForTest {
  public:
-  explicit BackendForTest(const solver::LatticeBackend* backend) {
-    solver::set_lattice_backend(backend);
+  explicit BackendForTest(const ldesolve::linear::LatticeBackend* backend) {
+    ldesolve::linear::set_lattice_backend(backend);
   }
-  ~BackendForTest() { solver::set_lattice_backend(solver::linked_lattice_backend()); }
+  ~BackendForTest() {
+    ldesolve::linear::set_lattice_backend(ldesolve::linear::linked_lattice_backend());
+  }
   BackendForTest(const BackendForTest&) = delete;
   BackendForTest& operator=(const BackendForTest&) = delete;
 };
@@ -414,8 +418,9 @@ std::size_t widest_bits(const Matrix& a) {
 // The library starts with FLINT's and fplll's backend, linked in, unless
 // it is built without them.
 TEST(SolveSystem, StartsWithTheLinkedBackend) {
-  EXPECT_EQ(solver::lattice_backend(), solver::linked_lattice_backend());
-  if (solver::linked_lattice_backend() == nullptr) GTEST_SKIP() << "built without FLINT and fplll";
+  EXPECT_EQ(ldesolve::linear::lattice_backend(), ldesolve::linear::linked_lattice_backend());
+  if (ldesolve::linear::linked_lattice_backend() == nullptr)
+    GTEST_SKIP() << "built without FLINT and fplll";
 }
 
 // Without a backend (a build without FLINT and fplll), GMP alone solves
@@ -433,7 +438,7 @@ TEST(SolveSystem, WithoutABackendGmpAloneSolvesEverySystem) {
                                           : random.matrix(m, n, bits);
     const Vector b = random.below(2) == 0 ? times(a, random.matrix(1, n, bits + 2)[0])
                                           : random.matrix(1, m, bits + 3)[0];
-    linked.push_back(solver::solve_system(a, b));
+    linked.push_back(ldesolve::linear::solve_system(a, b));
     systems.emplace_back(a, b);
   }
   const BackendForTest none(nullptr);
@@ -441,14 +446,14 @@ TEST(SolveSystem, WithoutABackendGmpAloneSolvesEverySystem) {
   for (std::size_t i = 0; i < systems.size(); ++i) {
     const auto& [a, b] = systems[i];
     SCOPED_TRACE(system_text(a, b));
-    const SystemSolution s = solver::solve_system(a, b);
+    const SystemSolution s = ldesolve::linear::solve_system(a, b);
     expect_passes(a, b, s, "without a backend");
-    using solver::system_internal::Route;
-    const SystemSolution exact = solver::system_internal::solve_by(Route::kExact, a, b);
+    using ldesolve::linear::system_internal::Route;
+    const SystemSolution exact = ldesolve::linear::system_internal::solve_by(Route::kExact, a, b);
     EXPECT_EQ(text(s.particular), text(exact.particular));
     EXPECT_EQ(text(s.basis), text(exact.basis));
     EXPECT_EQ(s.certificate, exact.certificate);
-    if (solver::system_internal::exact_route_is_faster(a[0].size(), widest_bits(a))) {
+    if (ldesolve::linear::system_internal::exact_route_is_faster(a[0].size(), widest_bits(a))) {
       EXPECT_EQ(text(s.particular), text(linked[i].particular));
       EXPECT_EQ(text(s.basis), text(linked[i].basis));
       EXPECT_EQ(s.certificate, linked[i].certificate);
@@ -463,7 +468,7 @@ TEST(SolveSystem, WithoutABackendGmpAloneSolvesEverySystem) {
 // A backend's statuses, as solve_system() throws them, and the systems
 // that never reach it.
 int calls = 0;
-int status_of_fake = solver::kLatticeDone;
+int status_of_fake = ldesolve::linear::kLatticeDone;
 int fake_hermite(std::size_t, std::size_t, const mpz_srcptr*, const mpz_ptr*, const mpz_ptr*) {
   ++calls;
   return status_of_fake;
@@ -475,24 +480,24 @@ int fake_lll(std::size_t, std::size_t, const mpz_ptr*, double, double, int) {
 const char* fake_why() {
   return "cannot load the systems solver: no module";
 }
-constexpr solver::LatticeBackend kFake = {fake_hermite, fake_lll, fake_why};
+constexpr ldesolve::linear::LatticeBackend kFake = {fake_hermite, fake_lll, fake_why};
 
 TEST(SolveSystem, ThrowsWhatTheBackendReports) {
   const BackendForTest fake(&kFake);
   Random random(5);
   const Matrix large = random.matrix(3, 14, 40);
   const Vector rhs = random.matrix(1, 3, 40)[0];
-  status_of_fake = solver::kLatticeUnavailable;
+  status_of_fake = ldesolve::linear::kLatticeUnavailable;
   try {
-    solver::solve_system(large, rhs);
+    ldesolve::linear::solve_system(large, rhs);
     ADD_FAILURE() << "no LatticeUnavailable";
-  } catch (const solver::LatticeUnavailable& e) {
+  } catch (const ldesolve::linear::LatticeUnavailable& e) {
     EXPECT_STREQ(e.what(), "cannot load the systems solver: no module");
   }
-  status_of_fake = solver::kLatticeOutOfMemory;
-  EXPECT_THROW(solver::solve_system(large, rhs), std::bad_alloc);
-  status_of_fake = solver::kLatticeFailed;
-  EXPECT_THROW(solver::solve_system(large, rhs), std::runtime_error);
+  status_of_fake = ldesolve::linear::kLatticeOutOfMemory;
+  EXPECT_THROW(ldesolve::linear::solve_system(large, rhs), std::bad_alloc);
+  status_of_fake = ldesolve::linear::kLatticeFailed;
+  EXPECT_THROW(ldesolve::linear::solve_system(large, rhs), std::runtime_error);
   EXPECT_GT(calls, 0);
 
   // Small systems, on machine words or GMP alone, and systems without
@@ -500,10 +505,11 @@ TEST(SolveSystem, ThrowsWhatTheBackendReports) {
   calls = 0;
   for (int i = 0; i < 200; ++i) {
     const Matrix a = random.matrix(1 + random.below(4), 1 + random.below(5), 1 + random.below(8));
-    if (!solver::system_internal::exact_route_is_faster(a[0].size(), widest_bits(a))) continue;
-    solver::solve_system(a, random.matrix(1, a.size(), 10)[0]);
+    if (!ldesolve::linear::system_internal::exact_route_is_faster(a[0].size(), widest_bits(a)))
+      continue;
+    ldesolve::linear::solve_system(a, random.matrix(1, a.size(), 10)[0]);
   }
-  solver::solve_system(mat({{}, {}}), vec({0, 1}));
+  ldesolve::linear::solve_system(mat({{}, {}}), vec({0, 1}));
   EXPECT_EQ(calls, 0);
 }
 

@@ -15,9 +15,9 @@
 
 namespace {
 
-using solver::WrittenParse;
-using solver::WrittenRelation;
-using solver::WrittenSystem;
+using ldesolve::linear::WrittenParse;
+using ldesolve::linear::WrittenRelation;
+using ldesolve::linear::WrittenSystem;
 
 struct Relation {
   std::vector<long> coefficients;
@@ -60,14 +60,14 @@ Meaning meaning(const WrittenSystem& s) {
 // come in its own order, which leaves out zero coefficients, so it may
 // order a relation's terms otherwise once, and is fixed from then on.
 void expect_round_trip(const WrittenSystem& s) {
-  const std::string text = solver::render_system(s);
-  const WrittenParse again = solver::parse_written(text);
+  const std::string text = ldesolve::linear::render_system(s);
+  const WrittenParse again = ldesolve::linear::parse_written(text);
   ASSERT_TRUE(again.ok) << text << ": " << again.error.message;
   EXPECT_EQ(meaning(again.system), meaning(s)) << text;
   auto reread = [](const std::string& t) {
-    return solver::render_system(solver::parse_written(t).system);
+    return ldesolve::linear::render_system(ldesolve::linear::parse_written(t).system);
   };
-  const std::string third = reread(solver::render_system(again.system));
+  const std::string third = reread(ldesolve::linear::render_system(again.system));
   EXPECT_EQ(reread(third), third);
 }
 
@@ -136,10 +136,10 @@ TEST(ParseWritten, AcceptedSpellings) {
       if (plus != std::string::npos)
         r.c = mpz_class(mpz_class(r.c.substr(0, plus)) + mpz_class(r.c.substr(plus + 3))).get_str();
     }
-    const WrittenParse p = solver::parse_written(k.text);
+    const WrittenParse p = ldesolve::linear::parse_written(k.text);
     expect_system(p, k.variables, relations);
     if (p.ok) expect_round_trip(p.system);
-    EXPECT_TRUE(solver::is_written(k.text));
+    EXPECT_TRUE(ldesolve::linear::is_written(k.text));
   }
 }
 
@@ -237,7 +237,7 @@ TEST(ParseWritten, RefusedSpellings) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE("line " + std::to_string(k.line) + ": " + k.text);
-    const WrittenParse p = solver::parse_written(k.text);
+    const WrittenParse p = ldesolve::linear::parse_written(k.text);
     ASSERT_FALSE(p.ok);
     EXPECT_EQ(p.error.reason, k.reason);
     EXPECT_EQ(p.error.offset, k.offset);
@@ -250,22 +250,22 @@ TEST(ParseWritten, RefusedSpellings) {
 }
 
 TEST(ParseWritten, TextsShareTheirUnknowns) {
-  const WrittenParse p =
-      solver::parse_written_texts({"x + y = 3", "y - z = 1; 2z = x", "z \xE2\x89\xA1 2 (mod 5)"});
+  const WrittenParse p = ldesolve::linear::parse_written_texts(
+      {"x + y = 3", "y - z = 1; 2z = x", "z \xE2\x89\xA1 2 (mod 5)"});
   expect_system(p, {"x", "y", "z"},
                 {{{1, 1, 0}, "3"}, {{0, 1, -1}, "1"}, {{-1, 0, 2}, "0"}, {{0, 0, 1}, "2", "5"}});
-  EXPECT_EQ(solver::render_system(p.system),
+  EXPECT_EQ(ldesolve::linear::render_system(p.system),
             "x + y = 3; y - z = 1; -x + 2*z = 0; z \xE2\x89\xA1 2 (mod 5)");
 
-  const WrittenParse bad = solver::parse_written_texts({"x = 1", "y = 2", "y = 2 = 3"});
+  const WrittenParse bad = ldesolve::linear::parse_written_texts({"x = 1", "y = 2", "y = 2 = 3"});
   ASSERT_FALSE(bad.ok);
   EXPECT_EQ(bad.error.index, 2U);
   EXPECT_EQ(bad.error.offset, 6U);
   EXPECT_EQ(bad.error.message, "'y = 2 = 3' at column 7: a second '='");
 
-  EXPECT_TRUE(solver::parse_written_texts({}).ok);
-  EXPECT_FALSE(solver::is_written("3 4 5"));
-  EXPECT_FALSE(solver::is_written("-x"));
+  EXPECT_TRUE(ldesolve::linear::parse_written_texts({}).ok);
+  EXPECT_FALSE(ldesolve::linear::is_written("3 4 5"));
+  EXPECT_FALSE(ldesolve::linear::is_written("-x"));
 }
 
 TEST(ParseWritten, RefusesTooLargeASystem) {
@@ -278,7 +278,7 @@ TEST(ParseWritten, RefusesTooLargeASystem) {
   std::vector<std::string> texts{first};
   for (int i = 0; i < 900; ++i)
     texts.emplace_back(" y = " + std::to_string(i));
-  const WrittenParse p = solver::parse_written_texts(texts);
+  const WrittenParse p = ldesolve::linear::parse_written_texts(texts);
   ASSERT_FALSE(p.ok);
   EXPECT_EQ(p.error.index, 838U);
   EXPECT_EQ(p.error.offset, 1U);
@@ -295,14 +295,14 @@ TEST(ParseWritten, SumsManyTermsAndHugeOnesExactly) {
     many += i % 3 == 0 ? " - x" : " + 2x";
     sum += i % 3 == 0 ? -1 : 2;
   }
-  expect_system(solver::parse_written(many), {"x"}, {{{-sum}, "0"}});
+  expect_system(ldesolve::linear::parse_written(many), {"x"}, {{{-sum}, "0"}});
 
   const std::string nines(100000, '9');
   std::string huge = nines + "x";
   for (int i = 0; i < 100000; ++i)
     huge += i % 2 == 0 ? " + x" : " - x";
   huge += " + x = " + nines + "0 + " + nines;
-  const WrittenParse h = solver::parse_written(huge);
+  const WrittenParse h = ldesolve::linear::parse_written(huge);
   ASSERT_TRUE(h.ok);
   EXPECT_EQ(h.system.relations[0].coefficients[0], mpz_class(nines) + 1);
   EXPECT_EQ(h.system.relations[0].c, mpz_class(nines) * 10 + mpz_class(nines));
@@ -314,7 +314,7 @@ TEST(ParseWritten, SumsManyTermsAndHugeOnesExactly) {
     large += (i % 2 == 0 ? " + " : " - ") + term + "y";
     large_sum += i % 2 == 0 ? mpz_class(term) : mpz_class(-mpz_class(term));
   }
-  const WrittenParse l = solver::parse_written(large);
+  const WrittenParse l = ldesolve::linear::parse_written(large);
   ASSERT_TRUE(l.ok);
   EXPECT_EQ(l.system.relations[0].coefficients[1], -large_sum);
 }
@@ -344,18 +344,20 @@ TEST(RenderWritten, CanonicalTexts) {
       r.coefficients.emplace_back(a);
     r.c = k.c;
     r.modulus = k.modulus;
-    EXPECT_EQ(solver::render_relation(r, xyz), k.text);
+    EXPECT_EQ(ldesolve::linear::render_relation(r, xyz), k.text);
   }
-  EXPECT_EQ(solver::render_combination({mpq_class(1), mpq_class(2)}, mpq_class(5, 2), xyz),
-            "x + 2*y = 5/2");
-  EXPECT_EQ(solver::render_combination({mpq_class(1, 2), mpq_class(-1), mpq_class(-3, 4)},
-                                       mpq_class(3), xyz),
+  EXPECT_EQ(
+      ldesolve::linear::render_combination({mpq_class(1), mpq_class(2)}, mpq_class(5, 2), xyz),
+      "x + 2*y = 5/2");
+  EXPECT_EQ(ldesolve::linear::render_combination({mpq_class(1, 2), mpq_class(-1), mpq_class(-3, 4)},
+                                                 mpq_class(3), xyz),
             "(1/2)*x - y - (3/4)*z = 3");
-  EXPECT_EQ(solver::render_combination({mpq_class(-2, 4)}, mpq_class(-6, 4), xyz),
+  EXPECT_EQ(ldesolve::linear::render_combination({mpq_class(-2, 4)}, mpq_class(-6, 4), xyz),
             "-(1/2)*x = -3/2");
-  EXPECT_EQ(solver::render_combination({mpq_class(0), mpq_class(0)}, mpq_class(1, 2), xyz),
-            "0 = 1/2");
-  EXPECT_EQ(solver::render_combination({mpq_class(2)}, mpq_class(1, 3), xyz, 5),
+  EXPECT_EQ(
+      ldesolve::linear::render_combination({mpq_class(0), mpq_class(0)}, mpq_class(1, 2), xyz),
+      "0 = 1/2");
+  EXPECT_EQ(ldesolve::linear::render_combination({mpq_class(2)}, mpq_class(1, 3), xyz, 5),
             "2*x \xE2\x89\xA1 1/3 (mod 5)");
 }
 
