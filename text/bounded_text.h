@@ -12,7 +12,7 @@
 
 #include "text/decimal.h"
 
-namespace text {
+namespace ldesolve::text {
 
 // A NUL-terminated text of at most N - 1 characters in a buffer of N.
 // Every write is bounded: what does not fit is dropped, and reported both
@@ -90,6 +90,6 @@ class BoundedText {
   bool overflowed_ = false;
 };
 
-}  // namespace text
+}  // namespace ldesolve::text
 
 #endif  // LDESOLVE_TEXT_BOUNDED_TEXT_H

@@ -13,7 +13,7 @@
 
 #include "wide/int128.h"
 
-namespace text {
+namespace ldesolve::text {
 
 // The integer types that the decimal writer takes: every built-in one but
 // bool, and both 128-bit ones (which the standard traits count only in GNU
@@ -149,6 +149,6 @@ std::size_t write_decimal(U value, char* out) {
   return digits.size();
 }
 
-}  // namespace text
+}  // namespace ldesolve::text
 
 #endif  // LDESOLVE_TEXT_DECIMAL_H

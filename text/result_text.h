@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace text {
+namespace ldesolve::text {
 
 inline constexpr std::string_view kNoSolution = "NO SOLUTION WAS FOUND\n";
 
@@ -106,6 +106,6 @@ void unsolvable_report(Out& out, const Coefficients& coefficients, const Int& g,
   out.append(" not evenly divisible by gcd\nEQUATION NOT SOLVABLE IN INTEGERS\n");
 }
 
-}  // namespace text
+}  // namespace ldesolve::text
 
 #endif  // LDESOLVE_TEXT_RESULT_TEXT_H

@@ -29,9 +29,9 @@ TEST(Decimal, MatchesPrintfOnSixtyFourBitValues) {
                              -10,       99,        100,       1234567,   -1234567,
                              INT32_MIN, INT32_MAX, INT64_MIN, INT64_MAX, INT64_MIN + 1};
   for (const long long value : cases) {
-    EXPECT_EQ(text::Decimal(value).view(), printf_decimal(value)) << value;
-    std::array<char, text::kMaxDecimalSize> out{};
-    const std::size_t n = text::write_decimal(value, out.data());
+    EXPECT_EQ(ldesolve::text::Decimal(value).view(), printf_decimal(value)) << value;
+    std::array<char, ldesolve::text::kMaxDecimalSize> out{};
+    const std::size_t n = ldesolve::text::write_decimal(value, out.data());
     EXPECT_EQ(std::string(out.data(), n), printf_decimal(value)) << value;
   }
 }
@@ -59,9 +59,9 @@ TEST(Decimal, WritesEveryDigitOfOneHundredTwentyEightBits) {
        "-100000000000000000000000000000000000001"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(text::Decimal(c.value).view(), c.expected) << "line " << c.line;
-    std::array<char, text::kMaxDecimalSize> out{};
-    const std::size_t n = text::write_decimal(c.value, out.data());
+    EXPECT_EQ(ldesolve::text::Decimal(c.value).view(), c.expected) << "line " << c.line;
+    std::array<char, ldesolve::text::kMaxDecimalSize> out{};
+    const std::size_t n = ldesolve::text::write_decimal(c.value, out.data());
     EXPECT_EQ(std::string(out.data(), n), c.expected) << "line " << c.line;
   }
 }
@@ -83,8 +83,8 @@ TEST(Decimal, WritesUnsignedOneHundredTwentyEightBitsWithoutASign) {
        "300000000000000000000000000000000000000"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(text::Decimal(c.value).view(), c.expected) << "line " << c.line;
-    text::BoundedText<text::kMaxDecimalSize> t;
+    EXPECT_EQ(ldesolve::text::Decimal(c.value).view(), c.expected) << "line " << c.line;
+    ldesolve::text::BoundedText<ldesolve::text::kMaxDecimalSize> t;
     EXPECT_TRUE(t.append_integer(c.value)) << "line " << c.line;
     EXPECT_EQ(t.view(), c.expected) << "line " << c.line;
   }
@@ -109,8 +109,8 @@ TEST(Decimal, MatchesPrintfAtEveryLength) {
       const unsigned long long value = std::stoull(digits);
       char expected[32];
       std::snprintf(expected, sizeof expected, "%llu", value);
-      ASSERT_EQ(text::Decimal(static_cast<wide::Int128>(value)).view(), expected);
-      ASSERT_EQ(text::Decimal(-static_cast<wide::Int128>(value)).view(),
+      ASSERT_EQ(ldesolve::text::Decimal(static_cast<wide::Int128>(value)).view(), expected);
+      ASSERT_EQ(ldesolve::text::Decimal(-static_cast<wide::Int128>(value)).view(),
                 "-" + std::string(expected));
     }
   }
@@ -119,7 +119,7 @@ TEST(Decimal, MatchesPrintfAtEveryLength) {
 // Each write keeps what fits of its text, and says whether all of it did;
 // the buffer remembers that one did not.
 TEST(BoundedText, KeepsWhatFitsAndReportsTheRest) {
-  text::BoundedText<8> t;  // 7 characters and the NUL
+  ldesolve::text::BoundedText<8> t;  // 7 characters and the NUL
   EXPECT_TRUE(t.append("abc"));
   EXPECT_TRUE(t.put('d'));
   EXPECT_TRUE(t.append_integer(-12));
@@ -131,12 +131,12 @@ TEST(BoundedText, KeepsWhatFitsAndReportsTheRest) {
   EXPECT_TRUE(t.overflowed());
   EXPECT_EQ(std::string(t.c_str()), "abcd-12");
 
-  text::BoundedText<8> u;
+  ldesolve::text::BoundedText<8> u;
   EXPECT_FALSE(u.append("0123456789"));
   EXPECT_EQ(u.view(), "0123456");
   EXPECT_TRUE(u.overflowed());
 
-  text::BoundedText<8> v;
+  ldesolve::text::BoundedText<8> v;
   EXPECT_TRUE(v.append("12345"));
   EXPECT_TRUE(v.insert(2, ','));
   EXPECT_EQ(v.view(), "12,345");
@@ -147,13 +147,13 @@ TEST(BoundedText, KeepsWhatFitsAndReportsTheRest) {
   EXPECT_TRUE(v.overflowed());
   EXPECT_EQ(v.view(), "-12,345");
 
-  text::BoundedText<8> w;
+  ldesolve::text::BoundedText<8> w;
   EXPECT_TRUE(w.append_formatted("%d", 1234));
   EXPECT_FALSE(w.append_formatted("%s", "5678"));
   EXPECT_EQ(w.view(), "1234567");
   EXPECT_TRUE(w.overflowed());
 
-  text::BoundedText<8> z;
+  ldesolve::text::BoundedText<8> z;
   EXPECT_TRUE(z.append_formatted("%c", 0));  // shows nothing, as printf's "%c" of 0
   EXPECT_TRUE(z.empty());
 }
@@ -164,14 +164,14 @@ struct Collect {
   void put(char c) { text.push_back(c); }
   template <typename Int>
   void append_integer(Int value) {
-    text.append(text::Decimal(value).view());
+    text.append(ldesolve::text::Decimal(value).view());
   }
 };
 
 TEST(ResultText, SampleRowWritesKAsPlusTwoD) {
   for (int k : {-12, -4, -1, 0, 1, 4, 12, 123}) {
     Collect out;
-    text::sample_row(out, k, 1, 2, 3, 4, 5);
+    ldesolve::text::sample_row(out, k, 1, 2, 3, 4, 5);
     char expected[64];
     std::snprintf(expected, sizeof expected, "k=%+2d: (1)*(2) + (3)*(4) = 5\n", k);
     EXPECT_EQ(out.text, expected);
@@ -182,35 +182,37 @@ TEST(ResultText, WritesTheSameIntoEverySink) {
   const struct {
     int line;
     void (*write)(Collect&);
-    void (*write_bounded)(text::BoundedText<256>&);
+    void (*write_bounded)(ldesolve::text::BoundedText<256>&);
     const char* expected;
   } cases[] = {
-      {__LINE__, [](Collect& o) { text::general_solution(o, -40, 3, 40, 2); },
-       [](text::BoundedText<256>& o) { text::general_solution(o, -40, 3, 40, 2); },
+      {__LINE__, [](Collect& o) { ldesolve::text::general_solution(o, -40, 3, 40, 2); },
+       [](ldesolve::text::BoundedText<256>& o) {
+         ldesolve::text::general_solution(o, -40, 3, 40, 2);
+       },
        "x = -40 + k*(3), y = 40 - k*(2)  (k integer)\n"},
       {__LINE__,
        [](Collect& o) {
-         text::unsolvable_report(o, std::array<std::int32_t, 2>{4, 6}, 2, 5);
+         ldesolve::text::unsolvable_report(o, std::array<std::int32_t, 2>{4, 6}, 2, 5);
        },
-       [](text::BoundedText<256>& o) {
-         text::unsolvable_report(o, std::array<std::int32_t, 2>{4, 6}, 2, 5);
+       [](ldesolve::text::BoundedText<256>& o) {
+         ldesolve::text::unsolvable_report(o, std::array<std::int32_t, 2>{4, 6}, 2, 5);
        },
        "gcd(4,6) = 2\nc = 5 not evenly divisible by gcd\nEQUATION NOT SOLVABLE IN INTEGERS\n"},
       {__LINE__,
        [](Collect& o) {
-         text::unsolvable_report(o, std::vector<long>{6, 10, 14}, 2L, 7L);
+         ldesolve::text::unsolvable_report(o, std::vector<long>{6, 10, 14}, 2L, 7L);
        },
-       [](text::BoundedText<256>& o) {
-         text::unsolvable_report(o, std::vector<long>{6, 10, 14}, 2L, 7L);
+       [](ldesolve::text::BoundedText<256>& o) {
+         ldesolve::text::unsolvable_report(o, std::vector<long>{6, 10, 14}, 2L, 7L);
        },
        "gcd(6,10,14) = 2\nc = 7 not evenly divisible by gcd\nEQUATION NOT SOLVABLE IN "
        "INTEGERS\n"},
       {__LINE__,
        [](Collect& o) {
-         text::check_row(o, std::vector<int>{6, 10, 15}, std::vector<int>{-3, 1, 1}, 7);
+         ldesolve::text::check_row(o, std::vector<int>{6, 10, 15}, std::vector<int>{-3, 1, 1}, 7);
        },
-       [](text::BoundedText<256>& o) {
-         text::check_row(o, std::vector<int>{6, 10, 15}, std::vector<int>{-3, 1, 1}, 7);
+       [](ldesolve::text::BoundedText<256>& o) {
+         ldesolve::text::check_row(o, std::vector<int>{6, 10, 15}, std::vector<int>{-3, 1, 1}, 7);
        },
        "(6)*(-3) + (10)*(1) + (15)*(1) = 7\n"},
   };
@@ -218,7 +220,7 @@ TEST(ResultText, WritesTheSameIntoEverySink) {
     Collect collected;
     c.write(collected);
     EXPECT_EQ(collected.text, c.expected) << "line " << c.line;
-    text::BoundedText<256> bounded;
+    ldesolve::text::BoundedText<256> bounded;
     c.write_bounded(bounded);
     EXPECT_EQ(bounded.view(), c.expected) << "line " << c.line;
     EXPECT_FALSE(bounded.overflowed()) << "line " << c.line;
