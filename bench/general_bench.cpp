@@ -53,9 +53,9 @@ EquationSet random_equations(unsigned long bits, unsigned long seed) {
     mpz_gcd(g.get_mpz_t(), e.coefficients[0].get_mpz_t(), e.coefficients[1].get_mpz_t());
     e.rhs = pick() / g * g;
     if (bits < 32) {
-      e.a = wide::get<std::int32_t>(e.coefficients[0]);
-      e.b = wide::get<std::int32_t>(e.coefficients[1]);
-      e.c = wide::get<std::int32_t>(e.rhs);
+      e.a = ldesolve::wide::get<std::int32_t>(e.coefficients[0]);
+      e.b = ldesolve::wide::get<std::int32_t>(e.coefficients[1]);
+      e.c = ldesolve::wide::get<std::int32_t>(e.rhs);
     }
     set.push_back(std::move(e));
   }

@@ -195,7 +195,8 @@ SmallSet small_set(const SmallShape& shape) {
   gmp_randclass random(gmp_randinit_default);
   random.seed(shape.m * 100 + shape.n);
   auto in = [&](std::int64_t bound) {
-    return wide::get<std::int64_t>(mpz_class(random.get_z_range(wide::to_mpz(2 * bound + 1)))) -
+    return ldesolve::wide::get<std::int64_t>(
+               mpz_class(random.get_z_range(ldesolve::wide::to_mpz(2 * bound + 1)))) -
            bound;
   };
   SmallSet set;
@@ -212,12 +213,12 @@ SmallSet small_set(const SmallShape& shape) {
       std::int64_t sum = 0;
       for (std::size_t j = 0; j < shape.n; ++j) {
         w.rows[i][j] = in(shape.bound);
-        row[j] = wide::to_mpz(w.rows[i][j]);
+        row[j] = ldesolve::wide::to_mpz(w.rows[i][j]);
         sum += w.rows[i][j] * x[j];
       }
       w.rhs[i] = sum;
       s.rows.push_back(row);
-      s.rhs.push_back(wide::to_mpz(sum));
+      s.rhs.push_back(ldesolve::wide::to_mpz(sum));
     }
     set.systems.push_back(s);
     set.words.push_back(w);

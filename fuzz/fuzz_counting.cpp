@@ -61,7 +61,7 @@ mpz_class count_of_one_sign(const Vector& a, const mpz_class& c) {
   }
   const mpz_class target = sign * c;
   if (target < 0) return 0;
-  const auto top = wide::get<std::size_t>(target);
+  const auto top = ldesolve::wide::get<std::size_t>(target);
   return counting_check::generating_function(positive, top)[top];
 }
 
@@ -124,7 +124,7 @@ void check_finite(const Vector& a, const mpz_class& c, const mpz_class& shifted,
   }
 
   // Every solution has |a_i| x_i <= |c - sum(a)| + |a_i|, so x_i <= high.
-  const std::int64_t high = low + wide::get<std::int64_t>(mpz_class(abs(shifted)));
+  const std::int64_t high = low + ldesolve::wide::get<std::int64_t>(mpz_class(abs(shifted)));
   std::int64_t points = 1;
   for (std::size_t i = 1; i < a.size() && points <= kMaxBruteForce; ++i)
     points *= high - low + 1;
@@ -166,7 +166,7 @@ void check_frobenius(const Vector& a) {
   std::vector<std::int64_t> values;
   for (const mpz_class& x : a) {
     positive = positive && x > 0;
-    values.push_back(wide::get<std::int64_t>(x));
+    values.push_back(ldesolve::wide::get<std::int64_t>(x));
   }
   if (!positive || gcd_of(a) != 1) {
     bool refused = false;
@@ -179,7 +179,7 @@ void check_frobenius(const Vector& a) {
     return;
   }
   require(ldesolve::linear::frobenius_number(a) ==
-              wide::to_mpz(counting_check::frobenius_by_sieve(values)),
+              ldesolve::wide::to_mpz(counting_check::frobenius_by_sieve(values)),
           "Frobenius");
 }
 

@@ -81,7 +81,7 @@ void check_rows(std::string_view transcript) {
     if (k != static_cast<long long>(rows) + ldesolve::dialogue::kFirstSample) {
       fail("rows out of order", transcript);
     }
-    if (wide::Int128{a} * x + wide::Int128{b} * y != sum) {
+    if (ldesolve::wide::Int128{a} * x + ldesolve::wide::Int128{b} * y != sum) {
       fail("a row whose check value is wrong", transcript);
     }
     if (rows == 0) first_sum = sum;

@@ -39,14 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int64_t y0 = 0;
   const int result = ldesolve::solver::dsolve(a, b, c, &x0, &y0);
   if (result == 1) {
-    if (wide::Int128{a} * x0 + wide::Int128{b} * y0 != c) {
+    if (ldesolve::wide::Int128{a} * x0 + ldesolve::wide::Int128{b} * y0 != c) {
       fail("wrong particular solution", a, b, c);
     }
     const ldesolve::dialogue::GeneralSolution solution =
         ldesolve::dialogue::general_solution(a, b, ldesolve::solver::solve(a, b, c));
     for (int k = ldesolve::dialogue::kFirstSample; k <= ldesolve::dialogue::kLastSample; ++k) {
       const ldesolve::dialogue::SampleRow row = ldesolve::dialogue::sample_row(solution, k);
-      if (wide::Int128{a} * row.x + wide::Int128{b} * row.y != c || row.sum != c) {
+      if (ldesolve::wide::Int128{a} * row.x + ldesolve::wide::Int128{b} * row.y != c ||
+          row.sum != c) {
         fail("wrong sample row", a, b, c);
       }
     }

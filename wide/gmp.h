@@ -13,7 +13,7 @@
 
 #include "wide/int128.h"
 
-namespace wide {
+namespace ldesolve::wide {
 
 namespace gmp_internal {
 
@@ -124,6 +124,6 @@ bool get_if_fits(const mpz_class& z, T* out) {
   return true;
 }
 
-}  // namespace wide
+}  // namespace ldesolve::wide
 
 #endif  // LDESOLVE_WIDE_GMP_H

@@ -8,7 +8,7 @@
 #include <limits>
 #include <type_traits>
 
-namespace wide {
+namespace ldesolve::wide {
 
 // Unsigned 128-bit integers in two 64-bit words, arithmetic modulo 2^128.
 // Used where the compiler has no 128-bit type, and tested against it where
@@ -349,6 +349,6 @@ template <typename T>
 inline constexpr bool kIsInteger = (std::is_integral_v<T> && !std::is_same_v<T, bool>) ||
                                    std::is_same_v<T, Int128> || std::is_same_v<T, UInt128>;
 
-}  // namespace wide
+}  // namespace ldesolve::wide
 
 #endif  // LDESOLVE_WIDE_INT128_H

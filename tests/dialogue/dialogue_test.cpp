@@ -64,7 +64,8 @@ void expect_rows_satisfy(const std::string& transcript, std::int32_t c) {
                           &b, &y, sum),
               6)
         << line;
-    const wide::Int128 exact = wide::Int128{a} * x + wide::Int128{b} * y;
+    const ldesolve::wide::Int128 exact =
+        ldesolve::wide::Int128{a} * x + ldesolve::wide::Int128{b} * y;
     EXPECT_TRUE(exact == c) << line;
     EXPECT_EQ(std::string(sum), std::to_string(c)) << line;
     EXPECT_EQ(k, rows - 4);

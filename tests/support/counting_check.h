@@ -21,7 +21,7 @@ using Vector = std::vector<mpz_class>;
 inline Vector exact(const std::vector<std::int64_t>& x) {
   Vector v;
   for (const std::int64_t value : x)
-    v.push_back(wide::to_mpz(value));
+    v.push_back(ldesolve::wide::to_mpz(value));
   return v;
 }
 
@@ -60,9 +60,9 @@ inline std::vector<Vector> solutions_in_box(const Vector& a, const mpz_class& c,
   }
   std::vector<std::int64_t> small;
   for (const mpz_class& x : a)
-    small.push_back(wide::get<std::int64_t>(x));
+    small.push_back(ldesolve::wide::get<std::int64_t>(x));
   std::vector<std::int64_t> x(a.size());
-  solutions_in_box(small, wide::get<std::int64_t>(c), low, high, 0, &x, &out);
+  solutions_in_box(small, ldesolve::wide::get<std::int64_t>(c), low, high, 0, &x, &out);
   return out;
 }
 
@@ -74,7 +74,7 @@ inline Vector generating_function(const Vector& a, std::size_t top) {
   Vector product(top + 1, 0);
   product[0] = 1;
   for (const mpz_class& coefficient : a) {
-    const auto step = wide::get<std::size_t>(coefficient);
+    const auto step = ldesolve::wide::get<std::size_t>(coefficient);
     Vector next(top + 1, 0);
     for (std::size_t i = 0; i <= top; ++i) {
       if (product[i] == 0) continue;

@@ -225,7 +225,9 @@ inline std::string check_small_system(const Matrix& rows, const Vector& rhs, boo
   ldesolve::linear::SmallSystem small;
   small.equations = m;
   small.unknowns = n;
-  const auto word = [](const mpz_class& x, std::int64_t* out) { return wide::get_if_fits(x, out); };
+  const auto word = [](const mpz_class& x, std::int64_t* out) {
+    return ldesolve::wide::get_if_fits(x, out);
+  };
   for (std::size_t i = 0; i < m; ++i) {
     for (std::size_t j = 0; j < n; ++j)
       if (!word(rows[i][j], &small.rows[i][j])) return "";
@@ -240,7 +242,7 @@ inline std::string check_small_system(const Matrix& rows, const Vector& rhs, boo
   const auto entries = [n](const ldesolve::linear::SmallVector& v) {
     Vector exact;
     for (std::size_t j = 0; j < n; ++j)
-      exact.push_back(wide::to_mpz(v[j]));
+      exact.push_back(ldesolve::wide::to_mpz(v[j]));
     return text(exact);
   };
   if (words.solvable != exact.solvable)

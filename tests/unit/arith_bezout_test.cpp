@@ -173,7 +173,8 @@ TEST(WideQuotient, AgainstGmp) {
   const auto check = [](std::uint64_t high, std::uint64_t low, std::uint64_t d) {
     const mpz_class n = (big(high) << 64) + big(low);
     const mpz_class q = n / big(d);
-    const std::uint64_t got = ldesolve::arith::wide_quotient(wide::from_words(high, low), d);
+    const std::uint64_t got =
+        ldesolve::arith::wide_quotient(ldesolve::wide::from_words(high, low), d);
     return big(got) == q ? std::string() : std::to_string(got) + " not " + q.get_str();
   };
   const std::uint64_t fixed[][3] = {

@@ -32,7 +32,7 @@ namespace internal = ldesolve::linear::counting_internal;
 Vector vec(std::initializer_list<std::int64_t> values) {
   Vector v;
   for (const std::int64_t x : values)
-    v.push_back(wide::to_mpz(x));
+    v.push_back(ldesolve::wide::to_mpz(x));
   return v;
 }
 
@@ -229,7 +229,7 @@ TEST(CountSolutions, EveryWayAgainstTheGeneratingFunction) {
       mpz_lcm(period.get_mpz_t(), period.get_mpz_t(), x.get_mpz_t());
     for (std::size_t c = 0; c <= kTop; ++c) {
       SCOPED_TRACE("c = " + std::to_string(c));
-      const mpz_class rhs = wide::to_mpz(c);
+      const mpz_class rhs = ldesolve::wide::to_mpz(c);
       EXPECT_EQ(ldesolve::linear::count_nonnegative(k.a, rhs), expected[c]);
       EXPECT_EQ(internal::count_reduced(k.a, rhs, nullptr), expected[c]);
       EXPECT_EQ(internal::count_by_dynamic_program(k.a, rhs, nullptr), expected[c]);
@@ -358,11 +358,11 @@ TEST(CountSolutions, LargeRightHandSidesOnTheQuasiPolynomial) {
     for (const mpz_class& x : t.a)
       mpz_lcm(period.get_mpz_t(), period.get_mpz_t(), x.get_mpz_t());
     const std::size_t n = t.a.size();
-    const std::size_t top = t.residue + (n - 1) * wide::get<std::size_t>(period);
+    const std::size_t top = t.residue + (n - 1) * ldesolve::wide::get<std::size_t>(period);
     const Vector series = counting_check::generating_function(t.a, top);
     Vector differences;
     for (std::size_t j = 0; j < n; ++j)
-      differences.push_back(series[t.residue + j * wide::get<std::size_t>(period)]);
+      differences.push_back(series[t.residue + j * ldesolve::wide::get<std::size_t>(period)]);
     mpz_class expected = 0;
     for (std::size_t j = 0; j < n; ++j) {
       expected += binomial(k, j) * differences[0];
@@ -370,8 +370,9 @@ TEST(CountSolutions, LargeRightHandSidesOnTheQuasiPolynomial) {
         differences[i] = differences[i + 1] - differences[i];
       differences.pop_back();
     }
-    EXPECT_EQ(ldesolve::linear::count_nonnegative(t.a, wide::to_mpz(t.residue) + k * period),
-              expected);
+    EXPECT_EQ(
+        ldesolve::linear::count_nonnegative(t.a, ldesolve::wide::to_mpz(t.residue) + k * period),
+        expected);
   }
 }
 
@@ -547,7 +548,7 @@ TEST(FrobeniusNumber, AgainstASieve) {
     for (int b = a; b <= 50; ++b) {
       if (std::gcd(a, b) != 1) continue;
       EXPECT_EQ(ldesolve::linear::frobenius_number(vec({a, b})),
-                wide::to_mpz(counting_check::frobenius_by_sieve({a, b})))
+                ldesolve::wide::to_mpz(counting_check::frobenius_by_sieve({a, b})))
           << a << ", " << b;
     }
   }
@@ -565,7 +566,7 @@ TEST(FrobeniusNumber, AgainstASieve) {
     ++tried;
     const Vector coefficients = counting_check::exact(a);
     EXPECT_EQ(ldesolve::linear::frobenius_number(coefficients),
-              wide::to_mpz(counting_check::frobenius_by_sieve(a)))
+              ldesolve::wide::to_mpz(counting_check::frobenius_by_sieve(a)))
         << text(coefficients);
   }
 }
@@ -593,7 +594,7 @@ TEST(FrobeniusNumber, AgainstFormulaeForAnySize) {
         for (int i = 0; i <= s; ++i)
           small.push_back(a + i * d);
         ASSERT_EQ(arithmetic_sequence_frobenius(a, d, s),
-                  wide::to_mpz(counting_check::frobenius_by_sieve(small)));
+                  ldesolve::wide::to_mpz(counting_check::frobenius_by_sieve(small)));
         EXPECT_EQ(ldesolve::linear::frobenius_number(arithmetic_sequence(a, d, s)),
                   arithmetic_sequence_frobenius(a, d, s));
       }

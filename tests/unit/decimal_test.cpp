@@ -37,12 +37,13 @@ TEST(Decimal, MatchesPrintfOnSixtyFourBitValues) {
 }
 
 TEST(Decimal, WritesEveryDigitOfOneHundredTwentyEightBits) {
-  const wide::Int128 max = static_cast<wide::Int128>(~wide::UInt128{0} >> 1);
-  const wide::Int128 min = -max - 1;
-  const wide::Int128 u64_max{UINT64_MAX};
+  const ldesolve::wide::Int128 max =
+      static_cast<ldesolve::wide::Int128>(~ldesolve::wide::UInt128{0} >> 1);
+  const ldesolve::wide::Int128 min = -max - 1;
+  const ldesolve::wide::Int128 u64_max{UINT64_MAX};
   const struct {
     int line;
-    wide::Int128 value;
+    ldesolve::wide::Int128 value;
     const char* expected;
   } cases[] = {
       {__LINE__, max, "170141183460469231731687303715884105727"},
@@ -52,10 +53,10 @@ TEST(Decimal, WritesEveryDigitOfOneHundredTwentyEightBits) {
       {__LINE__, -u64_max - 1, "-18446744073709551616"},
       {__LINE__, u64_max * 10, "184467440737095516150"},
       // 10^19 and 10^38, where the low blocks are all zeros.
-      {__LINE__, wide::Int128{10000000000000000000ULL}, "10000000000000000000"},
-      {__LINE__, wide::Int128{10000000000000000000ULL} * 10000000000000000000ULL,
+      {__LINE__, ldesolve::wide::Int128{10000000000000000000ULL}, "10000000000000000000"},
+      {__LINE__, ldesolve::wide::Int128{10000000000000000000ULL} * 10000000000000000000ULL,
        "100000000000000000000000000000000000000"},
-      {__LINE__, -wide::Int128{10000000000000000000ULL} * 10000000000000000000ULL - 1,
+      {__LINE__, -ldesolve::wide::Int128{10000000000000000000ULL} * 10000000000000000000ULL - 1,
        "-100000000000000000000000000000000000001"},
   };
   for (const auto& c : cases) {
@@ -68,10 +69,10 @@ TEST(Decimal, WritesEveryDigitOfOneHundredTwentyEightBits) {
 
 // The unsigned 128-bit type has values above the signed one's, and no sign.
 TEST(Decimal, WritesUnsignedOneHundredTwentyEightBitsWithoutASign) {
-  const wide::UInt128 max = ~wide::UInt128{0};
+  const ldesolve::wide::UInt128 max = ~ldesolve::wide::UInt128{0};
   const struct {
     int line;
-    wide::UInt128 value;
+    ldesolve::wide::UInt128 value;
     const char* expected;
   } cases[] = {
       {__LINE__, 0, "0"},
@@ -79,7 +80,7 @@ TEST(Decimal, WritesUnsignedOneHundredTwentyEightBitsWithoutASign) {
       {__LINE__, max, "340282366920938463463374607431768211455"},
       {__LINE__, max >> 1, "170141183460469231731687303715884105727"},
       {__LINE__, (max >> 1) + 1, "170141183460469231731687303715884105728"},
-      {__LINE__, wide::UInt128{10000000000000000000ULL} * 10000000000000000000ULL * 3,
+      {__LINE__, ldesolve::wide::UInt128{10000000000000000000ULL} * 10000000000000000000ULL * 3,
        "300000000000000000000000000000000000000"},
   };
   for (const auto& c : cases) {
@@ -109,8 +110,9 @@ TEST(Decimal, MatchesPrintfAtEveryLength) {
       const unsigned long long value = std::stoull(digits);
       char expected[32];
       std::snprintf(expected, sizeof expected, "%llu", value);
-      ASSERT_EQ(ldesolve::text::Decimal(static_cast<wide::Int128>(value)).view(), expected);
-      ASSERT_EQ(ldesolve::text::Decimal(-static_cast<wide::Int128>(value)).view(),
+      ASSERT_EQ(ldesolve::text::Decimal(static_cast<ldesolve::wide::Int128>(value)).view(),
+                expected);
+      ASSERT_EQ(ldesolve::text::Decimal(-static_cast<ldesolve::wide::Int128>(value)).view(),
                 "-" + std::string(expected));
     }
   }

@@ -44,7 +44,7 @@ void expect_same(const LinearSolution& x, const LinearSolution& y) {
 Vector vec(std::initializer_list<std::int64_t> values) {
   Vector v;
   for (const std::int64_t x : values)
-    v.push_back(wide::to_mpz(x));
+    v.push_back(ldesolve::wide::to_mpz(x));
   return v;
 }
 
@@ -120,7 +120,7 @@ void expect_dialogue_answer(std::int32_t a, std::int32_t b, std::int32_t c) {
   const mpz_class rhs(c);
   LinearSolution expected;
   expected.solvable = d.solvable;
-  expected.gcd = wide::to_mpz(d.g < 0 ? -std::int64_t{d.g} : std::int64_t{d.g});
+  expected.gcd = ldesolve::wide::to_mpz(d.g < 0 ? -std::int64_t{d.g} : std::int64_t{d.g});
   if (d.solvable) {
     expected.particular = vec({d.x0, d.y0});
     if (d.g == 0) {
@@ -236,7 +236,7 @@ TEST(SolveLinear, MachinePathMatchesTheGmpPath) {
     }
     if (random.below(5) == 0) c = special[random.below(std::size(special))];
     const auto shrink = [](mpz_class& x) {
-      while (!wide::fits<std::int64_t>(x))
+      while (!ldesolve::wide::fits<std::int64_t>(x))
         x /= 2;
     };
     shrink(c);
@@ -379,8 +379,8 @@ TEST(SolveTwoUnknowns, IsTheThirtyTwoBitSolversAnswer) {
     ASSERT_EQ(s.solvable, d.solvable) << a << " " << b << " " << c;
     ASSERT_EQ(s.g, d.g) << a << " " << b << " " << c;
     if (!d.solvable) return;
-    ASSERT_EQ(s.x0, wide::to_mpz(d.x0)) << a << " " << b << " " << c;
-    ASSERT_EQ(s.y0, wide::to_mpz(d.y0)) << a << " " << b << " " << c;
+    ASSERT_EQ(s.x0, ldesolve::wide::to_mpz(d.x0)) << a << " " << b << " " << c;
+    ASSERT_EQ(s.y0, ldesolve::wide::to_mpz(d.y0)) << a << " " << b << " " << c;
     expect_two_unknown_answer(a, b, c, s);
   };
   for (std::int32_t a = -13; a <= 13; ++a) {

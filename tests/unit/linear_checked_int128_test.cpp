@@ -1,5 +1,5 @@
 // Tests of the overflow-checked 128-bit arithmetic of the small systems:
-// the two-word helpers and those on wide::Int128 (the builtins where the
+// the two-word helpers and those on ldesolve::wide::Int128 (the builtins where the
 // compiler has the type), every pair of values around the limits of 32,
 // 64, 127 and 128 bits against GMP's exact results.
 #include "linear/checked_int128.h"
@@ -16,8 +16,8 @@
 
 namespace {
 
-using wide::PortableInt128;
-using wide::PortableUInt128;
+using ldesolve::wide::PortableInt128;
+using ldesolve::wide::PortableUInt128;
 
 mpz_class power_of_two(unsigned long e) {
   mpz_class x;
@@ -45,15 +45,15 @@ PortableInt128 portable(const mpz_class& x) {
   mpz_class low;
   mpz_fdiv_q_2exp(high.get_mpz_t(), bits.get_mpz_t(), 64);
   mpz_fdiv_r_2exp(low.get_mpz_t(), bits.get_mpz_t(), 64);
-  return PortableInt128(
-      PortableUInt128::from_words(wide::get<std::uint64_t>(high), wide::get<std::uint64_t>(low)));
+  return PortableInt128(PortableUInt128::from_words(ldesolve::wide::get<std::uint64_t>(high),
+                                                    ldesolve::wide::get<std::uint64_t>(low)));
 }
 
 mpz_class value(PortableInt128 x) {
   const auto bits = static_cast<PortableUInt128>(x);
-  mpz_class v = wide::to_mpz(bits.high());
+  mpz_class v = ldesolve::wide::to_mpz(bits.high());
   v <<= 64;
-  v += wide::to_mpz(bits.low());
+  v += ldesolve::wide::to_mpz(bits.low());
   return wrapped(v);
 }
 
@@ -94,7 +94,8 @@ bool portable_overflows(Op op, PortableInt128 a, PortableInt128 b, PortableInt12
   return mul_overflows(a, b, r);
 }
 
-bool wide_overflows(Op op, wide::Int128 a, wide::Int128 b, wide::Int128* r) {
+bool wide_overflows(Op op, ldesolve::wide::Int128 a, ldesolve::wide::Int128 b,
+                    ldesolve::wide::Int128* r) {
   using namespace ldesolve::linear::checked_int128;
   switch (op) {
     case Op::kAdd: return add_overflows(a, b, r);
@@ -128,11 +129,12 @@ TEST(CheckedInt128, EveryPairOfBoundaryValuesAgainstGmp) {
         EXPECT_EQ(portable_overflows(op, portable(a), portable(b), &p), overflow) << what;
         EXPECT_EQ(value(p), wrapped(r)) << what;
 
-        wide::Int128 w = 0;
-        EXPECT_EQ(wide_overflows(op, wide::get<wide::Int128>(a), wide::get<wide::Int128>(b), &w),
+        ldesolve::wide::Int128 w = 0;
+        EXPECT_EQ(wide_overflows(op, ldesolve::wide::get<ldesolve::wide::Int128>(a),
+                                 ldesolve::wide::get<ldesolve::wide::Int128>(b), &w),
                   overflow)
             << what;
-        EXPECT_EQ(wide::to_mpz(w), wrapped(r)) << what;
+        EXPECT_EQ(ldesolve::wide::to_mpz(w), wrapped(r)) << what;
       }
     }
   }
@@ -179,11 +181,12 @@ TEST(CheckedInt128, ProductsAtTheLimit) {
     EXPECT_EQ(value(p), wrapped(a * b));
     EXPECT_EQ(ldesolve::linear::checked_int128::mul_overflows(portable(b), portable(a), &p),
               k.overflow);
-    wide::Int128 w = 0;
-    EXPECT_EQ(ldesolve::linear::checked_int128::mul_overflows(wide::get<wide::Int128>(a),
-                                                              wide::get<wide::Int128>(b), &w),
+    ldesolve::wide::Int128 w = 0;
+    EXPECT_EQ(ldesolve::linear::checked_int128::mul_overflows(
+                  ldesolve::wide::get<ldesolve::wide::Int128>(a),
+                  ldesolve::wide::get<ldesolve::wide::Int128>(b), &w),
               k.overflow);
-    EXPECT_EQ(wide::to_mpz(w), wrapped(a * b));
+    EXPECT_EQ(ldesolve::wide::to_mpz(w), wrapped(a * b));
   }
 }
 

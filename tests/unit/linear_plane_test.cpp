@@ -42,9 +42,9 @@ std::string text(const ldesolve::linear::Plane<mpz_class>& plane) {
 
 // A 128-bit integer in GMP's, built from its four 32-bit pieces with
 // nothing wider than 32 bits passed to GMP.
-mpz_class big(wide::Int128 v) {
+mpz_class big(ldesolve::wide::Int128 v) {
   const bool negative = v < 0;
-  auto m = static_cast<wide::UInt128>(v);
+  auto m = static_cast<ldesolve::wide::UInt128>(v);
   if (negative) m = 0 - m;
   mpz_class r = 0;
   for (int shift = 96; shift >= 0; shift -= 32) {
@@ -54,7 +54,8 @@ mpz_class big(wide::Int128 v) {
   return negative ? mpz_class(-r) : r;
 }
 
-ldesolve::linear::Plane<mpz_class> widened(const ldesolve::linear::Plane<wide::Int128>& plane) {
+ldesolve::linear::Plane<mpz_class> widened(
+    const ldesolve::linear::Plane<ldesolve::wide::Int128>& plane) {
   ldesolve::linear::Plane<mpz_class> out;
   for (std::size_t i = 0; i < 3; ++i) {
     out.particular[i] = big(plane.particular[i]);
@@ -141,7 +142,7 @@ TEST(CliPlane, AnswersHoldAndBothPathsAgree) {
     const std::array<mpz_class, 3> a{mpz_class(std::to_string(a1)), mpz_class(std::to_string(a2)),
                                      mpz_class(std::to_string(a3))};
     const mpz_class cz(std::to_string(c));
-    ldesolve::linear::Plane<wide::Int128> fast;
+    ldesolve::linear::Plane<ldesolve::wide::Int128> fast;
     std::int64_t fast_gcd = 0;
     const ldesolve::linear::PlaneOutcome outcome =
         ldesolve::linear::reduce_plane_fast({a1, a2, a3}, c, &fast, &fast_gcd);
@@ -265,7 +266,7 @@ TEST(CliPlane, TakesTheMachinePathForEverySixtyFourBitEquation) {
       small = small && abs(*v) < w63;
     bool machine = false;
     if (small) {
-      ldesolve::linear::Plane<wide::Int128> plane;
+      ldesolve::linear::Plane<ldesolve::wide::Int128> plane;
       std::int64_t plane_gcd = 0;
       const auto word = [](const mpz_class& v) { return std::stoll(v.get_str()); };
       machine = ldesolve::linear::reduce_plane_fast({word(k.a1), word(k.a2), word(k.a3)}, word(k.c),

@@ -98,7 +98,7 @@ TEST(GeneralWords, FitsAndAssignAtTheLimits) {
        {mpz_class(power_of_two(127) - 1), mpz_class(-power_of_two(127)),
         mpz_class(power_of_two(64) + 1), mpz_class(-power_of_two(64)), z("-2147483649")}) {
     mpz_class back;
-    ldesolve::linear::general_internal::assign(back, wide::get<Int128>(x));
+    ldesolve::linear::general_internal::assign(back, ldesolve::wide::get<Int128>(x));
     EXPECT_EQ(back, x);
   }
 }
@@ -476,8 +476,8 @@ bool to_words(const Matrix& rows, const Vector& rhs, ldesolve::linear::SmallSyst
   small->unknowns = rows[0].size();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (std::size_t j = 0; j < rows[i].size(); ++j)
-      if (!wide::get_if_fits(rows[i][j], &small->rows[i][j])) return false;
-    if (!wide::get_if_fits(rhs[i], &small->rhs[i])) return false;
+      if (!ldesolve::wide::get_if_fits(rows[i][j], &small->rows[i][j])) return false;
+    if (!ldesolve::wide::get_if_fits(rhs[i], &small->rhs[i])) return false;
   }
   return true;
 }
@@ -573,12 +573,12 @@ TEST(SystemWords, EntriesAtTheLimits) {
     const std::size_t n = rows[0].size();
     if (k.solvable) {
       for (std::size_t j = 0; j < n; ++j)
-        EXPECT_EQ(wide::to_mpz(words.particular[j]), s.particular[j]) << j;
+        EXPECT_EQ(ldesolve::wide::to_mpz(words.particular[j]), s.particular[j]) << j;
     }
     ASSERT_EQ(words.basis_size, basis.size());
     for (std::size_t b = 0; b < basis.size(); ++b)
       for (std::size_t j = 0; j < n; ++j)
-        EXPECT_EQ(wide::to_mpz(words.basis[b][j]), basis[b][j]) << b << " " << j;
+        EXPECT_EQ(ldesolve::wide::to_mpz(words.basis[b][j]), basis[b][j]) << b << " " << j;
   }
 }
 

@@ -253,7 +253,8 @@ TEST(Dsolve, SolutionsAreExactForLargeCoefficients) {
       ADD_FAILURE() << "no solution for " << c.a << " " << c.b << " " << c.c;
       continue;
     }
-    const wide::Int128 sum = wide::Int128{c.a} * x0 + wide::Int128{c.b} * y0;
+    const ldesolve::wide::Int128 sum =
+        ldesolve::wide::Int128{c.a} * x0 + ldesolve::wide::Int128{c.b} * y0;
     EXPECT_TRUE(sum == c.c) << c.a << " " << c.b << " " << c.c;
   }
 }

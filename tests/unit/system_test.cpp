@@ -33,7 +33,7 @@ using system_check::Vector;
 Vector vec(std::initializer_list<std::int64_t> values) {
   Vector v;
   for (const std::int64_t x : values)
-    v.push_back(wide::to_mpz(x));
+    v.push_back(ldesolve::wide::to_mpz(x));
   return v;
 }
 

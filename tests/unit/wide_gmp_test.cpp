@@ -24,15 +24,15 @@ using exact_words::power_of_two;
 using exact_words::Words;
 
 template <typename T>
-inline constexpr bool kSigned = std::is_signed_v<T> || std::is_same_v<T, wide::Int128>;
+inline constexpr bool kSigned = std::is_signed_v<T> || std::is_same_v<T, ldesolve::wide::Int128>;
 template <typename T>
 inline constexpr unsigned kBits = sizeof(T) * CHAR_BIT;
 
 // The exact value of v, from its bits, without wide/gmp.h.
 template <typename T>
 mpz_class exact_value(T v) {
-  const auto bits = static_cast<wide::UInt128>(v);
-  const Words w{wide::high_word(bits), wide::low_word(bits)};
+  const auto bits = static_cast<ldesolve::wide::UInt128>(v);
+  const Words w{ldesolve::wide::high_word(bits), ldesolve::wide::low_word(bits)};
   return kSigned<T> ? exact_words::signed_value(w) : exact_words::unsigned_value(w);
 }
 
@@ -40,7 +40,7 @@ mpz_class exact_value(T v) {
 template <typename T>
 T with_low_bits(const mpz_class& z) {
   const Words w = exact_words::wrapped(z);
-  return static_cast<T>(wide::from_words(w.high, w.low));
+  return static_cast<T>(ldesolve::wide::from_words(w.high, w.low));
 }
 
 template <typename T>
@@ -64,7 +64,7 @@ class EveryWidth : public ::testing::Test {};
 using Widths =
     ::testing::Types<std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t,
                      std::uint32_t, std::int64_t, std::uint64_t, long, unsigned long, long long,
-                     unsigned long long, wide::Int128, wide::UInt128>;
+                     unsigned long long, ldesolve::wide::Int128, ldesolve::wide::UInt128>;
 TYPED_TEST_SUITE(EveryWidth, Widths);
 
 // The extremes, their neighbours, zero, one, minus one and every power of
@@ -85,21 +85,21 @@ TYPED_TEST(EveryWidth, RoundTripsEveryValueAtAnEdge) {
   for (const mpz_class& z : values_in_range<T>()) {
     const T v = with_low_bits<T>(z);
     ASSERT_EQ(exact_value(v), z) << name_of<T>();
-    EXPECT_EQ(wide::to_mpz(v), z) << name_of<T>();
+    EXPECT_EQ(ldesolve::wide::to_mpz(v), z) << name_of<T>();
     mpz_class by_class = 12345;
-    wide::set(by_class, v);
+    ldesolve::wide::set(by_class, v);
     EXPECT_EQ(by_class, z) << name_of<T>();
     mpz_t by_pointer;
     mpz_init_set_si(by_pointer, -12345);
-    wide::set(by_pointer, v);
+    ldesolve::wide::set(by_pointer, v);
     EXPECT_EQ(mpz_cmp(by_pointer, z.get_mpz_t()), 0) << name_of<T>() << ": " << z.get_str();
     mpz_clear(by_pointer);
-    EXPECT_TRUE(wide::fits<T>(z)) << name_of<T>() << ": " << z.get_str();
-    EXPECT_TRUE(wide::fits<T>(z.get_mpz_t())) << name_of<T>() << ": " << z.get_str();
-    EXPECT_TRUE(wide::get<T>(z) == v) << name_of<T>() << ": " << z.get_str();
-    EXPECT_TRUE(wide::get<T>(z.get_mpz_t()) == v) << name_of<T>() << ": " << z.get_str();
+    EXPECT_TRUE(ldesolve::wide::fits<T>(z)) << name_of<T>() << ": " << z.get_str();
+    EXPECT_TRUE(ldesolve::wide::fits<T>(z.get_mpz_t())) << name_of<T>() << ": " << z.get_str();
+    EXPECT_TRUE(ldesolve::wide::get<T>(z) == v) << name_of<T>() << ": " << z.get_str();
+    EXPECT_TRUE(ldesolve::wide::get<T>(z.get_mpz_t()) == v) << name_of<T>() << ": " << z.get_str();
     T out = 0;
-    EXPECT_TRUE(wide::get_if_fits(z, &out)) << name_of<T>() << ": " << z.get_str();
+    EXPECT_TRUE(ldesolve::wide::get_if_fits(z, &out)) << name_of<T>() << ": " << z.get_str();
     EXPECT_TRUE(out == v) << name_of<T>() << ": " << z.get_str();
   }
 }
@@ -119,9 +119,9 @@ TYPED_TEST(EveryWidth, FitsExactlyItsRange) {
                                -far,
                                far + 1};
   for (const mpz_class& z : outside) {
-    EXPECT_FALSE(wide::fits<T>(z)) << name_of<T>() << ": " << z.get_str();
+    EXPECT_FALSE(ldesolve::wide::fits<T>(z)) << name_of<T>() << ": " << z.get_str();
     T out = 7;
-    EXPECT_FALSE(wide::get_if_fits(z, &out)) << name_of<T>() << ": " << z.get_str();
+    EXPECT_FALSE(ldesolve::wide::get_if_fits(z, &out)) << name_of<T>() << ": " << z.get_str();
     EXPECT_TRUE(out == 7) << name_of<T>() << ": " << z.get_str();
   }
 }
@@ -137,48 +137,50 @@ TYPED_TEST(EveryWidth, GetKeepsTheLowBitsOfAnyValue) {
     const unsigned long bits = mpz_class(random.get_z_range(300)).get_ui() + 1;
     mpz_class z = random.get_z_bits(bits);
     if (i % 2 == 1) z = -z;
-    const T v = wide::get<T>(z);
+    const T v = ldesolve::wide::get<T>(z);
     const mpz_class low = exact_words::low_bits(z, kBits<T>);
     const mpz_class expected =
         kSigned<T> && low > highest<T>() ? mpz_class(low - power_of_two(kBits<T>)) : low;
     ASSERT_EQ(exact_value(v), expected) << name_of<T>() << ": " << z.get_str();
     const bool in_range = z >= lowest<T>() && z <= highest<T>();
-    ASSERT_EQ(wide::fits<T>(z), in_range) << name_of<T>() << ": " << z.get_str();
+    ASSERT_EQ(ldesolve::wide::fits<T>(z), in_range) << name_of<T>() << ": " << z.get_str();
     if (in_range) {
-      ASSERT_EQ(wide::to_mpz(v), z) << name_of<T>();
+      ASSERT_EQ(ldesolve::wide::to_mpz(v), z) << name_of<T>();
     }
   }
 }
 
 // The extremes of 64 and 128 bits against their decimal text.
 TEST(WideGmp, ExtremesMatchTheirDecimalText) {
-  const wide::UInt128 u128_max = ~wide::UInt128{0};
-  const auto i128_max = static_cast<wide::Int128>(u128_max >> 1);
+  const ldesolve::wide::UInt128 u128_max = ~ldesolve::wide::UInt128{0};
+  const auto i128_max = static_cast<ldesolve::wide::Int128>(u128_max >> 1);
   const struct {
     int line;
     mpz_class value;
     const char* decimal;
   } cases[] = {
-      {__LINE__, wide::to_mpz(INT64_MIN), "-9223372036854775808"},
-      {__LINE__, wide::to_mpz(INT64_MAX), "9223372036854775807"},
-      {__LINE__, wide::to_mpz(UINT64_MAX), "18446744073709551615"},
-      {__LINE__, wide::to_mpz(std::uint64_t{1} << 32), "4294967296"},
-      {__LINE__, wide::to_mpz(-i128_max - 1), "-170141183460469231731687303715884105728"},
-      {__LINE__, wide::to_mpz(i128_max), "170141183460469231731687303715884105727"},
-      {__LINE__, wide::to_mpz(-i128_max), "-170141183460469231731687303715884105727"},
-      {__LINE__, wide::to_mpz(u128_max), "340282366920938463463374607431768211455"},
-      {__LINE__, wide::to_mpz(wide::from_words(1, 0)), "18446744073709551616"},
-      {__LINE__, wide::to_mpz(-static_cast<wide::Int128>(wide::from_words(1, 0))),
+      {__LINE__, ldesolve::wide::to_mpz(INT64_MIN), "-9223372036854775808"},
+      {__LINE__, ldesolve::wide::to_mpz(INT64_MAX), "9223372036854775807"},
+      {__LINE__, ldesolve::wide::to_mpz(UINT64_MAX), "18446744073709551615"},
+      {__LINE__, ldesolve::wide::to_mpz(std::uint64_t{1} << 32), "4294967296"},
+      {__LINE__, ldesolve::wide::to_mpz(-i128_max - 1), "-170141183460469231731687303715884105728"},
+      {__LINE__, ldesolve::wide::to_mpz(i128_max), "170141183460469231731687303715884105727"},
+      {__LINE__, ldesolve::wide::to_mpz(-i128_max), "-170141183460469231731687303715884105727"},
+      {__LINE__, ldesolve::wide::to_mpz(u128_max), "340282366920938463463374607431768211455"},
+      {__LINE__, ldesolve::wide::to_mpz(ldesolve::wide::from_words(1, 0)), "18446744073709551616"},
+      {__LINE__,
+       ldesolve::wide::to_mpz(
+           -static_cast<ldesolve::wide::Int128>(ldesolve::wide::from_words(1, 0))),
        "-18446744073709551616"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.value.get_str(), c.decimal) << "line " << c.line;
-  EXPECT_EQ(wide::get<std::int64_t>(mpz_class("-9223372036854775808")), INT64_MIN);
-  EXPECT_EQ(wide::get<std::uint64_t>(mpz_class("18446744073709551615")), UINT64_MAX);
-  EXPECT_TRUE(wide::get<wide::Int128>(mpz_class("-170141183460469231731687303715884105728")) ==
-              -i128_max - 1);
-  EXPECT_TRUE(wide::get<wide::UInt128>(mpz_class("340282366920938463463374607431768211455")) ==
-              u128_max);
+  EXPECT_EQ(ldesolve::wide::get<std::int64_t>(mpz_class("-9223372036854775808")), INT64_MIN);
+  EXPECT_EQ(ldesolve::wide::get<std::uint64_t>(mpz_class("18446744073709551615")), UINT64_MAX);
+  EXPECT_TRUE(ldesolve::wide::get<ldesolve::wide::Int128>(
+                  mpz_class("-170141183460469231731687303715884105728")) == -i128_max - 1);
+  EXPECT_TRUE(ldesolve::wide::get<ldesolve::wide::UInt128>(
+                  mpz_class("340282366920938463463374607431768211455")) == u128_max);
 }
 
 // Which of the four wide types each boundary value fits.
@@ -206,10 +208,10 @@ TEST(WideGmp, FitsAtTheBoundariesOfSixtyFourAndOneHundredTwentyEightBits) {
   };
   for (const auto& c : cases) {
     const mpz_class z(c.decimal);
-    EXPECT_EQ(wide::fits<std::int64_t>(z), c.int64) << c.decimal;
-    EXPECT_EQ(wide::fits<std::uint64_t>(z), c.uint64) << c.decimal;
-    EXPECT_EQ(wide::fits<wide::Int128>(z), c.int128) << c.decimal;
-    EXPECT_EQ(wide::fits<wide::UInt128>(z), c.uint128) << c.decimal;
+    EXPECT_EQ(ldesolve::wide::fits<std::int64_t>(z), c.int64) << c.decimal;
+    EXPECT_EQ(ldesolve::wide::fits<std::uint64_t>(z), c.uint64) << c.decimal;
+    EXPECT_EQ(ldesolve::wide::fits<ldesolve::wide::Int128>(z), c.int128) << c.decimal;
+    EXPECT_EQ(ldesolve::wide::fits<ldesolve::wide::UInt128>(z), c.uint128) << c.decimal;
   }
 }
 
@@ -234,17 +236,18 @@ TEST(WideGmp, GetOfAValueBeyondOneHundredTwentyEightBitsKeepsItsLowBits) {
       {__LINE__, -(power_of_two(64) + 3), {kOnes - 1, kOnes - 2}},
   };
   for (const auto& c : cases) {
-    const wide::UInt128 u = wide::get<wide::UInt128>(c.value);
-    EXPECT_EQ(wide::high_word(u), c.low.high) << "line " << c.line;
-    EXPECT_EQ(wide::low_word(u), c.low.low) << "line " << c.line;
-    const auto s = static_cast<wide::UInt128>(wide::get<wide::Int128>(c.value));
+    const ldesolve::wide::UInt128 u = ldesolve::wide::get<ldesolve::wide::UInt128>(c.value);
+    EXPECT_EQ(ldesolve::wide::high_word(u), c.low.high) << "line " << c.line;
+    EXPECT_EQ(ldesolve::wide::low_word(u), c.low.low) << "line " << c.line;
+    const auto s =
+        static_cast<ldesolve::wide::UInt128>(ldesolve::wide::get<ldesolve::wide::Int128>(c.value));
     EXPECT_TRUE(s == u) << "line " << c.line;
-    EXPECT_EQ(wide::get<std::uint64_t>(c.value), c.low.low) << "line " << c.line;
-    EXPECT_EQ(wide::get<std::int64_t>(c.value), static_cast<std::int64_t>(c.low.low))
+    EXPECT_EQ(ldesolve::wide::get<std::uint64_t>(c.value), c.low.low) << "line " << c.line;
+    EXPECT_EQ(ldesolve::wide::get<std::int64_t>(c.value), static_cast<std::int64_t>(c.low.low))
         << "line " << c.line;
-    EXPECT_EQ(wide::get<std::uint32_t>(c.value), static_cast<std::uint32_t>(c.low.low))
+    EXPECT_EQ(ldesolve::wide::get<std::uint32_t>(c.value), static_cast<std::uint32_t>(c.low.low))
         << "line " << c.line;
-    EXPECT_EQ(wide::get<std::int32_t>(c.value), static_cast<std::int32_t>(c.low.low))
+    EXPECT_EQ(ldesolve::wide::get<std::int32_t>(c.value), static_cast<std::int32_t>(c.low.low))
         << "line " << c.line;
   }
 }

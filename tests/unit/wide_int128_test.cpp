@@ -1,6 +1,6 @@
 // PortableUInt128 and PortableInt128, operator by operator, against GMP's
 // exact arithmetic on every target and bit for bit against the compiler's
-// own 128-bit integers where it has them; and the wide:: names over
+// own 128-bit integers where it has them; and the ldesolve::wide:: names over
 // whichever type holds 128 bits.
 #include "wide/int128.h"
 
@@ -27,8 +27,8 @@ using exact_words::power_of_two;
 using exact_words::signed_value;
 using exact_words::unsigned_value;
 using exact_words::Words;
-using wide::PortableInt128;
-using wide::PortableUInt128;
+using ldesolve::wide::PortableInt128;
+using ldesolve::wide::PortableUInt128;
 
 constexpr std::uint64_t kOnes = ~std::uint64_t{0};
 
@@ -694,8 +694,8 @@ TEST(Wide, MultiplyWideIsTheFullProduct) {
   for (int i = 0; i < 5000; ++i)
     cases.emplace_back(random_word(random), random_word(random));
   for (const auto& [a, b] : cases) {
-    const wide::UInt128 product = wide::multiply_wide(a, b);
-    const Words got{wide::high_word(product), wide::low_word(product)};
+    const ldesolve::wide::UInt128 product = ldesolve::wide::multiply_wide(a, b);
+    const Words got{ldesolve::wide::high_word(product), ldesolve::wide::low_word(product)};
     const mpz_class expected = exact_words::unsigned_value(a) * exact_words::unsigned_value(b);
     EXPECT_TRUE(got == exact_words::wrapped(expected)) << a << " * " << b;
     const Words portable_words = words_of(PortableUInt128::multiply(a, b));
@@ -705,38 +705,38 @@ TEST(Wide, MultiplyWideIsTheFullProduct) {
 
 TEST(Wide, WordsRoundTrip) {
   for (const Words& w : edge_values()) {
-    const wide::UInt128 v = wide::from_words(w.high, w.low);
-    EXPECT_EQ(wide::high_word(v), w.high);
-    EXPECT_EQ(wide::low_word(v), w.low);
-    EXPECT_TRUE(v == ((static_cast<wide::UInt128>(w.high) << 64) | w.low));
+    const ldesolve::wide::UInt128 v = ldesolve::wide::from_words(w.high, w.low);
+    EXPECT_EQ(ldesolve::wide::high_word(v), w.high);
+    EXPECT_EQ(ldesolve::wide::low_word(v), w.low);
+    EXPECT_TRUE(v == ((static_cast<ldesolve::wide::UInt128>(w.high) << 64) | w.low));
   }
 }
 
 TEST(Wide, NamesTheCompilersTypeWhereItHasOne) {
 #if defined(__SIZEOF_INT128__) && !defined(LDESOLVE_PORTABLE_INT128)
-  EXPECT_TRUE(wide::kNativeInt128);
-  EXPECT_TRUE((std::is_same_v<wide::Int128, NativeInt128>));
-  EXPECT_TRUE((std::is_same_v<wide::UInt128, NativeUInt128>));
+  EXPECT_TRUE(ldesolve::wide::kNativeInt128);
+  EXPECT_TRUE((std::is_same_v<ldesolve::wide::Int128, NativeInt128>));
+  EXPECT_TRUE((std::is_same_v<ldesolve::wide::UInt128, NativeUInt128>));
 #else
-  EXPECT_FALSE(wide::kNativeInt128);
-  EXPECT_TRUE((std::is_same_v<wide::Int128, PortableInt128>));
-  EXPECT_TRUE((std::is_same_v<wide::UInt128, PortableUInt128>));
+  EXPECT_FALSE(ldesolve::wide::kNativeInt128);
+  EXPECT_TRUE((std::is_same_v<ldesolve::wide::Int128, PortableInt128>));
+  EXPECT_TRUE((std::is_same_v<ldesolve::wide::UInt128, PortableUInt128>));
 #endif
-  EXPECT_EQ(sizeof(wide::Int128), 16U);
-  EXPECT_EQ(sizeof(wide::UInt128), 16U);
+  EXPECT_EQ(sizeof(ldesolve::wide::Int128), 16U);
+  EXPECT_EQ(sizeof(ldesolve::wide::UInt128), 16U);
 }
 
 TEST(Wide, IsIntegerCountsBothWideTypesAndNoBool) {
-  EXPECT_TRUE(wide::kIsInteger<int>);
-  EXPECT_TRUE(wide::kIsInteger<char>);
-  EXPECT_TRUE(wide::kIsInteger<long>);
-  EXPECT_TRUE(wide::kIsInteger<unsigned long long>);
-  EXPECT_TRUE(wide::kIsInteger<std::int64_t>);
-  EXPECT_TRUE(wide::kIsInteger<wide::Int128>);
-  EXPECT_TRUE(wide::kIsInteger<wide::UInt128>);
-  EXPECT_FALSE(wide::kIsInteger<bool>);
-  EXPECT_FALSE(wide::kIsInteger<double>);
-  EXPECT_FALSE(wide::kIsInteger<mpz_class>);
+  EXPECT_TRUE(ldesolve::wide::kIsInteger<int>);
+  EXPECT_TRUE(ldesolve::wide::kIsInteger<char>);
+  EXPECT_TRUE(ldesolve::wide::kIsInteger<long>);
+  EXPECT_TRUE(ldesolve::wide::kIsInteger<unsigned long long>);
+  EXPECT_TRUE(ldesolve::wide::kIsInteger<std::int64_t>);
+  EXPECT_TRUE(ldesolve::wide::kIsInteger<ldesolve::wide::Int128>);
+  EXPECT_TRUE(ldesolve::wide::kIsInteger<ldesolve::wide::UInt128>);
+  EXPECT_FALSE(ldesolve::wide::kIsInteger<bool>);
+  EXPECT_FALSE(ldesolve::wide::kIsInteger<double>);
+  EXPECT_FALSE(ldesolve::wide::kIsInteger<mpz_class>);
 }
 
 }  // namespace

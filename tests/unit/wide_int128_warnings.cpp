@@ -11,9 +11,9 @@ namespace {
 // Both hold the same bits, as the built-in types convert.
 template <typename T>
 constexpr bool constructs_both(T value) {
-  const wide::PortableUInt128 u = value;
-  const wide::PortableInt128 s = value;
-  return static_cast<wide::PortableUInt128>(s) == u;
+  const ldesolve::wide::PortableUInt128 u = value;
+  const ldesolve::wide::PortableInt128 s = value;
+  return static_cast<ldesolve::wide::PortableUInt128>(s) == u;
 }
 
 static_assert(constructs_both(true) && constructs_both(false));
