@@ -17,7 +17,8 @@ needed=$(readelf -d "$cli" | grep NEEDED)
   fail "ldesolve-cli needs the lattice libraries at start: $needed"
 [[ -f $module ]] || fail "no module beside ldesolve-cli"
 readelf -d "$module" | grep -q 'NEEDED.*libflint' || fail "the module does not bring FLINT"
-exported=$(nm -D --defined-only "$module" | awk '{ print $3 }' | sort | tr '\n' ' ')
+# AddressSanitizer adds an indicator of its own beside each exported variable.
+exported=$(nm -D --defined-only "$module" | awk '$3 !~ /^__odr_asan\./ { print $3 }' | sort | tr '\n' ' ')
 [[ $exported == "ldesolve_lattice_abi ldesolve_lattice_hermite ldesolve_lattice_lll " ]] ||
   fail "the module exports more than its entries: $exported"
 
