@@ -12,6 +12,7 @@
 #include "answer/json.h"
 #include "answer/written_json.h"
 #include "answer/written_text.h"
+#include "cli/counting_mode.h"
 #include "cli/operand.h"
 #include "cli/solve.h"
 #include "cli/status.h"
@@ -134,10 +135,24 @@ int answer_pair(const Options& o, bool batch, const WrittenSystem& system, Outpu
   return write_two(o, batch, work.two, out, error, &written);
 }
 
+// --count and --list with --nonnegative or --positive of one equation in
+// another number of unknowns than two: the count or listing of its
+// coefficient form, the values in the order of the unknowns as written.
+bool counts_as_coefficients(const Options& o, const WrittenSystem& system) {
+  const bool counted = o.mode.answer == Answer::kCount || o.mode.answer == Answer::kList;
+  return counted && o.mode.domain != Domain::kIntegers && !o.mode.boxed && !o.mode.json &&
+         !o.mode.explain && system.relations.size() == 1 && system.relations[0].modulus == 0 &&
+         system.variables.size() != 2;
+}
+
 int answer_system(const Options& o, bool batch, const WrittenSystem& system, Output& out,
                   std::string* error, WrittenLines& lines) {
   const WrittenForm form = form_of(system);
   if (form == WrittenForm::kPair) return answer_pair(o, batch, system, out, error, lines.work);
+  if (counts_as_coefficients(o, system)) {
+    const WrittenRelation& r = system.relations[0];
+    return write_in_domain(o, batch, r.coefficients, r.c, out, error, &lines.work.general);
+  }
   linear::WrittenAnswer& answer = lines.answer;
   linear::solve_written(system, lines.work, &answer);
   linear::LinearSolver& solver = lines.work.general;
@@ -164,6 +179,7 @@ int answer_system(const Options& o, bool batch, const WrittenSystem& system, Out
 
 // Why the options cannot answer the system; empty when they can.
 std::string refusal(const Options& o, const WrittenSystem& system) {
+  if (counts_as_coefficients(o, system)) return {};
   const std::string_view refused = o.mode.refuses_written(form_of(system));
   if (!refused.empty()) return std::string(refused);
   return needs_names(o, system);

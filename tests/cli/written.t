@@ -218,6 +218,35 @@ $ ldesolve --count '2x + 3y + z = 40'
 2> Try 'ldesolve --help' for more information.
 [exit 2]
 
+# With --nonnegative or --positive, one equation in any number of unknowns
+# is counted and listed as its coefficient form is, the values in the
+# order of the unknowns as written; --json keeps the refusal.
+$ ldesolve --count --nonnegative '6x + 9y + 20z = 100'
+5
+[exit 0]
+
+$ ldesolve --list --nonnegative '9y + 6x + 20z = 100'
+0 0 5
+0 10 2
+2 7 2
+4 4 2
+6 1 2
+[exit 0]
+
+$ ldesolve --count --positive '5t = 10'
+1
+[exit 0]
+
+$ ldesolve --count --positive 'a + b - c = 1'
+infinite
+2> ldesolve: infinitely many solutions: the coefficients of x1 and x3 have opposite signs
+[exit 0]
+
+$ ldesolve --json --count --nonnegative '6x + 9y + 20z = 100'
+2> ldesolve: --count with written equations needs one equation in two unknowns
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
 $ ldesolve --list 'x + y = 1' 'x - y = 1'
 2> ldesolve: --list with written equations needs one equation in two unknowns
 2> Try 'ldesolve --help' for more information.
