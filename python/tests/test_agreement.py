@@ -197,9 +197,7 @@ DOMAINS = {
 
 def check_counting(domain, arguments, operands):
     count, listing = DOMAINS[domain]
-    status, counted, why = run_program("--count", domain, "--", *operands)
-    if status == 2 and "needs one equation in two unknowns" in why:
-        pytest.skip("until the command line counts written equations of any number of unknowns")
+    _, counted, why = run_program("--count", domain, "--", *operands)
     _, listed, _ = run_program("--list", domain, "--", *operands)
     if counted == "infinite\n":
         with pytest.raises(ldesolve.InfinitelyMany) as raised:
