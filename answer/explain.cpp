@@ -26,9 +26,7 @@ class QuotientStack {
   void push(const mpz_class& q) {
     std::uint64_t header = q < 0 ? 2 : 0;
     if (mpz_sizeinbase(q.get_mpz_t(), 2) <= kSmallBits) {
-      // The low 64 bits of a negative q are those of 2^64 - |q|.
-      const auto bits = wide::get<std::uint64_t>(q);
-      header |= (q < 0 ? 0 - bits : bits) << 2;
+      header |= wide::magnitude<std::uint64_t>(q) << 2;
     } else {
       const std::size_t size = (mpz_sizeinbase(q.get_mpz_t(), 2) + 7) / 8;
       const std::size_t at = bytes_.size();

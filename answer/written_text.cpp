@@ -232,4 +232,10 @@ void write_small_batch_line(Output& out, const linear::SmallSolution& s, std::si
   out.put('\n');
 }
 
+std::string_view pair_parameter(const linear::WrittenSystem& system) {
+  for (const std::string_view name : {"k", "t", "s", "r"})
+    if (system.variables[0] != name && system.variables[1] != name) return name;
+  return "q";
+}
+
 }  // namespace ldesolve::answer

@@ -6,6 +6,7 @@
 #define LDESOLVE_ANSWER_WRITTEN_TEXT_H
 
 #include <cstddef>
+#include <string_view>
 
 #include "answer/output.h"
 #include "linear/equation.h"
@@ -14,6 +15,10 @@
 #include "linear/written_answer.h"
 
 namespace ldesolve::answer {
+
+// The parameter of one equation's solutions in two unknowns: k, unless an
+// unknown is so named, then t, s, r or q.
+std::string_view pair_parameter(const linear::WrittenSystem& system);
 
 // Writes the answer; a streamed basis is read from `solver`.
 void write_written_answer(Output& out, const linear::WrittenSystem& system,

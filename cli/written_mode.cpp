@@ -28,6 +28,7 @@ using ldesolve::answer::json_steps_end;
 using ldesolve::answer::json_written_answer;
 using ldesolve::answer::JsonSteps;
 using ldesolve::answer::Output;
+using ldesolve::answer::pair_parameter;
 using ldesolve::answer::PairNames;
 using ldesolve::answer::TextSteps;
 using ldesolve::answer::write_written_answer;
@@ -91,14 +92,6 @@ WrittenForm form_of(const WrittenSystem& system) {
   if (!congruence && n == 2) return WrittenForm::kPair;
   if (congruence && n == 1) return WrittenForm::kCongruence;
   return WrittenForm::kOther;
-}
-
-// The parameter of two unknowns' solutions: k, unless an unknown is so
-// named.
-std::string_view pair_parameter(const WrittenSystem& system) {
-  for (const std::string_view name : {"k", "t", "s", "r"})
-    if (system.variables[0] != name && system.variables[1] != name) return name;
-  return "q";
 }
 
 std::size_t index_of(const WrittenSystem& system, std::string_view name) {

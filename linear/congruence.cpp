@@ -43,11 +43,9 @@ bool fits_machine(const mpz_class& x) {
   return mpz_sizeinbase(x.get_mpz_t(), 2) <= kMachineBits;
 }
 
-// |x|, for |x| < 2^64. get() keeps the low 64 bits of x in two's
-// complement, which for a negative x are those of 2^64 - |x|.
+// |x|, for |x| < 2^64.
 std::uint64_t magnitude(const mpz_class& x) {
-  const auto bits = wide::get<std::uint64_t>(x);
-  return sgn(x) < 0 ? 0 - bits : bits;
+  return wide::magnitude<std::uint64_t>(x);
 }
 
 // x mod n in [0, n), for |x| < 2^64.

@@ -176,19 +176,10 @@ void read_basis(const Basis& basis, EquationValues* values) {
       values->basis[j][i] = basis.entry(j, i);
 }
 
-// The parameter of two unknowns' solutions: k, unless an unknown is so
-// named. The command line's rule (cli/written_mode.cpp), which the answer
-// library does not hold.
-std::string pair_parameter(const WrittenSystem& system) {
-  for (const std::string_view name : {"k", "t", "s", "r"})
-    if (system.variables[0] != name && system.variables[1] != name) return std::string(name);
-  return "q";
-}
-
 class WrittenPair final : public Answer {
  public:
   explicit WrittenPair(WrittenSystem system)
-      : system_(std::move(system)), parameter_(pair_parameter(system_)) {
+      : system_(std::move(system)), parameter_(answer::pair_parameter(system_)) {
     const linear::WrittenRelation& r = system_.relations[0];
     linear::solve_two(r.coefficients[0], r.coefficients[1], r.c, &two_);
   }

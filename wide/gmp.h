@@ -116,6 +116,18 @@ T get(const mpz_class& z) {
   return get<T>(z.get_mpz_t());
 }
 
+// |z| as the unsigned T, which it must fit (else the low bits of |z|).
+template <typename T>
+T magnitude(mpz_srcptr z) {
+  static_assert(kIsInteger<T> && !std::is_signed_v<T> && !std::is_same_v<T, Int128>,
+                "an unsigned machine integer");
+  return static_cast<T>(gmp_internal::magnitude_bits(z));
+}
+template <typename T>
+T magnitude(const mpz_class& z) {
+  return magnitude<T>(z.get_mpz_t());
+}
+
 // z as a T when it fits; false, leaving *out alone, when not.
 template <typename T>
 bool get_if_fits(const mpz_class& z, T* out) {

@@ -253,3 +253,27 @@ TEST(WideGmp, GetOfAValueBeyondOneHundredTwentyEightBitsKeepsItsLowBits) {
 }
 
 }  // namespace
+
+TEST(WideGmp, MagnitudeIsTheLowBitsOfTheAbsoluteValue) {
+  const struct {
+    const char* z;
+    std::uint64_t u64;
+    std::uint32_t u32;
+  } cases[] = {
+      {"0", 0, 0},
+      {"-1", 1, 1},
+      {"4294967296", 4294967296U, 0},
+      {"-4294967297", 4294967297U, 1},
+      {"18446744073709551615", 18446744073709551615U, 4294967295U},
+      {"-18446744073709551615", 18446744073709551615U, 4294967295U},
+      {"-18446744073709551617", 1, 1},
+  };
+  for (const auto& c : cases) {
+    const mpz_class z(c.z);
+    EXPECT_EQ(ldesolve::wide::magnitude<std::uint64_t>(z), c.u64) << c.z;
+    EXPECT_EQ(ldesolve::wide::magnitude<std::uint32_t>(z), c.u32) << c.z;
+    EXPECT_TRUE(ldesolve::wide::magnitude<ldesolve::wide::UInt128>(z) ==
+                ldesolve::wide::get<ldesolve::wide::UInt128>(mpz_class(abs(z))))
+        << c.z;
+  }
+}
