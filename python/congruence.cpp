@@ -5,6 +5,7 @@
 
 #include "python/docstrings.h"
 #include "python/integers.h"
+#include "python/interrupt.h"
 
 namespace ldesolve::python {
 namespace {
@@ -85,12 +86,10 @@ CongruenceSystem solve_congruence_system(std::string variable,
     // Written, a congruence's modulus is positive.
     system.relations.push_back({{k.a}, k.c, abs(k.m)});
   }
-  std::string json;
-  {
-    const py::gil_scoped_release release;
+  const std::string json = without_gil([&] {
     s.answer = solve_relations(std::move(system));
-    json = json_of(*s.answer);
-  }
+    return json_of(*s.answer);
+  });
   s.values = dict_of(json);
   return s;
 }

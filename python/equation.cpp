@@ -6,6 +6,7 @@
 
 #include "python/docstrings.h"
 #include "python/integers.h"
+#include "python/interrupt.h"
 
 namespace ldesolve::python {
 namespace {
@@ -58,9 +59,10 @@ Equation solve_equation(py::handle coefficients, py::handle c) {
     e.answer = solve_coefficients(e.coefficients, e.c);
     e.answer->read(&e.values);
   } else {
-    const py::gil_scoped_release release;
-    e.answer = solve_coefficients(e.coefficients, e.c);
-    e.answer->read(&e.values);
+    without_gil([&] {
+      e.answer = solve_coefficients(e.coefficients, e.c);
+      e.answer->read(&e.values);
+    });
   }
   return e;
 }
@@ -70,9 +72,10 @@ Equation solve_written_equation(linear::WrittenSystem system) {
   e.variables = system.variables;
   e.coefficients = system.relations[0].coefficients;
   e.c = system.relations[0].c;
-  const py::gil_scoped_release release;
-  e.answer = solve_relations(std::move(system));
-  e.answer->read(&e.values);
+  without_gil([&] {
+    e.answer = solve_relations(std::move(system));
+    e.answer->read(&e.values);
+  });
   return e;
 }
 

@@ -6,6 +6,7 @@
 #include "linear/system.h"
 #include "python/docstrings.h"
 #include "python/integers.h"
+#include "python/interrupt.h"
 
 namespace ldesolve::python {
 namespace {
@@ -84,18 +85,13 @@ System solve_written_system(linear::WrittenSystem system) {
   linear::WrittenSystem zero = system;
   for (linear::WrittenRelation& r : zero.relations)
     r.c = 0;
-  std::string json;
-  {
-    const py::gil_scoped_release release;
+  std::string json = without_gil([&] {
     s.answer = solve_relations(std::move(system));
-    json = json_of(*s.answer);
-  }
+    return json_of(*s.answer);
+  });
   s.values = dict_of(json);
   if (!s.values["solvable"].cast<bool>()) {
-    {
-      const py::gil_scoped_release release;
-      json = json_of(*solve_relations(std::move(zero)));
-    }
+    json = without_gil([&] { return json_of(*solve_relations(std::move(zero))); });
     s.homogeneous = dict_of(json);
   }
   return s;
