@@ -7,7 +7,8 @@
 namespace ldesolve::python {
 
 void wait_for_exit() {
-  for (;;) pause();
+  for (;;)
+    pause();
 }
 
 void take_gil(PyThreadState* state) {
