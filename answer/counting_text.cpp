@@ -50,10 +50,21 @@ void json_count(Output& out, const linear::SolutionCount& count) {
   json_string(out, infinitude_reason(count.infinitude));
 }
 
-void json_count_word(Output& out, std::string_view count) {
-  out.append(",\"count\":\"");
-  out.append(count);
-  out.put('"');
+std::string free_parameters_reason(std::size_t parameters) {
+  if (parameters == 1) return "one for every integer k";
+  if (parameters == 2) return "one for every choice of the integers k1 and k2";
+  if (parameters == 3) return "one for every choice of the integers k1, k2 and k3";
+  return "one for every choice of the integers k1, ..., k" + std::to_string(parameters);
+}
+
+void json_unbounded_count(Output& out, bool solvable, std::size_t parameters) {
+  out.append(",\"count\":");
+  if (!solvable || parameters == 0) {
+    out.append(solvable ? "\"1\"" : "\"0\"");
+    return;
+  }
+  out.append("\"infinite\",\"reason\":");
+  json_string(out, free_parameters_reason(parameters));
 }
 
 void write_values(Output& out, const std::vector<mpz_class>& x) {

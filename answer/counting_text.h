@@ -6,6 +6,7 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,13 @@ void write_count_line(Output& out, const linear::SolutionCount& count);
 // ,"count":"N", or "infinite" and "reason" when it is infinite.
 void json_count(Output& out, const linear::SolutionCount& count);
 
-// ,"count":"..." of the integer solutions: "0", "1" or "infinite".
-void json_count_word(Output& out, std::string_view count);
+// Why the integer solutions, with no bound on them, are infinitely many:
+// one for each value of the basis's parameters, k or k1 ... kN.
+std::string free_parameters_reason(std::size_t parameters);
+
+// ,"count":"..." of the integer solutions: "0", "1", or "infinite" and
+// "reason" for a basis of one or more vectors.
+void json_unbounded_count(Output& out, bool solvable, std::size_t parameters);
 
 // One "x1 x2 ... xn" line, as --list writes the pairs of two unknowns.
 void write_values(Output& out, const std::vector<mpz_class>& x);

@@ -7,6 +7,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,10 @@ void write_range_list(Output& out, const linear::TwoUnknowns& s, const linear::I
 
 // The number of solutions in the range, or "infinite".
 void write_count(Output& out, const linear::InRange& range);
+
+// Why a range of two unknowns holds infinitely many solutions: it leaves
+// k unbounded on one side or both, or every pair solves and it is open.
+std::string range_infinitude_reason(const linear::InRange& range);
 
 // One batch line of any answer (PairAnswer or GeneralAnswer): the
 // particular solution, then " |" and each basis vector; or "no solution".

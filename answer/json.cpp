@@ -1,6 +1,7 @@
 // JSON Lines output of the answers.
 #include "answer/json.h"
 
+#include "answer/equation_text.h"
 #include "arith/utf8.h"
 
 namespace ldesolve::answer {
@@ -66,7 +67,8 @@ void json_string(Output& out, std::string_view text) {
 void json_range(Output& out, const linear::InRange& range) {
   out.append(",\"count\":");
   if (range.infinite) {
-    out.append("\"infinite\"");
+    out.append("\"infinite\",\"reason\":");
+    json_string(out, range_infinitude_reason(range));
     return;
   }
   number(out, range.count);

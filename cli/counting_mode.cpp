@@ -23,7 +23,8 @@ using ldesolve::answer::GeneralAnswer;
 using ldesolve::answer::infinitely_many;
 using ldesolve::answer::json_close;
 using ldesolve::answer::json_count;
-using ldesolve::answer::json_count_word;
+using ldesolve::answer::free_parameters_reason;
+using ldesolve::answer::json_unbounded_count;
 using ldesolve::answer::json_integers;
 using ldesolve::answer::json_listing;
 using ldesolve::answer::json_open;
@@ -75,7 +76,7 @@ int list_text(const std::vector<mpz_class>& coefficients, const mpz_class& c, li
 
 // --count and --list of all the integer solutions: none, the particular
 // solution alone when the basis is empty, or infinitely many.
-int write_unbounded(const Options& o, const std::vector<mpz_class>& coefficients,
+int write_unbounded(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
                     const mpz_class& c, Output& out, std::string* error,
                     linear::LinearSolver* solver) {
   solver->solve(coefficients, c);
@@ -83,13 +84,13 @@ int write_unbounded(const Options& o, const std::vector<mpz_class>& coefficients
   const bool infinite = solvable && solver->basis_size() > 0;
   const bool list = o.mode.answer == Answer::kList;
   if (list && infinite) {
-    *error = "--list: the range holds infinitely many solutions";
+    *error = "--list: the range holds infinitely many solutions: " +
+             free_parameters_reason(solver->basis_size());
     return kTrouble;
   }
-  const std::string_view count = infinite ? "infinite" : solvable ? "1" : "0";
   if (o.mode.json) {
     json_open(out, GeneralAnswer(coefficients, c, *solver));
-    json_count_word(out, count);
+    json_unbounded_count(out, solvable, solver->basis_size());
     if (list) {
       json_solutions_begin(out);
       if (solvable) json_integers(out, solver->particular());
@@ -99,8 +100,9 @@ int write_unbounded(const Options& o, const std::vector<mpz_class>& coefficients
   } else if (list) {
     if (solvable) write_values(out, solver->particular());
   } else {
-    out.append(count);
-    out.put('\n');
+    if (infinite && !batch)
+      report("infinitely many solutions: " + free_parameters_reason(solver->basis_size()));
+    out.append(infinite ? "infinite\n" : solvable ? "1\n" : "0\n");
   }
   return solvable ? kSolved : kUnsolved;
 }
@@ -121,7 +123,7 @@ int write_in_domain(const Options& o, bool batch, const std::vector<mpz_class>& 
                     const mpz_class& c, Output& out, std::string* error,
                     linear::LinearSolver* solver) {
   if (o.mode.domain == Domain::kIntegers)
-    return write_unbounded(o, coefficients, c, out, error, solver);
+    return write_unbounded(o, batch, coefficients, c, out, error, solver);
   const linear::Domain domain = library_domain(o.mode.domain);
   const bool list = o.mode.answer == Answer::kList;
   if (list && !o.mode.json) return list_text(coefficients, c, domain, out, error);

@@ -34,6 +34,7 @@ using ldesolve::answer::ReducedAnswer;
 using ldesolve::answer::TextSteps;
 using ldesolve::answer::write_batch_line;
 using ldesolve::answer::write_batch_range;
+using ldesolve::answer::range_infinitude_reason;
 using ldesolve::answer::write_count;
 using ldesolve::answer::write_dialogue_result;
 using ldesolve::answer::write_general_result;
@@ -47,7 +48,7 @@ int write_two(const Options& o, bool batch, const linear::TwoUnknowns& s, Output
   linear::InRange range;
   if (s.solvable) range = linear::solutions_in_range(s, o.x, o.y);
   if (o.mode.answer == Answer::kList && range.infinite) {
-    *error = "--list: the range holds infinitely many solutions";
+    *error = "--list: the range holds infinitely many solutions: " + range_infinitude_reason(range);
     return kTrouble;
   }
   const int status = !s.solvable || (o.mode.in_range() && range.empty) ? kUnsolved : kSolved;
@@ -77,6 +78,10 @@ int write_two(const Options& o, bool batch, const linear::TwoUnknowns& s, Output
     out.put('\n');
   }
   if (o.mode.answer == Answer::kCount) {
+    // Unboxed, a domain's reason is note_infinitude()'s, in terms of x and y.
+    const bool domain_noted = o.mode.domain != Domain::kIntegers && !o.mode.boxed;
+    if (!batch && range.infinite && !domain_noted)
+      report("infinitely many solutions: " + range_infinitude_reason(range));
     write_count(out, range);
   } else if (o.mode.answer == Answer::kList) {
     if (!range.empty) write_range_list(out, s, range, o.x, o.y);

@@ -97,7 +97,7 @@ jq -r 'select(.solvable and .coefficients != ["0", "0"]) | [(.particular | join(
   | select(.[0] != .[1]) | "explained \(.[1]) but solved \(.[0])"' "$work/explained" >"$work/mismatch"
 [[ ! -s $work/mismatch ]] || { fail "explanations"; head -3 "$work/mismatch"; }
 "$program" --batch --json <"$work/random" >"$work/fast" || true
-"$program" --batch --json --x : <"$work/random" | jq -c 'del(.count)' >"$work/general" || true
+"$program" --batch --json --x : <"$work/random" | jq -c 'del(.count, .reason)' >"$work/general" || true
 cmp -s "$work/fast" "$work/general" || { fail "fast path"; diff "$work/fast" "$work/general" | head -4; }
 "$program" --batch <"$work/random" >"$work/fast_text" || true
 [[ $(wc -l <"$work/fast_text") == 300 ]] || fail "one text line per equation"

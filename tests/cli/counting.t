@@ -227,6 +227,7 @@ infinite
 # one, or none.
 $ ldesolve --count 1 2 3 4
 infinite
+2> ldesolve: infinitely many solutions: one for every choice of the integers k1 and k2
 [exit 0]
 
 $ ldesolve --count 5 10
@@ -245,11 +246,11 @@ $ ldesolve --list 4 6 8 5
 [exit 1]
 
 $ ldesolve --list 1 2 3 4
-2> ldesolve: --list: the range holds infinitely many solutions
+2> ldesolve: --list: the range holds infinitely many solutions: one for every choice of the integers k1 and k2
 [exit 2]
 
 $ ldesolve --json --count 1 2 3 4
-{"coefficients":["1","2","3"],"c":"4","solvable":true,"gcd":"1","particular":["4","0","0"],"basis":[["-2","1","0"],["-3","0","1"]],"count":"infinite"}
+{"coefficients":["1","2","3"],"c":"4","solvable":true,"gcd":"1","particular":["4","0","0"],"basis":[["-2","1","0"],["-3","0","1"]],"count":"infinite","reason":"one for every choice of the integers k1 and k2"}
 [exit 0]
 
 $ ldesolve --json --list -5 10
@@ -451,3 +452,14 @@ $ printf '%s\n' '6 9 20' '6 0 5' | ldesolve --batch --json --frobenius
 {"file":"-","line":2,"error":"coefficient 2 is 0: each must be positive"}
 2> ldesolve: -:2: coefficient 2 is 0: each must be positive
 [exit 2]
+
+# Without a bound, the reason names the parameters of the basis.
+$ ldesolve --count 1 2 3 4 5
+infinite
+2> ldesolve: infinitely many solutions: one for every choice of the integers k1, k2 and k3
+[exit 0]
+
+$ ldesolve --count 1 2 3 4 5 6
+infinite
+2> ldesolve: infinitely many solutions: one for every choice of the integers k1, ..., k4
+[exit 0]

@@ -116,6 +116,7 @@ $ ldesolve --nonnegative --list 172 20 1000
 
 $ ldesolve --count 2 3 40
 infinite
+2> ldesolve: infinitely many solutions: one for every integer k
 [exit 0]
 
 $ ldesolve --count 4 6 5
@@ -126,7 +127,7 @@ $ ldesolve --list 4 6 5
 [exit 1]
 
 $ ldesolve --list 2 3 40
-2> ldesolve: --list: the range holds infinitely many solutions
+2> ldesolve: --list: the range holds infinitely many solutions: one for every integer k
 [exit 2]
 
 $ ldesolve --list --x 0:1 --y -1:1 0 0 0
@@ -159,7 +160,7 @@ $ ldesolve --json --list --positive 172 20 1000
 [exit 0]
 
 $ ldesolve --json --count 2 3 40
-{"coefficients":["2","3"],"c":"40","solvable":true,"gcd":"1","particular":["-40","40"],"basis":[["3","-2"]],"count":"infinite"}
+{"coefficients":["2","3"],"c":"40","solvable":true,"gcd":"1","particular":["-40","40"],"basis":[["3","-2"]],"count":"infinite","reason":"one for every integer k"}
 [exit 0]
 
 $ ldesolve --json --nonnegative 4 6 5
@@ -217,4 +218,20 @@ $ ldesolve --list --y -2:2 3 0 6
 
 $ ldesolve --json --list --x 0:2 -5 5 10
 {"coefficients":["-5","5"],"c":"10","solvable":true,"gcd":"5","particular":["0","2"],"basis":[["-1","-1"]],"count":"3","first":["0","2"],"last":["2","4"],"solutions":[["0","2"],["1","3"],["2","4"]]}
+[exit 0]
+
+# Why a range holds infinitely many: k is bounded on one side only, or
+# every pair solves and the box is open.
+$ ldesolve --count --x 0: 2 3 40
+infinite
+2> ldesolve: infinitely many solutions: the range bounds k from below only
+[exit 0]
+
+$ ldesolve --count --x :0 2 3 40
+infinite
+2> ldesolve: infinitely many solutions: the range bounds k from above only
+[exit 0]
+
+$ ldesolve --json --count --x 0: 0 0 0
+{"coefficients":["0","0"],"c":"0","solvable":true,"gcd":"0","particular":["0","0"],"basis":[["1","0"],["0","1"]],"count":"infinite","reason":"every pair is a solution, and the range leaves x or y unbounded"}
 [exit 0]

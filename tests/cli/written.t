@@ -273,7 +273,7 @@ $ ldesolve --frobenius 'x + y = 1'
 [exit 2]
 
 $ ldesolve --list 'x + y = 1'
-2> ldesolve: --list: the range holds infinitely many solutions
+2> ldesolve: --list: the range holds infinitely many solutions: one for every integer k
 [exit 2]
 
 # Refused: the message quotes the relation and gives the column of the
