@@ -236,7 +236,8 @@ void write_count(Output& out, const linear::InRange& range) {
 std::string range_infinitude_reason(const linear::InRange& range) {
   if (range.every_pair) return "every pair is a solution, and the range leaves x or y unbounded";
   if (!range.k.lo.set && !range.k.hi.set) return "one for every integer k";
-  return range.k.lo.set ? "the range bounds k from below only" : "the range bounds k from above only";
+  return range.k.lo.set ? "the range bounds k from below only"
+                        : "the range bounds k from above only";
 }
 
 void write_batch_range(Output& out, const linear::InRange& range) {
