@@ -34,6 +34,7 @@
 #include "linear/range.h"
 #include "linear/two_unknowns.h"
 #include "linear/written.h"
+#include "tests/support/system_check.h"
 
 namespace {
 
@@ -809,6 +810,14 @@ void check_written_json(const Json& object, const Expected& e) {
   }
   require(solvable->type == Json::Type::kBool && rank->type == Json::Type::kNumber,
           "JSON: a verdict of the wrong type");
+  // The rank over the rationals of every relation's coefficients.
+  system_check::Matrix coefficients;
+  system_check::Matrix equations_alone;
+  for (const ldesolve::linear::WrittenRelation& r : system.relations) {
+    coefficients.push_back(r.coefficients);
+    if (r.modulus == 0) equations_alone.push_back(r.coefficients);
+  }
+  require(std::to_string(system_check::rank_of(coefficients)) == rank->text, "JSON: another rank");
   if (!solvable->truth) {
     written_answers.emplace_back(e.line, "no solution");
     const Json* certificate = object.member("certificate");
@@ -822,8 +831,9 @@ void check_written_json(const Json& object, const Expected& e) {
     vectors.push_back(integers(vector));
   written_answers.emplace_back(e.line, batch_text(vectors));
   check_written_solution(e, vectors);
-  // The unknowns less the basis vectors: the rank of the equations.
-  require(std::to_string(system.variables.size() - (vectors.size() - 1)) == rank->text,
+  // The unknowns less the rank of the equations alone: congruences keep
+  // the lattice's dimension.
+  require(vectors.size() - 1 + system_check::rank_of(equations_alone) == system.variables.size(),
           "JSON: a basis of the wrong size");
 }
 

@@ -49,6 +49,34 @@ mpq_class fraction_part(const mpq_class& r) {
   return f;
 }
 
+// The rank of the rows over the rationals, by fraction-free elimination
+// (Bareiss): every division is exact and the entries stay minors.
+std::size_t rational_rank(std::vector<Vector> m) {
+  std::size_t rank = 0;
+  mpz_class previous = 1;
+  const std::size_t columns = m.empty() ? 0 : m[0].size();
+  for (std::size_t col = 0; col < columns && rank < m.size(); ++col) {
+    std::size_t pivot = rank;
+    while (pivot < m.size() && m[pivot][col] == 0)
+      ++pivot;
+    if (pivot == m.size()) continue;
+    std::swap(m[pivot], m[rank]);
+    const Vector& top = m[rank];
+    for (std::size_t i = rank + 1; i < m.size(); ++i) {
+      Vector& row = m[i];
+      for (std::size_t j = col + 1; j < columns; ++j) {
+        row[j] *= top[col];
+        mpz_submul(row[j].get_mpz_t(), row[col].get_mpz_t(), top[j].get_mpz_t());
+        mpz_divexact(row[j].get_mpz_t(), row[j].get_mpz_t(), previous.get_mpz_t());
+      }
+      row[col] = 0;
+    }
+    previous = top[col];
+    ++rank;
+  }
+  return rank;
+}
+
 void not_divisible(WrittenAnswer* answer, std::size_t index, const mpz_class& gcd) {
   answer->failure.kind = WrittenFailure::Kind::kNotDivisible;
   answer->failure.index = index;
@@ -109,6 +137,20 @@ mpq_class pair_multiplier(const WrittenRelation& r, std::size_t unknown, const m
   return y;
 }
 
+// The rank of congruences that each hold one unknown: the unknowns that
+// one of them holds with a coefficient other than 0.
+std::size_t box_rank(const WrittenSystem& system,
+                     const std::vector<std::vector<std::size_t>>& members) {
+  std::size_t rank = 0;
+  for (std::size_t u = 0; u < members.size(); ++u) {
+    bool held = false;
+    for (const std::size_t k : members[u])
+      held = held || system.relations[k].coefficients[u] != 0;
+    rank += held ? 1 : 0;
+  }
+  return rank;
+}
+
 bool solve_box(const WrittenSystem& system, WrittenAnswer* answer) {
   const std::size_t n = system.variables.size();
   const std::size_t count = system.relations.size();
@@ -121,6 +163,7 @@ bool solve_box(const WrittenSystem& system, WrittenAnswer* answer) {
     members[unknown == n ? 0 : unknown].push_back(k);
   }
   answer->residues = true;
+  answer->rank = box_rank(system, members);
   answer->particular.assign(n, 0);
   answer->moduli.assign(n, 1);
   std::vector<linear::LinearCongruence> group;
@@ -260,6 +303,24 @@ void shape_congruence_answer(WrittenAnswer* answer) {
   answer->basis = std::move(hermite);
 }
 
+// The rank of every relation's coefficients, congruences' too, from the
+// rank of the equations' alone and `kernel`, vectors that span the
+// equations' kernel over the rationals: the congruences' rows add the rank
+// of their values on the kernel, a matrix of a few rows.
+std::size_t relations_rank(const WrittenSystem& system, std::size_t equations_rank,
+                           const std::vector<Vector>& kernel) {
+  std::vector<Vector> values;
+  for (const WrittenRelation& r : system.relations) {
+    if (!is_congruence(r)) continue;
+    Vector row(kernel.size());
+    for (std::size_t j = 0; j < kernel.size(); ++j)
+      for (std::size_t i = 0; i < r.coefficients.size(); ++i)
+        mpz_addmul(row[j].get_mpz_t(), r.coefficients[i].get_mpz_t(), kernel[j][i].get_mpz_t());
+    values.push_back(std::move(row));
+  }
+  return equations_rank + rational_rank(std::move(values));
+}
+
 void solve_general(const WrittenSystem& system, WrittenAnswer* answer) {
   const std::size_t n = system.variables.size();
   std::vector<Vector> rows;
@@ -267,7 +328,9 @@ void solve_general(const WrittenSystem& system, WrittenAnswer* answer) {
   std::size_t hidden = 0;
   augmented_rows(system, &rows, &rhs, &hidden);
   linear::SystemSolution s = linear::solve_system(rows, rhs);
-  answer->rank = s.rank - hidden;
+  for (Vector& v : s.basis)
+    v.resize(n);
+  answer->rank = relations_rank(system, s.rank - hidden, s.basis);
   if (!s.solvable) {
     answer->certificate = std::move(s.certificate);
     if (system.relations.size() == 1) {
@@ -282,10 +345,7 @@ void solve_general(const WrittenSystem& system, WrittenAnswer* answer) {
   // The unknowns come first; the congruences' own follow them.
   s.particular.resize(n);
   answer->particular = std::move(s.particular);
-  for (Vector& v : s.basis) {
-    v.resize(n);
-    answer->basis.push_back(std::move(v));
-  }
+  answer->basis = std::move(s.basis);
   if (hidden > 0) shape_congruence_answer(answer);
 }
 

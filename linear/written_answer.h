@@ -56,8 +56,10 @@ struct WrittenFailure {
 // a*x - m*t = c, are not shown).
 struct WrittenAnswer {
   bool solvable = false;
-  // The rank of the equations over the rationals: the unknowns less the
-  // basis vectors (congruences take none away).
+  // The rank over the rationals of the relations' coefficients, one row
+  // per relation, congruences' as written (their moduli and right sides
+  // take no part), solvable or not. For equations alone and solvable: the
+  // unknowns less the basis vectors.
   std::size_t rank = 0;
   // Each unknown on its own: x ≡ particular (mod moduli[i]), or x =
   // particular where moduli[i] is 0; basis holds the moduli's vectors.

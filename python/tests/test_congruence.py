@@ -106,7 +106,7 @@ def test_results_are_immutable_values():
         "variables": ["x"],
         "equations": [{"coefficients": [1], "c": 2, "modulus": 3},
                       {"coefficients": [1], "c": 3, "modulus": 5}],
-        "solvable": True, "rank": 0, "particular": [8], "basis": [[15]], "residue": 8,
+        "solvable": True, "rank": 1, "particular": [8], "basis": [[15]], "residue": 8,
         "modulus": 15}
     for name in ["variable", "congruences", "solvable", "residue", "modulus"]:
         with pytest.raises(AttributeError):

@@ -115,11 +115,11 @@ x ≡ 23 (mod 120)
 [exit 0]
 
 $ ldesolve --json 'x ≡ 1 (mod 4)' 'x ≡ 2 (mod 6)'
-{"variables":["x"],"equations":[{"coefficients":["1"],"c":"1","modulus":"4"},{"coefficients":["1"],"c":"2","modulus":"6"}],"solvable":false,"rank":0,"particular":[],"basis":[],"certificate":["1/2","1/2"]}
+{"variables":["x"],"equations":[{"coefficients":["1"],"c":"1","modulus":"4"},{"coefficients":["1"],"c":"2","modulus":"6"}],"solvable":false,"rank":1,"particular":[],"basis":[],"certificate":["1/2","1/2"]}
 [exit 1]
 
 $ ldesolve --json '3x ≡ 3 (mod 12)' 'x ≡ 2 (mod 6)'
-{"variables":["x"],"equations":[{"coefficients":["3"],"c":"3","modulus":"12"},{"coefficients":["1"],"c":"2","modulus":"6"}],"solvable":false,"rank":0,"particular":[],"basis":[],"certificate":["1/6","1/2"]}
+{"variables":["x"],"equations":[{"coefficients":["3"],"c":"3","modulus":"12"},{"coefficients":["1"],"c":"2","modulus":"6"}],"solvable":false,"rank":1,"particular":[],"basis":[],"certificate":["1/6","1/2"]}
 [exit 1]
 
 $ printf 'x ≡ 1 (mod %d); ' $(seq 2 2000) | ldesolve --batch --json | jq -c '[.residue, (.modulus | length), (.equations | length)]'
@@ -206,24 +206,38 @@ no solution: (2) y ≡ 1 (mod 4) and (3) y ≡ 2 (mod 6) contradict each other: 
 # JSON: "modulus" in each congruence, and for one unknown the answer's
 # "residue" and "modulus".
 $ ldesolve --json '3x ≡ 1 (mod 7)'
-{"variables":["x"],"equations":[{"coefficients":["3"],"c":"1","modulus":"7"}],"solvable":true,"rank":0,"particular":["5"],"basis":[["7"]],"residue":"5","modulus":"7"}
+{"variables":["x"],"equations":[{"coefficients":["3"],"c":"1","modulus":"7"}],"solvable":true,"rank":1,"particular":["5"],"basis":[["7"]],"residue":"5","modulus":"7"}
 [exit 0]
 
 $ ldesolve --json '6x ≡ 5 (mod 10)'
-{"variables":["x"],"equations":[{"coefficients":["6"],"c":"5","modulus":"10"}],"solvable":false,"rank":0,"particular":[],"basis":[],"certificate":["1/2"]}
+{"variables":["x"],"equations":[{"coefficients":["6"],"c":"5","modulus":"10"}],"solvable":false,"rank":1,"particular":[],"basis":[],"certificate":["1/2"]}
 [exit 1]
 
 $ ldesolve --json '3x + 5y ≡ 1 (mod 7)'
-{"variables":["x","y"],"equations":[{"coefficients":["3","5"],"c":"1","modulus":"7"}],"solvable":true,"rank":0,"particular":["0","3"],"basis":[["1","-2"],["3","1"]]}
+{"variables":["x","y"],"equations":[{"coefficients":["3","5"],"c":"1","modulus":"7"}],"solvable":true,"rank":1,"particular":["0","3"],"basis":[["1","-2"],["3","1"]]}
 [exit 0]
 
 $ ldesolve --json 'x ≡ 1 (mod 2)' 'y ≡ 2 (mod 3)'
-{"variables":["x","y"],"equations":[{"coefficients":["1","0"],"c":"1","modulus":"2"},{"coefficients":["0","1"],"c":"2","modulus":"3"}],"solvable":true,"rank":0,"particular":["1","2"],"basis":[["2","0"],["0","3"]]}
+{"variables":["x","y"],"equations":[{"coefficients":["1","0"],"c":"1","modulus":"2"},{"coefficients":["0","1"],"c":"2","modulus":"3"}],"solvable":true,"rank":2,"particular":["1","2"],"basis":[["2","0"],["0","3"]]}
 [exit 0]
 
 $ ldesolve --json 'x + y = 1' '2x + 2y ≡ 3 (mod 4)'
 {"variables":["x","y"],"equations":[{"coefficients":["1","1"],"c":"1"},{"coefficients":["2","2"],"c":"3","modulus":"4"}],"solvable":false,"rank":1,"particular":[],"basis":[],"certificate":["1/2","1/4"]}
 [exit 1]
+
+# "rank" is that of every relation's coefficients over the rationals,
+# congruences' rows as written, solvable or not; the basis has the
+# unknowns less the rank of the equations alone: [rank, basis, solvable].
+$ printf '%s\n' 'x + y = 1; x - y ≡ 1 (mod 4)' 'x + y = 1; 2x + 2y ≡ 2 (mod 4)' 'x + 2y ≡ 1 (mod 5); 0x + 0y ≡ 0 (mod 3)' '0x ≡ 0 (mod 3); y ≡ 1 (mod 2)' '10x ≡ 0 (mod 10)' 'x + y = 1; x + y ≡ 3 (mod 4); x - y ≡ 1 (mod 3)' 'x + y = 1; x + y = 2; x ≡ 1 (mod 2)' 'x ≡ 1 (mod 4); x ≡ 2 (mod 6)' | ldesolve --batch --json | jq -c '[.rank, (.basis | length), .solvable]'
+[2,1,true]
+[1,1,true]
+[1,2,true]
+[1,2,true]
+[1,1,true]
+[2,0,false]
+[2,0,false]
+[1,0,false]
+[exit 0]
 
 # The steps of one congruence in one unknown: those of a*x + m*y = c, then
 # the residue.
@@ -280,7 +294,7 @@ c = 5 is not a multiple of g = 2: there is no solution.
 [exit 1]
 
 $ ldesolve --json --explain '6x ≡ 4 (mod 10)'
-{"variables":["x"],"equations":[{"coefficients":["6"],"c":"4","modulus":"10"}],"solvable":true,"rank":0,"particular":["4"],"basis":[["5"]],"residue":"4","modulus":"5","steps":["6*x ≡ 4 (mod 10) holds exactly when 6*x + 10*y = 4 for some integer y.","Euclid's algorithm on 6 and 10, dividing with truncation:","6 = 0*10 + 6","10 = 1*6 + 4","6 = 1*4 + 2","4 = 2*2 + 0","The last non-zero remainder is the gcd: g = 2.","Back-substitution, from the last division with a remainder up:","2 = 1*6 - 1*4","2 = 1*6 + (-1)*(1*10 - 1*6) = (-1)*10 + 2*6","2 = (-1)*10 + 2*(1*6 + 0*10) = 2*6 - 1*10","So a*s + b*t = g with s = 2, t = -1: 6*2 + 10*(-1) = 2","c/g = 4/2 = 2, so x0 = s*(c/g) = 4 and y0 = t*(c/g) = -2.","x = 4 + k*(5), y = -2 - k*(3)  (k integer)","Check: 6*4 + 10*(-2) = 24 + (-20) = 4","So x ≡ 4 (mod 5)."]}
+{"variables":["x"],"equations":[{"coefficients":["6"],"c":"4","modulus":"10"}],"solvable":true,"rank":1,"particular":["4"],"basis":[["5"]],"residue":"4","modulus":"5","steps":["6*x ≡ 4 (mod 10) holds exactly when 6*x + 10*y = 4 for some integer y.","Euclid's algorithm on 6 and 10, dividing with truncation:","6 = 0*10 + 6","10 = 1*6 + 4","6 = 1*4 + 2","4 = 2*2 + 0","The last non-zero remainder is the gcd: g = 2.","Back-substitution, from the last division with a remainder up:","2 = 1*6 - 1*4","2 = 1*6 + (-1)*(1*10 - 1*6) = (-1)*10 + 2*6","2 = (-1)*10 + 2*(1*6 + 0*10) = 2*6 - 1*10","So a*s + b*t = g with s = 2, t = -1: 6*2 + 10*(-1) = 2","c/g = 4/2 = 2, so x0 = s*(c/g) = 4 and y0 = t*(c/g) = -2.","x = 4 + k*(5), y = -2 - k*(3)  (k integer)","Check: 6*4 + 10*(-2) = 24 + (-20) = 4","So x ≡ 4 (mod 5)."]}
 [exit 0]
 
 # Refused: the modulus 0, missing, not an integer or holding an unknown.
@@ -346,6 +360,6 @@ $ ldesolve 'x (mod 4) ≡ 1'
 
 $ printf '%s\n' 'x ≡ 1 (mod 0)' 'x ≡ 2 (mod 3)' | ldesolve --batch --json
 {"file":"-","line":1,"error":"invalid congruence 'x ≡ 1 (mod 0)' at column 12: the modulus is 0"}
-{"variables":["x"],"equations":[{"coefficients":["1"],"c":"2","modulus":"3"}],"solvable":true,"rank":0,"particular":["2"],"basis":[["3"]],"residue":"2","modulus":"3"}
+{"variables":["x"],"equations":[{"coefficients":["1"],"c":"2","modulus":"3"}],"solvable":true,"rank":1,"particular":["2"],"basis":[["3"]],"residue":"2","modulus":"3"}
 2> ldesolve: -:1: invalid congruence 'x ≡ 1 (mod 0)' at column 12: the modulus is 0
 [exit 2]
