@@ -4,11 +4,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 
 #include "arith/utf8.h"
+#include "linear/written_lexer.h"
 
 namespace ldesolve::cli {
 namespace {
@@ -163,8 +165,108 @@ std::string Message::escaped() const {
          std::string(text.substr(operand_at_ + operand_size_ + 2));
 }
 
+namespace {
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// An integer with digit separators, "1,000", "-1_000_000" or "1'000":
+// a sign, then digits, and separators only between two digits, at least
+// one. *joined gets it without them.
+bool separated_digits(std::string_view text, std::string* joined) {
+  std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  joined->assign(text.substr(0, i));
+  bool separated = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (is_digit(c)) {
+      *joined += c;
+      continue;
+    }
+    const bool between =
+        i > 0 && is_digit(text[i - 1]) && i + 1 < text.size() && is_digit(text[i + 1]);
+    if (!between || (c != ',' && c != '_' && c != '\'')) return false;
+    separated = true;
+  }
+  return separated;
+}
+
+bool is_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// Whether a text that the written reader refuses only for its missing '='
+// looks meant as a relation: it names an unknown and joins terms by '+',
+// '-' or '*' ("2x+3y", "x - 1"). A lone term ("x", "4x", "1e5") is just
+// not an integer, and neither is "0x1F".
+bool looks_like_a_side(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+    ++start;
+  if (start < text.size() && (text[start] == '-' || text[start] == '+')) ++start;
+  if (text.size() > start + 1 && text[start] == '0' && is_letter(text[start + 1])) return false;
+  bool joined = false;
+  bool named = false;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    const char c = text[i];
+    joined = joined || c == '+' || c == '-' || c == '*';
+    named = named || is_letter(c);
+  }
+  return joined && named;
+}
+
+// The written reader's message for a text that lacks only its '='.
+bool missing_relation_sign(std::string_view text, Message* message) {
+  text = text.substr(0, text.find('#'));
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  if (text.find('=') != std::string_view::npos || !looks_like_a_side(text)) return false;
+  const linear::WrittenParse parse = linear::parse_written(text);
+  if (parse.ok || parse.error.reason != "missing '='") return false;
+  *message = written_fault(text, parse.error);
+  return true;
+}
+
+}  // namespace
+
 Message invalid_operand(std::string_view operand) {
+  return invalid_operand(operand, operand);
+}
+
+Message invalid_operand(std::string_view operand, std::string_view line) {
+  Message message;
+  if (missing_relation_sign(line, &message)) return message;
+  std::string joined;
+  if (separated_digits(operand, &joined))
+    return Message("invalid operand ", operand,
+                   ": expected an integer; digit separators are not read: write " + joined);
   return Message("invalid operand ", operand, ": expected an integer");
+}
+
+Message written_fault(std::string_view text, const linear::WrittenError& e) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
+  const std::size_t content = std::min(text.find('#'), text.size());
+  const std::size_t at = std::min(e.offset, text.size());
+  const std::size_t separator = at == 0 ? std::string_view::npos : text.rfind(';', at - 1);
+  std::size_t begin = separator == std::string_view::npos ? 0 : separator + 1;
+  std::size_t end = std::min(text.find(';', at), content);
+  if (end < at) end = at;
+  while (begin < at && blank(text[begin]))
+    ++begin;
+  while (end > at && blank(text[end - 1]))
+    --end;
+  std::string_view relation = text.substr(begin, end - begin);
+  std::size_t column = linear::written_internal::column_of(text.substr(begin), at - begin);
+  if (relation.empty()) {
+    relation = text;
+    column = e.column;
+  }
+  const bool congruence =
+      relation.find(linear::written_internal::kCongruentSign) != std::string_view::npos ||
+      relation.find("mod") != std::string_view::npos;
+  return Message(congruence ? "invalid congruence " : "invalid equation ", relation,
+                 " at column " + std::to_string(column) + ": " + e.reason);
 }
 
 Message missing_operand() {

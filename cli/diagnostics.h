@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "cli/status.h"
+#include "linear/written.h"
 
 namespace ldesolve::cli {
 
@@ -43,7 +44,19 @@ class Message {
   std::size_t operand_size_ = 0;
 };
 
+// "invalid operand 'x': expected an integer", and what a few operands are
+// instead: "1,000" holds digit separators, which are not read; "2x+3y",
+// a sum of terms that lacks only its '=', is named as the written reader
+// names it (written_fault()).
 Message invalid_operand(std::string_view operand);
+// The same for an operand of a batch line that is not all of it: when the
+// whole line is a sum of terms without '=', that is said of the line.
+Message invalid_operand(std::string_view operand, std::string_view line);
+// "invalid equation 'x*y = 1' at column 3: a product of unknowns is not
+// linear": of the relation of `text` that holds the fault, between the ';'
+// around it and before any comment, without the blanks around it, and the
+// column within it; "invalid congruence" when it holds '≡' or "mod".
+Message written_fault(std::string_view text, const linear::WrittenError& e);
 Message missing_operand();
 Message missing_operand_after(std::string_view operand);
 // A batch line that did not fit in memory.

@@ -57,7 +57,7 @@ LineKind split_line(std::string_view line, std::vector<Number>* numbers, Message
     const std::string_view word = line.substr(i, end - i);
     Number number{};
     if (!parse_number(word, &number)) {
-      *error = invalid_operand(word);
+      *error = invalid_operand(word, line.substr(0, line.find('#')));
       return LineKind::kInvalid;
     }
     numbers->push_back(number);

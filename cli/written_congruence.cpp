@@ -8,7 +8,7 @@
 
 #include "arith/digit_words.h"
 #include "arith/word_bezout.h"
-#include "linear/written_chars.h"
+#include "linear/written_lexer.h"
 
 namespace ldesolve::cli {
 
@@ -16,7 +16,6 @@ using ldesolve::answer::Output;
 
 namespace {
 
-using ldesolve::arith::leading_digits;
 using ldesolve::arith::limb_bezout;
 using ldesolve::arith::LimbBezout;
 using ldesolve::arith::mpz_view;
@@ -26,7 +25,11 @@ using ldesolve::arith::word_bezout;
 using ldesolve::arith::word_of_digits;
 using ldesolve::arith::WordBezout;
 
-constexpr std::string_view kCongruent = "\xE2\x89\xA1";
+using linear::written_internal::content_end;
+using linear::written_internal::kModulusWord;
+using linear::written_internal::Lexeme;
+using linear::written_internal::scan_token;
+using linear::written_internal::Token;
 
 // An integer as written: its sign and its digits, not yet converted.
 struct Digits {
@@ -39,96 +42,74 @@ struct Written {
   Digits a, c, m;
 };
 
-using linear::written_chars::is_digit;
-using linear::written_chars::is_name_part;
-using linear::written_chars::is_name_start;
-// A subset of the written reader's blanks is enough: any other character
-// sends the line to the general route.
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
-}
-
+// The tokens of a line up to its comment, through the written grammar's
+// scanner, one at a time.
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  explicit Reader(std::string_view text) : text_(text), end_(content_end(text)) { advance(); }
 
-  void skip_blanks() {
-    while (at_ < text_.size() && is_blank(text_[at_]))
-      ++at_;
+  const Lexeme& token() const { return token_; }
+  bool is(Token kind) const { return token_.kind == kind; }
+  std::string_view text() const { return text_.substr(token_.begin, token_.end - token_.begin); }
+  void advance() { token_ = scan_token(text_, token_.end, end_); }
+  // Skips a run of signs; whether they negate.
+  bool signs() {
+    bool negative = false;
+    while (is(Token::kPlus) || is(Token::kMinus)) {
+      negative = negative != is(Token::kMinus);
+      advance();
+    }
+    return negative;
   }
-  bool done() const { return at_ == text_.size(); }
-  bool take(std::string_view word) {
-    if (text_.substr(at_, word.size()) != word) return false;
-    at_ += word.size();
-    return true;
-  }
-  bool next_is_letter() const { return at_ < text_.size() && is_name_start(text_[at_]); }
-  bool next_is_digit() const { return at_ < text_.size() && is_digit(text_[at_]); }
-  std::string_view digits() {
-    const std::size_t n = leading_digits(text_.substr(at_));
-    at_ += n;
-    return text_.substr(at_ - n, n);
-  }
-  // A name of letters, digits and '_' after its first letter.
-  std::string_view name() { return span_of(is_name_part); }
-  // An optional '-', blanks, then digits.
-  bool number(Digits* d) {
-    d->negative = take("-");
-    skip_blanks();
-    d->text = digits();
-    return !d->text.empty();
-  }
+  bool is_modulus_word() const { return is(Token::kName) && text() == kModulusWord; }
 
  private:
-  template <typename Accept>
-  std::string_view span_of(Accept accept) {
-    const std::size_t begin = at_;
-    while (at_ < text_.size() && accept(text_[at_]))
-      ++at_;
-    return text_.substr(begin, at_ - begin);
-  }
-
   std::string_view text_;
-  std::size_t at_ = 0;
+  std::size_t end_;
+  Lexeme token_{};
 };
 
-// The left side: "[-]a[*]x", "[-]x", "[-]a x".
+// The left side: signs, then "a*x", "a x", "ax" or "x".
 bool read_term(Reader& r, Digits* a) {
-  r.skip_blanks();
-  a->negative = r.take("-");
-  r.skip_blanks();
-  a->text = r.digits();
-  if (a->text.empty()) a->text = "1";
-  r.skip_blanks();
-  if (r.take("*")) r.skip_blanks();
-  if (!r.next_is_letter()) return false;
+  a->negative = r.signs();
+  a->text = "1";
+  if (r.is(Token::kNumber)) {
+    a->text = r.text();
+    r.advance();
+    if (r.is(Token::kStar)) r.advance();
+  }
   // "mod" is no unknown; the general route says so.
-  return r.name() != "mod";
+  if (!r.is(Token::kName) || r.is_modulus_word()) return false;
+  r.advance();
+  return true;
 }
 
-// "(mod m)" or "mod m". "mod" must be followed by a blank or a sign, so
-// that "mod7" (a name) is left to the general reader.
+// "(mod m)" or "mod m", at most one sign before m, then the end.
 bool read_modulus(Reader& r, Digits* m) {
-  const bool parenthesis = r.take("(");
-  if (parenthesis) r.skip_blanks();
-  if (!r.take("mod")) return false;
-  if (r.next_is_letter() || r.next_is_digit()) return false;
-  r.skip_blanks();
-  if (!r.number(m)) return false;
-  r.skip_blanks();
-  if (parenthesis && !r.take(")")) return false;
-  r.skip_blanks();
-  return r.done();
+  const bool parenthesis = r.is(Token::kOpen);
+  if (parenthesis) r.advance();
+  if (!r.is_modulus_word()) return false;
+  r.advance();
+  if (r.is(Token::kPlus) || r.is(Token::kMinus)) r.advance();
+  if (!r.is(Token::kNumber)) return false;
+  m->text = r.text();
+  r.advance();
+  if (parenthesis) {
+    if (!r.is(Token::kClose)) return false;
+    r.advance();
+  }
+  return r.is(Token::kEnd);
 }
 
 bool read_congruence(std::string_view line, Written* w) {
   Reader r(line);
   if (!read_term(r, &w->a)) return false;
-  r.skip_blanks();
-  if (!r.take(kCongruent) && !r.take("=")) return false;
-  r.skip_blanks();
-  if (!r.number(&w->c)) return false;
-  r.skip_blanks();
+  if (!r.is(Token::kCongruent) && !r.is(Token::kEquals)) return false;
+  r.advance();
+  w->c.negative = r.signs();
+  if (!r.is(Token::kNumber)) return false;
+  w->c.text = r.text();
+  r.advance();
   return read_modulus(r, &w->m);
 }
 

@@ -39,43 +39,6 @@ namespace {
 using linear::WrittenRelation;
 using linear::WrittenSystem;
 
-constexpr std::string_view kCongruent = "\xE2\x89\xA1";
-
-// The characters (UTF-8 code points) of a text.
-std::size_t characters(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text)
-    count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  return count;
-}
-
-// "invalid equation 'x*y = 1' at column 3: a product of unknowns is not
-// linear": the relation that holds the fault, between the ';' around it
-// and before any comment, without the blanks around it, and the column
-// within it.
-Message parse_error(std::string_view text, const linear::WrittenError& e) {
-  const std::size_t content = std::min(text.find('#'), text.size());
-  const std::size_t at = std::min(e.offset, text.size());
-  const std::size_t separator = at == 0 ? std::string_view::npos : text.rfind(';', at - 1);
-  std::size_t begin = separator == std::string_view::npos ? 0 : separator + 1;
-  std::size_t end = std::min(text.find(';', at), content);
-  if (end < at) end = at;
-  while (begin < at && is_blank(text[begin]))
-    ++begin;
-  while (end > at && is_blank(text[end - 1]))
-    --end;
-  std::string_view relation = text.substr(begin, end - begin);
-  std::size_t column = characters(text.substr(begin, at - begin)) + 1;
-  if (relation.empty()) {
-    relation = text;
-    column = e.column;
-  }
-  const bool congruence = relation.find(kCongruent) != std::string_view::npos ||
-                          relation.find("mod") != std::string_view::npos;
-  return Message(congruence ? "invalid congruence " : "invalid equation ", relation,
-                 " at column " + std::to_string(column) + ": " + e.reason);
-}
-
 Message no_unknown(std::string_view text) {
   return Message("no unknown to solve for in ", text, "");
 }
@@ -198,7 +161,7 @@ int run_written(const Options& o, Output& out) {
     texts.emplace_back(operand);
   }
   const linear::WrittenParse parse = linear::parse_written_texts(texts);
-  if (!parse.ok) return usage_error(parse_error(texts[parse.error.index], parse.error).escaped());
+  if (!parse.ok) return usage_error(written_fault(texts[parse.error.index], parse.error).escaped());
   const WrittenSystem& system = parse.system;
   if (system.variables.empty()) return usage_error(no_unknown(texts[0]).escaped());
   const std::string refused = refusal(o, system);
@@ -232,7 +195,7 @@ int solve_written_line(const Options& o, std::string_view line, Output& out, Mes
     return solvable ? kSolved : kUnsolved;
   const linear::WrittenParse parse = linear::parse_written(line);
   if (!parse.ok) {
-    *error = parse_error(line, parse.error);
+    *error = written_fault(line, parse.error);
     return kTrouble;
   }
   const WrittenSystem& system = parse.system;

@@ -22,10 +22,10 @@ struct QuickSystem {
   std::array<std::string_view, linear::kSmallUnknowns> names;
 };
 
-// When the line is at least two equations and no congruence, spelt in
-// ASCII, in at most kSmallUnknowns unknowns and kSmallEquations equations
-// whose coefficients and right sides fit 64 bits, and solve_small_system()
-// takes them, writes the batch answer ("particular | basis ..." or "no
+// When the line is at least two equations and no congruence, spelt with
+// signs, integers, '*', names, '=' and ';' alone, in at most kSmallUnknowns unknowns and
+// kSmallEquations equations whose coefficients and right sides fit 64 bits, and
+// solve_small_system() takes them, writes the batch answer ("particular | basis ..." or "no
 // solution"), sets *solvable and returns true. Otherwise (anything else,
 // any fault) writes nothing and returns false, and the line takes the
 // general route, which answers it byte for byte the same.

@@ -162,6 +162,58 @@ bool is_integer(const std::string& word) {
   return true;
 }
 
+// What the message adds for an integer written with digit separators
+// ("1,000": "; digit separators are not read: write 1000").
+std::string separators_said(const std::string& word) {
+  std::string joined;
+  bool separated = false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    const bool digit = c >= '0' && c <= '9';
+    if (digit || (i == 0 && (c == '-' || c == '+'))) {
+      joined += c;
+      continue;
+    }
+    if (c != ',' && c != '_' && c != '\'') return "";
+    if (i == 0 || i + 1 == word.size()) return "";
+    const char before = word[i - 1];
+    const char after = word[i + 1];
+    if (before < '0' || before > '9' || after < '0' || after > '9') return "";
+    separated = true;
+  }
+  return separated ? "; digit separators are not read: write " + joined : "";
+}
+
+// A line of numbers that is a sum of terms lacking only its '=' ("2x+3y"):
+// it names a letter and joins terms with '+', '-' or '*' (not counting a
+// sign in front, and not "0x..."), and the written reader says "missing
+// '='". It is then refused as a written line.
+bool lacks_only_its_sign(const std::string& content, Expected* e) {
+  std::string text = content;
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.pop_back();
+  std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string::npos) return false;
+  if (text[start] == '-' || text[start] == '+') ++start;
+  const auto letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  };
+  if (start + 1 < text.size() && text[start] == '0' && letter(text[start + 1])) return false;
+  bool joined = false;
+  bool named = false;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    joined = joined || text[i] == '+' || text[i] == '-' || text[i] == '*';
+    named = named || letter(text[i]);
+  }
+  if (!joined || !named) return false;
+  const ldesolve::linear::WrittenParse parse = ldesolve::linear::parse_written(text);
+  if (parse.ok || parse.error.reason != "missing '='") return false;
+  e->written = true;
+  e->text = text;
+  e->parse = parse;
+  return true;
+}
+
 // One entry per line that is not blank: lines end at a newline (a CR just
 // before it goes with it), '#' starts a comment, and the words between the
 // four separators must be integers, at least two of them.
@@ -209,11 +261,17 @@ std::vector<Expected> read_batch(std::string_view text) {
     e.line = number;
     for (const std::string& w : words) {
       if (!is_integer(w)) {
+        if (lacks_only_its_sign(content, &e)) break;
         e.operand = w;
-        e.message = "invalid operand '" + w + "': expected an integer";
+        e.message = "invalid operand '" + w + "': expected an integer" + separators_said(w);
         break;
       }
       e.numbers.emplace_back(w[0] == '+' ? w.substr(1) : w, 10);
+    }
+    if (e.written) {
+      e.valid = false;
+      lines.push_back(std::move(e));
+      continue;
     }
     if (e.message.empty() && words.size() == 1) {
       e.operand = words[0];
@@ -675,7 +733,8 @@ void check_message(const std::string& line, const std::string& name, const Expec
   }
   const bool invalid = e.message.rfind("invalid operand '", 0) == 0;
   const std::string_view before = invalid ? "invalid operand " : "missing operand after ";
-  const std::string_view after = invalid ? ": expected an integer" : "";
+  const std::string said = invalid ? ": expected an integer" + separators_said(e.operand) : "";
+  const std::string_view after = said;
   require(message.substr(0, before.size()) == before, "a message of the wrong kind");
   require(message.size() >= before.size() + after.size() &&
               message.substr(message.size() - after.size()) == after,

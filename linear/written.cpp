@@ -30,8 +30,6 @@ constexpr std::size_t kConstant = SIZE_MAX;
 // Up to 18 digits always fit 63 bits.
 constexpr std::size_t kSmallDigits = 18;
 
-constexpr std::string_view kReserved = "mod";
-
 // *sum += value, or -= when negative, for 0 <= value < 10^18: in one call
 // where a long holds it (always, where long has 64 bits), else through
 // *scratch.
@@ -96,9 +94,7 @@ class Reader {
     return false;
   }
   std::string quote(const Lexeme& t) const { return "'" + std::string(lexer_.text_of(t)) + "'"; }
-  bool is_reserved(const Lexeme& t) const {
-    return t.kind == Token::kName && lexer_.text_of(t) == kReserved;
-  }
+  bool is_reserved(const Lexeme& t) const { return lexer_.is_modulus_word(t); }
 
   WrittenSystem* system_;
   std::unordered_map<std::string_view, std::size_t> slots_;

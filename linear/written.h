@@ -62,7 +62,8 @@ inline constexpr std::size_t kMaxWrittenCoefficients = std::size_t{1} << 22;
 // '_', then letters, digits or '_'; "mod" is reserved), at least one of the
 // integer and the unknown: "2x", "2*x", "2 x", "-x", "x1", "7". Terms are
 // joined by '+' or '-' (also U+2212), each of which may be followed by
-// signs of the term's own ("x - -y"); blanks are free between tokens. An
+// signs of the term's own ("x - -y"); blanks (space, tab, newline, vertical
+// tab, form feed; not a carriage return) are free between tokens. An
 // unknown that appears twice adds up.
 //
 // Errors: anything non-linear (x*y, x^2, 2(x + y)), an empty side, a

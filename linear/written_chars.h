@@ -5,8 +5,10 @@
 
 namespace ldesolve::linear::written_chars {
 
+// A carriage return is none: as in a line of numbers, one inside a
+// relation makes it invalid (a batch line's CR LF ending is cut before).
 inline bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f';
 }
 inline bool is_digit(char c) {
   return c >= '0' && c <= '9';

@@ -1,8 +1,9 @@
 # Batch lines: of any length, a line longer than the read buffer (1 MiB)
 # solved as any other, a comment or blanks never failing for their length,
 # and memory beyond the line bounded (`limited` KiB of address space); CR
-# LF ends a line and a lone CR makes it invalid; the answers come as the
-# lines do when the input is a pipe.
+# LF ends a line and a lone CR makes it invalid, in a line of numbers or of
+# written relations; the answers come as the lines do when the input is a
+# pipe.
 
 $ { printf 1; head -c 1100000 /dev/zero | tr '\0' 0; printf ' 1 5\n2 3 40\n'; } | limited 34000 ldesolve --batch | awk '{ print substr($0, 1, 12), length($0) }'
 0 5 | 1 -100 1100010
@@ -38,6 +39,16 @@ error
 error
 2> ldesolve: -:2: invalid operand '3'$'\r': expected an integer
 2> ldesolve: -:5: invalid operand '5'$'\r': expected an integer
+[exit 2]
+
+$ printf 'x +\ry = 1\n3x \xe2\x89\xa1 4\r (mod 7)\nx + y = 1\r\nx + y = 1; x\r- y = 3\n' | ldesolve --batch
+error
+error
+0 1 | 1 -1
+error
+2> ldesolve: -:1: invalid equation 'x +'$'\r''y = 1' at column 4: unexpected character U+000D
+2> ldesolve: -:2: invalid congruence '3x ≡ 4'$'\r'' (mod 7)' at column 7: unexpected character U+000D
+2> ldesolve: -:4: invalid equation 'x'$'\r''- y = 3' at column 2: unexpected character U+000D
 [exit 2]
 
 $ { printf '2 3 40'; head -c 1100000 /dev/zero | tr '\0' ' '; printf '\r\n2 3 40'; head -c 1100000 /dev/zero | tr '\0' ' '; printf '\r 1\n2 3 40 #'; head -c 1100000 /dev/zero | tr '\0' ' '; printf '\r\n'; } | ldesolve --batch

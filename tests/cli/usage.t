@@ -78,6 +78,34 @@ $ ldesolve 2 3 0x10
 2> Try 'ldesolve --help' for more information.
 [exit 2]
 
+$ ldesolve '2x+3y'
+2> ldesolve: invalid equation '2x+3y' at column 6: missing '='
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 1,000 7 3
+2> ldesolve: invalid operand '1,000': expected an integer; digit separators are not read: write 1000
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ ldesolve 2 3 -1_000_000
+2> ldesolve: invalid operand '-1_000_000': expected an integer; digit separators are not read: write -1000000
+2> Try 'ldesolve --help' for more information.
+[exit 2]
+
+$ printf '2x + 3y\n1,000 7 3\n6x - 4 # no sign\n1,,0 2 3\nx 2 3\n' | ldesolve --batch
+error
+error
+error
+error
+error
+2> ldesolve: -:1: invalid equation '2x + 3y' at column 8: missing '='
+2> ldesolve: -:2: invalid operand '1,000': expected an integer; digit separators are not read: write 1000
+2> ldesolve: -:3: invalid equation '6x - 4' at column 7: missing '='
+2> ldesolve: -:4: invalid operand '1,,0': expected an integer
+2> ldesolve: -:5: invalid operand 'x': expected an integer
+[exit 2]
+
 $ ldesolve 2 3 " 4"
 2> ldesolve: invalid operand ' 4': expected an integer
 2> Try 'ldesolve --help' for more information.

@@ -205,6 +205,8 @@ TEST(ParseWritten, RefusedSpellings) {
       {__LINE__, "\xCE\xB1 = 1", "unexpected character '\xCE\xB1' (U+03B1)", 0, 1},
       {__LINE__, "x = 1 @", "unexpected character '@'", 6, 7},
       {__LINE__, "x\x01 = 1", "unexpected character U+0001", 1, 2},
+      {__LINE__, "x +\ry = 1", "unexpected character U+000D", 3, 4},
+      {__LINE__, "x = 1\r", "unexpected character U+000D", 5, 6},
       {__LINE__, "x\xC2\x85 = 1", "unexpected character U+0085", 1, 2},
       {__LINE__, "x = \xC3", "unexpected byte 0xC3 (not UTF-8)", 4, 5},
       {__LINE__, "x = \xE2\x89", "unexpected byte 0xE2 (not UTF-8)", 4, 5},
