@@ -90,6 +90,15 @@ constexpr unsigned long kMaxPeriod = 1000000;
 //     and the polynomial is evaluated at c by exact Lagrange
 //     interpolation: O(n^2 * L) time, O(n * max coefficient) memory,
 //     independent of the size of c;
+//   - the waves of the quasi-polynomial (coefficients up to 2^30): its
+//     polynomial part, and for each order d > 1 of the roots of unity
+//     among the poles of prod 1/(1 - t^a_i), a wave of period d found on
+//     the residues mod d, from the coefficients that d divides, through
+//     the inverse of x(c) -> x(c) - x(c - a_j) for each of the others;
+//     all of it modulo primes below 2^31, as many as the count's size
+//     takes, and the count by the Chinese remainder theorem: about
+//     n * (sum of the divisors of the a_i) steps for each 31 bits of the
+//     count, with rows of as many values, whatever the size of c;
 //   - the dynamic program over 0..c (f_i(v) = f_{i-1}(v) + f_i(v - a_i),
 //     with a ring of a_i values per unknown): O(n * c) time,
 //     O(n * max coefficient) memory, on machine integers while a bound
@@ -97,7 +106,7 @@ constexpr unsigned long kMaxPeriod = 1000000;
 //     2^26 values in all;
 //   - summing over the unknown of the largest coefficient the count of
 //     the others, recursively: (c/a_max + 1) times their cost.
-// `progress`, if given, is called during the last three.
+// `progress`, if given, is called during the last four.
 SolutionCount count_solutions(const std::vector<mpz_class>& coefficients, const mpz_class& c,
                               Domain domain = Domain::kNonnegative,
                               const Progress& progress = nullptr);

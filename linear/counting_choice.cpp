@@ -20,7 +20,13 @@ namespace {
 // their order of magnitude, as the ways differ by many.
 constexpr double kClosedFormCost = 300;
 constexpr double kFloorSumCost = 3000;
-constexpr double kStepCost = 1;  // one coefficient at one value, on machine integers
+constexpr double kStepCost = 1;          // one coefficient at one value, on machine integers
+constexpr double kWaveStepCost = 3;      // one residue of one wave through one shift, one prime
+constexpr double kWavePrimeCost = 1000;  // the tables of one prime
+constexpr double kWaveTableCost = 20;    // one entry of the tables, of n^2
+constexpr double kWaveGroupCost = 300;   // the polynomial part of one wave, for one prime
+constexpr double kWaveFixedCost = 2000;  // the waves' groups, once
+constexpr double kWaveBits = 30.9;       // of each prime
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 double approximate(const mpz_class& x) {
@@ -44,6 +50,34 @@ struct Estimate {
   double c;
 };
 
+// The waves' cost for a[0..n): the primes that the bound of the count
+// (see count_bound() in counting_waves.cpp) takes, times the steps over
+// the residues of the waves; and the trial divisions that factor the
+// coefficients. The steps are counted only where the waves might be
+// cheapest, as at least the residues of each coefficient once.
+double wave_cost(const Estimate& e, const std::vector<mpz_class>& a, std::size_t n, double best) {
+  double bits = 0;
+  double residues = 0;
+  double largest = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) bits += std::log2(e.c / e.a[i] + 1);
+    residues += e.a[i];
+    largest = std::max(largest, e.a[i]);
+  }
+  const double size = static_cast<double>(n);
+  if (largest > static_cast<double>(kMaxWaveCoefficient) ||
+      largest * size > static_cast<double>(kMaxRingEntries))
+    return kNever;
+  const double primes = std::floor(bits / kWaveBits) + 1;
+  const double fixed = kWaveFixedCost + size * std::sqrt(largest);
+  const double per_prime = kWavePrimeCost + size * size * kWaveTableCost;
+  if (fixed + primes * (per_prime + kWaveStepCost * residues * size) >= best) return kNever;
+  const WaveWork work =
+      wave_work(std::vector<mpz_class>(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n)));
+  if (!work.possible) return kNever;
+  return fixed + primes * (per_prime + work.groups * kWaveGroupCost + work.steps * kWaveStepCost);
+}
+
 // The dynamic program's cost for a[0..n) up to `last`, kNever when it
 // refuses. log2 of the bound on its values (see count_bound() in
 // counting_dynamic.cpp) sets the width of its integers.
@@ -60,7 +94,7 @@ double program_cost(const Estimate& e, std::size_t n, double last) {
 
 // The least estimated cost of counting a[0..n) for c, and the way that has
 // it.
-double cheapest(const Estimate& e, std::size_t n, Method* method) {
+double cheapest(const Estimate& e, const std::vector<mpz_class>& a, std::size_t n, Method* method) {
   // Splitting is always possible, if at no bounded cost.
   *method = n <= 2 ? Method::kClosedForm : n == 3 ? Method::kFloorSums : Method::kSplitting;
   double best = n <= 2 ? kClosedFormCost : n == 3 ? kFloorSumCost : kNever;
@@ -81,8 +115,13 @@ double cheapest(const Estimate& e, std::size_t n, Method* method) {
       *method = Method::kQuasiPolynomial;
     }
   }
+  const double waves = wave_cost(e, a, n, best);
+  if (waves < best) {
+    best = waves;
+    *method = Method::kWaves;
+  }
   Method ignored = Method::kClosedForm;
-  const double split = (e.c / e.a[n - 1] + 1) * cheapest(e, n - 1, &ignored);
+  const double split = (e.c / e.a[n - 1] + 1) * cheapest(e, a, n - 1, &ignored);
   if (split < best) {
     best = split;
     *method = Method::kSplitting;
@@ -102,7 +141,7 @@ Method choose_method(const std::vector<mpz_class>& a, const mpz_class& c) {
     e.period.push_back(period <= kMaxPeriod ? period.get_d() : kNever);
   }
   Method method = Method::kClosedForm;
-  if (!a.empty()) cheapest(e, a.size(), &method);
+  if (!a.empty()) cheapest(e, a, a.size(), &method);
   return method;
 }
 
@@ -126,6 +165,7 @@ mpz_class count_reduced(std::vector<mpz_class> a, mpz_class c, const Progress& p
     case Method::kClosedForm: return a.size() == 1 ? mpz_class(1) : count_two(a[0], a[1], c);
     case Method::kFloorSums: return count_three(a[0], a[1], a[2], c);
     case Method::kQuasiPolynomial: return count_by_quasi_polynomial(a, c, progress);
+    case Method::kWaves: return count_by_waves(a, c, progress);
     case Method::kDynamicProgram: return count_by_dynamic_program(a, c, progress);
     case Method::kSplitting: break;
   }

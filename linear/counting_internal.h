@@ -51,6 +51,30 @@ mpz_class count_by_dynamic_program(const std::vector<mpz_class>& a, const mpz_cl
 mpz_class count_by_quasi_polynomial(const std::vector<mpz_class>& a, const mpz_class& c,
                                     const Progress& progress);
 
+// By the waves of the quasi-polynomial: the polynomial part, and for each
+// order d > 1 of the roots of unity among the poles (each divisor of a
+// coefficient) a periodic wave worked out on the residues mod d, modulo
+// enough primes below 2^31 for the Chinese remainder theorem to give the
+// count. Time and memory grow with the coefficients, not with c: each
+// wave costs m^2 * d steps for each coefficient that d does not divide (m
+// those it divides), for each prime. Throws std::length_error for a
+// coefficient above kMaxWaveCoefficient or rows of more than
+// kMaxRingEntries values.
+mpz_class count_by_waves(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                         const Progress& progress);
+
+// The largest coefficient count_by_waves() takes.
+constexpr unsigned long kMaxWaveCoefficient = 1UL << 30;
+
+// What count_by_waves() would do for each prime: its waves and the steps
+// over their residues; possible false when it would refuse.
+struct WaveWork {
+  bool possible = false;
+  double groups = 0;
+  double steps = 0;
+};
+WaveWork wave_work(const std::vector<mpz_class>& coefficients);
+
 // By summing over the unknown of the largest coefficient the count of the
 // others (by count_reduced()).
 mpz_class count_by_splitting(const std::vector<mpz_class>& a, const mpz_class& c,
@@ -62,7 +86,14 @@ mpz_class count_reduced(std::vector<mpz_class> a, mpz_class c, const Progress& p
 
 // How count_reduced() would count, for coefficients already reduced (gcd
 // 1, none above c, sorted increasingly).
-enum class Method { kClosedForm, kFloorSums, kQuasiPolynomial, kDynamicProgram, kSplitting };
+enum class Method {
+  kClosedForm,
+  kFloorSums,
+  kQuasiPolynomial,
+  kWaves,
+  kDynamicProgram,
+  kSplitting
+};
 Method choose_method(const std::vector<mpz_class>& a, const mpz_class& c);
 
 // The most values the dynamic program keeps in its rings.

@@ -251,11 +251,12 @@ check_progress_line() {
   echo "no progress line on the terminal of the answers: ok"
 }
 
-# A count by the dynamic program of about 10^10 steps, long enough for its
-# progress line: Ctrl-C ends it by SIGINT once the line is cleared.
+# A count split over an unknown whose coefficient is beyond the waves' 2^30,
+# 465,661 counts of four unknowns, long enough for its progress line:
+# Ctrl-C ends it by SIGINT once the line is cleared.
 check_count_interrupted() {
   tmux_ send-keys -t "$session" \
-    "clear; '$program' --count --nonnegative 100003 100019 100043 100049 100057 100069 3000000000" Enter
+    "clear; '$program' --count --nonnegative 6 9 20 25 2147483659 1000000000000000" Enter
   wait_for 'ldesolve: counting: '
   [[ $plain =~ ldesolve:\ counting:\ [0-9]+%\ done ]] || fail "no share done in the progress line"
   tmux_ send-keys -t "$session" C-c

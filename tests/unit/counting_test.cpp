@@ -219,6 +219,8 @@ TEST(CountSolutions, EveryWayAgainstTheGeneratingFunction) {
       {__LINE__, vec({2, 4, 6, 8, 10, 3})},
       {__LINE__, vec({1, 1, 1, 1, 1, 1, 1})},
       {__LINE__, vec({30, 42, 70, 105})},  // every three share a factor
+      {__LINE__, vec({12, 18, 35, 77, 143})},
+      {__LINE__, vec({8, 8, 12, 16, 2})},  // gcd 2, poles of order 5 at -1
   };
   constexpr std::size_t kTop = 300;
   for (const Case& k : cases) {
@@ -234,6 +236,7 @@ TEST(CountSolutions, EveryWayAgainstTheGeneratingFunction) {
       EXPECT_EQ(internal::count_reduced(k.a, rhs, nullptr), expected[c]);
       EXPECT_EQ(internal::count_by_dynamic_program(k.a, rhs, nullptr), expected[c]);
       EXPECT_EQ(internal::count_by_quasi_polynomial(k.a, rhs, nullptr), expected[c]);
+      EXPECT_EQ(internal::count_by_waves(k.a, rhs, nullptr), expected[c]);
       EXPECT_EQ(internal::count_by_splitting(k.a, rhs, nullptr), expected[c]);
       if (k.a.size() == 2) {
         EXPECT_EQ(internal::count_two(k.a[0], k.a[1], rhs), expected[c]);
@@ -376,6 +379,80 @@ TEST(CountSolutions, LargeRightHandSidesOnTheQuasiPolynomial) {
   }
 }
 
+// Random equations of up to six unknowns with small coefficients, which
+// share factors and repeat: the waves against the generating function on
+// every c up to 400, and far beyond against the quasi-polynomial's
+// interpolation, two unrelated computations of one count.
+TEST(CountSolutions, WavesOnRandomEquations) {
+  std::mt19937 random(20270102);
+  std::uniform_int_distribution<int> unknowns(1, 6);
+  std::uniform_int_distribution<int> coefficient(1, 36);
+  constexpr std::size_t kTop = 400;
+  for (int round = 0; round < 60; ++round) {
+    Vector a;
+    const int n = unknowns(random);
+    mpz_class period = 1;
+    for (int i = 0; i < n; ++i) {
+      a.emplace_back(coefficient(random));
+      mpz_lcm(period.get_mpz_t(), period.get_mpz_t(), a.back().get_mpz_t());
+    }
+    SCOPED_TRACE(text(a));
+    const Vector expected = counting_check::generating_function(a, kTop);
+    for (std::size_t c = 0; c <= kTop; c += 1 + c / 50) {
+      ASSERT_EQ(internal::count_by_waves(a, ldesolve::wide::to_mpz(c), nullptr), expected[c])
+          << "c = " << c;
+    }
+    if (period > ldesolve::linear::kMaxPeriod) continue;
+    for (const mpz_class& c : Vector{power_of_ten(18) + round, power_of_ten(40) + 7 * round,
+                                     power_of_ten(30) * period + round % 5}) {
+      ASSERT_EQ(internal::count_by_waves(a, c, nullptr),
+                internal::count_by_quasi_polynomial(a, c, nullptr))
+          << "c = " << c.get_str();
+    }
+  }
+}
+
+// Equations whose period is far beyond the quasi-polynomial's reach, at c
+// up to 10^30: the alternating sum over the unknowns after the first three
+// of counts by the waves is the count of three by floor sums.
+TEST(CountSolutions, WavesOfLargePeriodsAgainstFloorSums) {
+  struct Case {
+    int line;
+    Vector a;
+    mpz_class c;
+  };
+  const mpz_class big = power_of_ten(30);
+  const Case cases[] = {
+      {__LINE__, vec({97, 101, 103, 107}), power_of_ten(12)},
+      {__LINE__, vec({97, 101, 103, 107}), big},
+      {__LINE__, vec({101, 103, 107, 109, 113}), power_of_ten(12) + 1},
+      {__LINE__, vec({101, 103, 107, 109, 113}), big},
+      {__LINE__, vec({31, 37, 41, 43, 47, 53}), big + 3},
+      {__LINE__, vec({1009, 1013, 1019, 1021}), power_of_ten(12)},
+      {__LINE__, vec({1009, 1013, 1019, 1021}), big},
+      {__LINE__, vec({12, 18, 35, 77, 143}), big + 1},
+      {__LINE__, vec({100003, 100019, 100043, 100049, 100057}), power_of_ten(10) + 12345},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE("line " + std::to_string(k.line) + ": " + text(k.a) + ", c = " + k.c.get_str());
+    EXPECT_EQ(internal::choose_method(k.a, k.c), internal::Method::kWaves);
+    EXPECT_EQ(inclusion_exclusion(k.a, 3, k.c), internal::count_three(k.a[0], k.a[1], k.a[2], k.c));
+  }
+  // Where the program still reaches, the two agree.
+  const Vector a = vec({97, 101, 103, 107});
+  const mpz_class c = 3000017;
+  EXPECT_EQ(internal::count_by_waves(a, c, nullptr),
+            internal::count_by_dynamic_program(a, c, nullptr));
+}
+
+TEST(CountSolutions, WavesRefuseWhatWouldNotFit) {
+  const mpz_class too_large = mpz_class(1) + (mpz_class(1) << 30);
+  EXPECT_THROW(internal::count_by_waves(Vector{3, too_large}, 100, nullptr), std::length_error);
+  EXPECT_THROW(
+      internal::count_by_waves(Vector{3, mpz_class(1) << 25, mpz_class(1) << 24}, 100, nullptr),
+      std::length_error);
+}
+
 TEST(CountSolutions, ChoosesTheWayThatCostsLeast) {
   struct Case {
     int line;
@@ -390,7 +467,13 @@ TEST(CountSolutions, ChoosesTheWayThatCostsLeast) {
       {__LINE__, vec({6, 9, 20}), big, Method::kFloorSums},
       {__LINE__, vec({1, 5, 10, 25, 50}), big, Method::kQuasiPolynomial},
       {__LINE__, vec({1, 5, 10, 25, 50}), 1000, Method::kDynamicProgram},
-      {__LINE__, vec({1009, 1013, 1019, 1021, 1031}), 100000, Method::kDynamicProgram},
+      {__LINE__, vec({1009, 1013, 1019, 1021, 1031}), 5000, Method::kDynamicProgram},
+      {__LINE__, vec({1009, 1013, 1019, 1021, 1031}), 100000, Method::kWaves},
+      {__LINE__, vec({97, 101, 103, 107}), power_of_ten(12), Method::kWaves},
+      {__LINE__, vec({31, 37, 41, 43, 47, 53}), big, Method::kWaves},
+      {__LINE__, vec({12, 18, 35, 77, 143}), big, Method::kWaves},
+      {__LINE__, vec({1000003, 1000033, 1000037, 1000039, 1000081}), power_of_ten(11),
+       Method::kWaves},
       {__LINE__, {6, 9, 20, mpz_class("10000000000000000000000000001")}, big, Method::kSplitting},
   };
   for (const Case& k : cases) {
@@ -405,7 +488,8 @@ TEST(CountSolutions, ChoosesTheWayThatCostsLeast) {
 TEST(CountSolutions, ReportsProgressAndStopsWhenTold) {
   const Vector a = vec({1009, 1013, 1019, 1021});
   const mpz_class c = 1000000;
-  for (auto way : {internal::count_by_dynamic_program, internal::count_by_splitting}) {
+  for (auto way : {internal::count_by_dynamic_program, internal::count_by_splitting,
+                   internal::count_by_waves}) {
     std::vector<double> seen;
     const mpz_class count = way(a, c, [&](double done) {
       seen.push_back(done);
