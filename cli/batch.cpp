@@ -78,7 +78,7 @@ class Batch : private Waiting {
   Batch(const Options& options, Output& out)
       : o_(options), out_(out), solver_(options), workers_(batch_threads(options)) {}
 
-  void run_file(const char* name, int fd, std::uint64_t size);
+  void run_file(const char* name, int fd, std::uint64_t size, LineReader& reader);
   int status() const { return status_; }
   // Whether memory ran out; the batch stops then.
   bool out_of_memory() const { return out_of_memory_; }
@@ -197,8 +197,7 @@ void Batch::before_wait() {
   out_.flush();
 }
 
-void Batch::run_file(const char* name, int fd, std::uint64_t size) {
-  static LineReader reader;
+void Batch::run_file(const char* name, int fd, std::uint64_t size, LineReader& reader) {
   name_ = name;
   line_number_ = 0;
   solver_.set_file(name);
@@ -236,6 +235,8 @@ void Batch::run_file(const char* name, int fd, std::uint64_t size) {
 }  // namespace
 
 int run_batch(const Options& options, Output& out) {
+  // Its buffer is large for a stack; the program runs one batch at a time.
+  static LineReader reader;
   Batch batch(options, out);
   std::vector<std::string_view> files = options.operands;
   if (files.empty()) files.emplace_back("-");
@@ -251,7 +252,8 @@ int run_batch(const Options& options, Output& out) {
     }
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    batch.run_file(name.c_str(), fd, regular ? static_cast<std::uint64_t>(info.st_size) : 0);
+    batch.run_file(name.c_str(), fd, regular ? static_cast<std::uint64_t>(info.st_size) : 0,
+                   reader);
     if (!standard_input) ::close(fd);
     if (batch.out_of_memory()) {
       report("out of memory");
@@ -259,6 +261,14 @@ int run_batch(const Options& options, Output& out) {
     }
     if (out.error() != 0) break;
   }
+  return batch.status();
+}
+
+int run_batch_stream(const Options& options, int fd, const char* name, Output& out) {
+  const auto reader = std::make_unique<LineReader>();
+  Batch batch(options, out);
+  batch.run_file(name, fd, 0, *reader);
+  if (batch.out_of_memory()) report("out of memory");
   return batch.status();
 }
 

@@ -15,6 +15,12 @@ using ldesolve::answer::Output;
 // error.
 int run_batch(const Options& options, Output& out);
 
+// Solves every line read from `fd` into `out`, as run_batch() does a file
+// called `name` in its diagnostics; returns the exit status. Each call has
+// its own state, so that callers on several threads (the Python module's
+// batches) may run at once.
+int run_batch_stream(const Options& options, int fd, const char* name, Output& out);
+
 }  // namespace ldesolve::cli
 
 #endif  // LDESOLVE_CLI_BATCH_H

@@ -337,6 +337,40 @@ x ≡ 9 (mod 12)
 no solution: (1) x ≡ 1 (mod 4) and (2) x ≡ 2 (mod 6) contradict each other: 4 and 6 share 2 while 1 and 2 differ mod 2
 )";
 
+inline constexpr const char* kSolveBatch =
+    R"(solve_batch(lines, *, json=False, threads=None, options=())
+--
+
+The answers of `ldesolve --batch` to lines, one at a time, as it writes them.
+
+lines is an iterable of str or bytes (a file object will do), each one
+batch line or several separated by newlines; a missing final newline is
+added. The answers are the command line's lines, byte for byte and in
+order: a str each (no newline), or with json=True the JSON object of each
+line as a dict of the command line's strings. A line that is not valid
+gives the command line's error answer ("error", or its JSON object with
+"error"), not an exception, so that one bad line does not stop a job; its
+message goes to standard error as the command line's does.
+
+The lines are solved without the GIL by the command line's batch engine,
+with threads worker threads (by default one per processor, up to 8);
+memory does not grow with the number of lines. options are more of the
+command line's batch options, such as ["--count", "--nonnegative"].
+Ctrl-C stops it with KeyboardInterrupt.
+
+Raises ValueError for options the command line refuses.
+
+>>> list(ldesolve.solve_batch(["172 20 1000", "4 6 5", "x + y = 5; x - y = 1"]))
+['500 -4250 | 5 -43', 'no solution', '3 2']
+>>> next(ldesolve.solve_batch(["6 9 20 100"], json=True, options=["--count", "--nonnegative"]))["count"]
+'5'
+)";
+
+inline constexpr const char* kBatchAnswers =
+    R"(The answers that solve_batch() yields, one line at a time.)";
+inline constexpr const char* kBatchStatus =
+    R"(The command line's exit status for the lines read so far: 0, 1 (a line without solution) or 2 (an invalid line).)";
+
 }  // namespace ldesolve::python::doc
 
 #endif  // LDESOLVE_PYTHON_DOCSTRINGS_H

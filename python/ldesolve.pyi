@@ -179,3 +179,16 @@ def solve_congruences(
                               | tuple[SupportsIndex, SupportsIndex, SupportsIndex]]
 ) -> Congruence:
     """Solve congruences (c, m) or (a, c, m) in one unknown, with any moduli."""
+
+@final
+class BatchAnswers(Iterator[str | dict[str, object]]):
+    """The answers that solve_batch() yields, one line at a time."""
+
+    def __iter__(self) -> BatchAnswers: ...
+    def __next__(self) -> str | dict[str, object]: ...
+    @property
+    def status(self) -> int: ...
+
+def solve_batch(lines: Iterable[str | bytes], *, json: bool = False, threads: int | None = None,
+                options: Sequence[str] = ()) -> BatchAnswers:
+    """The answers of `ldesolve --batch` to lines, one at a time, as it writes them."""

@@ -2,6 +2,7 @@
 #include <pybind11/pybind11.h>
 
 #include "ldesolve/version.h"
+#include "python/batch.h"
 #include "python/congruence.h"
 #include "python/counting.h"
 #include "python/docstrings.h"
@@ -45,4 +46,5 @@ PYBIND11_MODULE(ldesolve, module) {
              lp::doc::kSolveSystem);
   lp::define_congruence(module);
   lp::define_counting(module);
+  lp::define_batch(module);
 }

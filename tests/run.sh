@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/packages.sh build python test packaging
+bash tools/packages.sh build python test cluster packaging
 
 for preset in plain sanitize; do
   echo "=== $preset build"

@@ -7,8 +7,8 @@
 #   bash tools/packages.sh --list GROUP...  print the packages, one a line
 #
 # Groups: build (the program and the libraries), python (the module),
-# test (the suites), packaging (the Debian packages and their checks),
-# fuzz, static (formatting and clang-tidy), i386 (the 32-bit chroot of CI),
+# test (the suites), cluster (the batch on Dask and GNU parallel, in the
+# suites), packaging (the Debian packages and their checks), fuzz, static (formatting and clang-tidy), i386 (the 32-bit chroot of CI),
 # all (every group).
 set -euo pipefail
 
@@ -17,13 +17,14 @@ packages_of() {
     build) echo cmake ninja-build g++ pkg-config libgmp-dev libflint-dev libfplll-dev ;;
     python) echo python3-dev pybind11-dev python3-pytest ;;
     test) echo libgtest-dev libbenchmark-dev jq tmux groff-base ;;
+    cluster) echo parallel python3-dask python3-distributed ;;
     packaging) echo dpkg-dev file lintian ;;
     fuzz) echo clang libclang-rt-14-dev ;;
     static) echo clang-tidy clang-format git ;;
     i386) echo debootstrap ;;
-    all) for group in build python test packaging fuzz static i386; do packages_of "$group"; done ;;
+    all) for group in build python test cluster packaging fuzz static i386; do packages_of "$group"; done ;;
     *)
-      echo "tools/packages.sh: unknown group '$1' (build, python, test, packaging, fuzz, static, i386, all)" >&2
+      echo "tools/packages.sh: unknown group '$1' (build, python, test, cluster, packaging, fuzz, static, i386, all)" >&2
       return 2
       ;;
   esac
