@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# GNU parallel splits a batch file into blocks of whole lines (--pipe),
+# GNU parallel splits a batch file into blocks of whole lines (--pipe, or
+# --pipepart on the file itself),
 # runs one ldesolve --batch on each and keeps their order (-k): the answers
 # are those of one process, byte for byte, whatever the block size.
 set -euo pipefail
@@ -15,8 +16,15 @@ for block in 1k 16k 1M; do
   parallel --will-cite --pipe -k --block "$block" -j 4 "$program" --batch \
     <"$work/lines" >"$work/many" 2>/dev/null || true
   cmp -s "$work/one" "$work/many" || {
-    echo "FAIL: parallel --block $block differs from one process"
+    echo "FAIL: parallel --pipe --block $block differs from one process"
     diff "$work/one" "$work/many" | head -5
+    failures=$((failures + 1))
+  }
+  # --pipepart reads the file's parts itself, without passing them through.
+  parallel --will-cite --pipepart -a "$work/lines" -k --block "$block" -j 4 "$program" --batch \
+    >"$work/many" 2>/dev/null || true
+  cmp -s "$work/one" "$work/many" || {
+    echo "FAIL: parallel --pipepart --block $block differs from one process"
     failures=$((failures + 1))
   }
 done

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# bench/cluster.sh [PROGRAM]: ten million random two-unknown 32-bit
+# equations (LINES) through one `ldesolve --batch` process with one thread,
+# through GNU parallel (--pipepart) with 1, 2 and 4 jobs, and through a local Dask
+# cluster of 1, 2 and 4 worker processes (dask.bag.read_text, solve_batch
+# on each partition, to_textfiles). Prints each wall time, its speed-up on
+# the single process and, for 1 worker or job, the overhead on it.
+# Without PROGRAM it builds the bench preset's program and module.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ $# -gt 0 ]]; then
+  program=$(realpath "$1")
+else
+  (cd "$here/.." && cmake --preset bench >/dev/null &&
+    cmake --build --preset bench --target ldesolve ldesolve_python >/dev/null)
+  program=$here/../build/bench/ldesolve
+fi
+module_dir=$(dirname "$program")/python
+lines=${LINES:-10000000}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+awk -v n="$lines" 'BEGIN { srand(31); for (i = 0; i < n; i++)
+  printf "%d %d %d\n", int((2 * rand() - 1) * 2^31), int((2 * rand() - 1) * 2^31), int((2 * rand() - 1) * 2^31) }' \
+  >"$work/lines"
+seconds() { local start end; start=$(date +%s.%N); "$@" >/dev/null; end=$(date +%s.%N)
+  echo "$end - $start" | bc -l; }
+single=$(seconds sh -c "'$program' --batch -T1 <'$work/lines' >'$work/one'")
+printf 'lines %d; one process, one thread: %.2f s\n' "$lines" "$single"
+for jobs in 1 2 4; do
+  t=$(seconds sh -c "parallel --will-cite --pipepart -a '$work/lines' -k --block 16M -j $jobs \
+    '$program' --batch -T1 >'$work/many'")
+  cmp -s "$work/one" "$work/many" || echo "parallel -j $jobs: answers differ"
+  printf 'GNU parallel, %d jobs: %.2f s, speed-up %.2f\n' "$jobs" "$t" "$(echo "$single / $t" | bc -l)"
+done
+for workers in 1 2 4; do
+  t=$(PYTHONPATH=$module_dir /usr/bin/python3 - "$work/lines" "$work/dask" "$workers" <<'PY'
+import sys, time, shutil
+import dask.bag, distributed
+path, out, workers = sys.argv[1], sys.argv[2], int(sys.argv[3])
+def solve(part):
+    import ldesolve
+    return ldesolve.solve_batch(part, threads=1)
+with distributed.LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
+                              dashboard_address=None) as cluster, distributed.Client(cluster):
+    start = time.time()
+    dask.bag.read_text(path, blocksize="16MiB").map_partitions(solve).to_textfiles(
+        out + "/*.txt", name_function=lambda i: f"{i:06d}")
+    print(time.time() - start)
+PY
+)
+  cat "$work"/dask/*.txt | cmp -s "$work/one" - || echo "dask with $workers workers: answers differ"
+  rm -rf "$work/dask"
+  printf 'Dask, %d workers: %.2f s, speed-up %.2f\n' "$workers" "$t" "$(echo "$single / $t" | bc -l)"
+done
