@@ -19,17 +19,17 @@
 
 namespace ldesolve::cli {
 
+using ldesolve::answer::free_parameters_reason;
 using ldesolve::answer::GeneralAnswer;
 using ldesolve::answer::infinitely_many;
 using ldesolve::answer::json_close;
 using ldesolve::answer::json_count;
-using ldesolve::answer::free_parameters_reason;
-using ldesolve::answer::json_unbounded_count;
 using ldesolve::answer::json_integers;
 using ldesolve::answer::json_listing;
 using ldesolve::answer::json_open;
 using ldesolve::answer::json_solutions_begin;
 using ldesolve::answer::json_solutions_end;
+using ldesolve::answer::json_unbounded_count;
 using ldesolve::answer::Output;
 using ldesolve::answer::write_count_line;
 using ldesolve::answer::write_domain_summary;
@@ -48,7 +48,8 @@ linear::Domain library_domain(Domain domain) {
 linear::SolutionCount count_in(const std::vector<mpz_class>& coefficients, const mpz_class& c,
                                linear::Domain domain, bool batch) {
   if (batch) return linear::count_solutions(coefficients, c, domain);
-  ComputationProgress progress("counting");
+  ComputationProgress progress("counting",
+                               linear::estimated_count_seconds(coefficients, c, domain));
   try {
     return linear::count_solutions(coefficients, c, domain, progress.callback());
   } catch (const linear::Cancelled&) {

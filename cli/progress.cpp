@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -53,6 +55,25 @@ bool may_show_progress(int out, int err) {
   return isatty(err) == 1 && !same_terminal(out, err);
 }
 
+std::string duration_text(double seconds) {
+  struct Unit {
+    const char* name;
+    double seconds;
+  };
+  constexpr Unit kUnits[] = {
+      {"year", 365.25 * 86400}, {"day", 86400}, {"hour", 3600}, {"minute", 60}, {"second", 1}};
+  if (!(seconds < 1e6 * kUnits[0].seconds)) return "a very long time";  // NaN too
+  for (const Unit& unit : kUnits) {
+    // A unit is taken from 1.5 of it, so that 80 seconds stay seconds.
+    if (seconds < 1.5 * unit.seconds && unit.seconds > 1) continue;
+    const double count = std::max(1.0, std::round(seconds / unit.seconds));
+    std::array<char, 48> text{};
+    std::snprintf(text.data(), text.size(), "%.0f %s%s", count, unit.name, count == 1 ? "" : "s");
+    return text.data();
+  }
+  return "1 second";
+}
+
 Progress::Progress(const char* name, std::uint64_t size)
     : name_(name),
       size_(size),
@@ -77,8 +98,10 @@ void Progress::finish() {
   clear_status();
 }
 
-ComputationProgress::ComputationProgress(const char* what)
-    : what_(what), enabled_(isatty(STDERR_FILENO) == 1) {
+ComputationProgress::ComputationProgress(const char* what, double expected)
+    : what_(what), enabled_(isatty(STDERR_FILENO) == 1), expected_(expected) {
+  if (expected > kLongComputation && isatty(STDOUT_FILENO) != 1)
+    cli::report(std::string(what_) + " will take about " + duration_text(expected));
   if (!enabled_) return;
   start_ = now();
   // A SIGINT that the shell has the program ignore stays ignored.
@@ -110,9 +133,20 @@ bool ComputationProgress::report(double done) {
   const double t = now();
   if (t - start_ < kFirstShowing || t - last_ < kInterval) return true;
   last_ = t;
+  // The share done says how long the rest takes once it is a few
+  // hundredths; before, the computation's own estimate does.
+  const double elapsed = t - start_;
+  double left = -1;
+  if (done >= 0.02) {
+    left = elapsed * (1 - done) / done;
+  } else if (expected_ > elapsed) {
+    left = expected_ - elapsed;
+  }
   std::array<char, 32> figures{};
   std::snprintf(figures.data(), figures.size(), ": %.0f%% done", 100.0 * done);
-  show_status("ldesolve: " + std::string(what_) + figures.data());
+  std::string line = "ldesolve: " + std::string(what_) + figures.data();
+  if (left >= 0) line += ", about " + duration_text(left) + " left";
+  show_status(line);
   return true;
 }
 

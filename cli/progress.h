@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <string>
 
 #include "linear/counting.h"
 
@@ -14,6 +15,15 @@ namespace ldesolve::cli {
 // Whether a progress line may go to `err`: a terminal, and not the one
 // that `out` writes to, where it would come between the answers.
 bool may_show_progress(int out, int err);
+
+// A length of time as the progress lines give it: "12 seconds",
+// "5 minutes", "3 hours", "2 days", "40 years", "a very long time" beyond
+// a million years.
+std::string duration_text(double seconds);
+
+// Estimates above this many seconds are said at the start when standard
+// output is not a terminal.
+constexpr double kLongComputation = 10;
 
 class Progress {
  public:
@@ -40,8 +50,8 @@ class Progress {
   double last_ = 0;
 };
 
-// The progress of one long computation of the one-shot mode (a count by
-// the dynamic program, a Frobenius number), "ldesolve: WHAT: 42% done", on
+// The progress of one long computation of the one-shot mode (a count, a
+// Frobenius number), "ldesolve: WHAT: 42% done, about 3 minutes left", on
 // a terminal whatever standard output is: the answer is written only once
 // the line is cleared. While the line may show, the first Ctrl-C (SIGINT)
 // asks the computation to stop, so that the line is cleared before the
@@ -49,7 +59,12 @@ class Progress {
 class ComputationProgress {
  public:
   // `what` names the computation in the line; it must outlive the object.
-  explicit ComputationProgress(const char* what);
+  // `expected` is the computation's own estimate of its seconds, 0 for
+  // none: until the share done says better, the time left is taken from
+  // it, and when it is long and standard output is not a terminal (the
+  // answer goes down a pipe or into a file) one line on standard error says
+  // so at the start ("ldesolve: counting will take about 5 hours").
+  explicit ComputationProgress(const char* what, double expected = 0);
   ComputationProgress(const ComputationProgress&) = delete;
   ComputationProgress& operator=(const ComputationProgress&) = delete;
   // Clears the line and gives SIGINT back its former handler.
@@ -66,6 +81,7 @@ class ComputationProgress {
 
   const char* what_;
   bool enabled_;
+  double expected_;
   double start_ = 0;
   double last_ = 0;
   struct sigaction former_ {};

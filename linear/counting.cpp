@@ -100,6 +100,13 @@ SolutionCount count_solutions(const std::vector<mpz_class>& coefficients, const 
   return result;
 }
 
+double estimated_count_seconds(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                               Domain domain) {
+  const counting_internal::Prepared p = counting_internal::prepare(coefficients, c, domain);
+  if (p.infinitude.infinite() || p.empty) return 0;
+  return counting_internal::reduced_cost(p.positive, p.c) * 1e-9;
+}
+
 mpz_class count_nonnegative(const std::vector<mpz_class>& coefficients, const mpz_class& c) {
   SolutionCount result = count_solutions(coefficients, c, Domain::kNonnegative);
   if (result.infinite()) throw InfinitelyMany(result.infinitude);

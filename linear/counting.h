@@ -111,6 +111,13 @@ SolutionCount count_solutions(const std::vector<mpz_class>& coefficients, const 
                               Domain domain = Domain::kNonnegative,
                               const Progress& progress = nullptr);
 
+// About how many seconds count_solutions() takes for these arguments: the
+// estimate of cost by which it chooses its way, right to within a factor
+// of a few (more where it splits), for a front end to say that a count
+// will be long. 0 when the answer takes no counting.
+double estimated_count_seconds(const std::vector<mpz_class>& coefficients, const mpz_class& c,
+                               Domain domain = Domain::kNonnegative);
+
 // The number of solutions with every xi >= 0 (count_solutions() for that
 // domain); throws InfinitelyMany when there are infinitely many.
 mpz_class count_nonnegative(const std::vector<mpz_class>& coefficients, const mpz_class& c);

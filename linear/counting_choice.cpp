@@ -129,9 +129,7 @@ double cheapest(const Estimate& e, const std::vector<mpz_class>& a, std::size_t 
   return best;
 }
 
-}  // namespace
-
-Method choose_method(const std::vector<mpz_class>& a, const mpz_class& c) {
+Estimate estimate(const std::vector<mpz_class>& a, const mpz_class& c) {
   Estimate e;
   e.c = approximate(c);
   mpz_class period = 1;
@@ -140,27 +138,55 @@ Method choose_method(const std::vector<mpz_class>& a, const mpz_class& c) {
     if (period <= kMaxPeriod) mpz_lcm(period.get_mpz_t(), period.get_mpz_t(), x.get_mpz_t());
     e.period.push_back(period <= kMaxPeriod ? period.get_d() : kNever);
   }
+  return e;
+}
+
+}  // namespace
+
+Method choose_method(const std::vector<mpz_class>& a, const mpz_class& c) {
+  const Estimate e = estimate(a, c);
   Method method = Method::kClosedForm;
   if (!a.empty()) cheapest(e, a, a.size(), &method);
   return method;
 }
 
-mpz_class count_reduced(std::vector<mpz_class> a, mpz_class c, const Progress& progress) {
-  if (sgn(c) < 0) return 0;
-  a.erase(std::remove_if(a.begin(), a.end(), [&](const mpz_class& x) { return x > c; }), a.end());
-  if (a.empty()) return sgn(c) == 0 ? 1 : 0;
-  mpz_class g = 0;
-  for (const mpz_class& x : a)
-    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), x.get_mpz_t());
-  if (!mpz_divisible_p(c.get_mpz_t(), g.get_mpz_t())) return 0;
-  if (g != 1) {
-    for (mpz_class& x : a)
-      mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), g.get_mpz_t());
-    mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), g.get_mpz_t());
+bool reduce(std::vector<mpz_class>* a, mpz_class* c, mpz_class* count) {
+  *count = 0;
+  if (sgn(*c) < 0) return false;
+  a->erase(std::remove_if(a->begin(), a->end(), [&](const mpz_class& x) { return x > *c; }),
+           a->end());
+  if (a->empty()) {
+    *count = sgn(*c) == 0 ? 1 : 0;
+    return false;
   }
-  std::sort(a.begin(), a.end());
+  mpz_class g = 0;
+  for (const mpz_class& x : *a)
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), x.get_mpz_t());
+  if (!mpz_divisible_p(c->get_mpz_t(), g.get_mpz_t())) return false;
+  if (g != 1) {
+    for (mpz_class& x : *a)
+      mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), g.get_mpz_t());
+    mpz_divexact(c->get_mpz_t(), c->get_mpz_t(), g.get_mpz_t());
+  }
+  std::sort(a->begin(), a->end());
+  if (a->size() == 1) {
+    *count = 1;
+    return false;
+  }
+  return true;
+}
 
-  if (a.size() == 1) return 1;
+double reduced_cost(std::vector<mpz_class> a, mpz_class c) {
+  mpz_class count;
+  if (!reduce(&a, &c, &count)) return 0;
+  Estimate e = estimate(a, c);
+  Method method = Method::kClosedForm;
+  return cheapest(e, a, a.size(), &method);
+}
+
+mpz_class count_reduced(std::vector<mpz_class> a, mpz_class c, const Progress& progress) {
+  mpz_class count;
+  if (!reduce(&a, &c, &count)) return count;
   switch (choose_method(a, c)) {
     case Method::kClosedForm: return a.size() == 1 ? mpz_class(1) : count_two(a[0], a[1], c);
     case Method::kFloorSums: return count_three(a[0], a[1], a[2], c);

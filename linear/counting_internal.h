@@ -84,6 +84,14 @@ mpz_class count_by_splitting(const std::vector<mpz_class>& a, const mpz_class& c
 // coefficients above c.
 mpz_class count_reduced(std::vector<mpz_class> a, mpz_class c, const Progress& progress);
 
+// Divides a and c by the gcd of the coefficients up to c, drops those
+// above c and sorts the rest; false when that leaves the count obvious,
+// which is then *count.
+bool reduce(std::vector<mpz_class>* a, mpz_class* c, mpz_class* count);
+
+// count_reduced()'s estimate of its own cost, in nanoseconds.
+double reduced_cost(std::vector<mpz_class> a, mpz_class c);
+
 // How count_reduced() would count, for coefficients already reduced (gcd
 // 1, none above c, sorted increasingly).
 enum class Method {

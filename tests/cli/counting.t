@@ -329,6 +329,49 @@ $ ldesolve --list --nonnegative 1 1 1 1000 >/dev/full
 2> ldesolve: write error: No space left on device
 [exit 2]
 
+# Counts whose period (the lcm of the coefficients) is far too long for
+# the dynamic program take the waves of the quasi-polynomial, in time that
+# does not grow with c; coefficients that share factors give waves of
+# higher degree.
+$ ldesolve --count --nonnegative 97 101 103 107 1000000000000
+1543599536322457646745941983
+[exit 0]
+
+$ ldesolve --count --nonnegative 97 101 103 107 1000000000000000000000000000000
+1543599535377774730918108214378845158539110355854614176222452339982823627042074525
+[exit 0]
+
+$ ldesolve --count --nonnegative 101 103 107 109 113 1000000000000
+3039075162199712351135286596627311786
+[exit 0]
+
+$ ldesolve --count --nonnegative 31 37 41 43 47 53 1000000000000000000000000000000
+1654357239317358091017588669086060500230832035469068752174229489218711796310842555869167783656745559028024710587288380823304635134113834237
+[exit 0]
+
+$ ldesolve --count --nonnegative 1009 1013 1019 1021 1000000000000000000000000000000
+156728584738717027011000776455025115468485142297253078122053484715364618312740
+[exit 0]
+
+$ ldesolve --count --nonnegative 12 18 35 77 143 1000000000000000000000000000000
+500541626082751623877165002991436974120956804939488922226864245262513660782059050464593667515745437823359901288
+[exit 0]
+
+$ ldesolve --count --nonnegative 1000003 1000033 1000037 1000039 1000081 100000000000
+4337728679633
+[exit 0]
+
+$ ldesolve --count --positive 12 18 35 77 143 100000000000000000000
+50054162608275162102407773403444399654988670140185290673401874700576000
+[exit 0]
+
+# A count that is still long (coefficients beyond the waves' 2^30) says so
+# once, at the start, when its answer goes down a pipe or into a file.
+$ timeout 2 "$program" --count --nonnegative 2147483659 2147483693 2147483713 2147483743 1000000000000000000000 | cat; echo "status ${PIPESTATUS[0]}"
+status 124
+2> ldesolve: counting will take about 16 days
+[exit 0]
+
 # The Frobenius number: two coefficients of any size by a*b - a - b, more
 # by shortest paths; -1 when every amount can be paid.
 $ ldesolve --frobenius 6 9 20

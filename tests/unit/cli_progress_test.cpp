@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -46,6 +47,28 @@ TEST(CliProgress, GoesOnlyToATerminalThatTheAnswersDoNot) {
     EXPECT_EQ(ldesolve::cli::may_show_progress(c.out, c.err), c.shown) << "line " << c.line;
   for (const int fd : {terminal, other, master, other_master, same, again, ends[0], ends[1], null})
     close(fd);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliProgress, DurationsInTheLargestUnitFromOneAndAHalf) {
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "1 second"},           {0.4, "1 second"},
+      {1, "1 second"},           {12.4, "12 seconds"},
+      {89, "89 seconds"},        {90, "2 minutes"},
+      {3599, "60 minutes"},      {5400, "2 hours"},
+      {86400, "24 hours"},       {16 * 86400, "16 days"},
+      {400 * 86400, "400 days"}, {3.2e14, "a very long time"},
+      {600 * 86400, "2 years"},  {std::numeric_limits<double>::infinity(), "a very long time"},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(ldesolve::cli::duration_text(k.seconds), k.text) << k.seconds;
 }
 
 }  // namespace

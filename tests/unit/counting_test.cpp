@@ -513,6 +513,29 @@ TEST(CountSolutions, ReportsProgressAndStopsWhenTold) {
   EXPECT_EQ(calls, 2);
 }
 
+// The estimate that a front end warns of a long count by: none where no
+// counting is done, small for what the waves or closed forms answer, large
+// where only splitting is left. (Orders of magnitude of the model, not
+// times measured.)
+TEST(CountSolutions, EstimatesItsOwnCost) {
+  using ldesolve::linear::estimated_count_seconds;
+  EXPECT_EQ(estimated_count_seconds(vec({2, -3, 5}), 4), 0);   // infinitely many
+  EXPECT_EQ(estimated_count_seconds(vec({6, 9, 20}), -1), 0);  // none
+  EXPECT_EQ(estimated_count_seconds(vec({4, 6}), 7), 0);       // the gcd says none
+  EXPECT_EQ(estimated_count_seconds(vec({7, 100}), 21), 0);    // one coefficient up to c
+  const double small = estimated_count_seconds(vec({6, 9, 20}), 100);
+  EXPECT_GT(small, 0);
+  EXPECT_LT(small, 1e-3);
+  EXPECT_LT(estimated_count_seconds(vec({97, 101, 103, 107}), power_of_ten(30)), 1e-2);
+  EXPECT_LT(
+      estimated_count_seconds(vec({1000003, 1000033, 1000037, 1000039, 1000081}), power_of_ten(11)),
+      10);
+  const Vector beyond{mpz_class("2147483659"), mpz_class("2147483693"), mpz_class("2147483713"),
+                      mpz_class("2147483743")};
+  EXPECT_GT(estimated_count_seconds(beyond, power_of_ten(21)), 86400);
+  EXPECT_GT(estimated_count_seconds(beyond, power_of_ten(21), Domain::kPositive), 86400);
+}
+
 TEST(CountSolutions, DynamicProgramRefusesWhatWouldNotFit) {
   EXPECT_THROW(internal::count_by_dynamic_program(vec({3, 5, 7, 11}), power_of_ten(19), nullptr),
                std::length_error);
