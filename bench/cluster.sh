@@ -33,21 +33,8 @@ for jobs in 1 2 4; do
   printf 'GNU parallel, %d jobs: %.2f s, speed-up %.2f\n' "$jobs" "$t" "$(echo "$single / $t" | bc -l)"
 done
 for workers in 1 2 4; do
-  t=$(PYTHONPATH=$module_dir /usr/bin/python3 - "$work/lines" "$work/dask" "$workers" <<'PY'
-import sys, time, shutil
-import dask.bag, distributed
-path, out, workers = sys.argv[1], sys.argv[2], int(sys.argv[3])
-def solve(part):
-    import ldesolve
-    return ldesolve.solve_batch(part, threads=1)
-with distributed.LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
-                              dashboard_address=None) as cluster, distributed.Client(cluster):
-    start = time.time()
-    dask.bag.read_text(path, blocksize="16MiB").map_partitions(solve).to_textfiles(
-        out + "/*.txt", name_function=lambda i: f"{i:06d}")
-    print(time.time() - start)
-PY
-)
+  t=$(PYTHONPATH=$module_dir /usr/bin/python3 "$here/cluster_dask.py" "$work/lines" "$work/dask" \
+    "$workers" 2>/dev/null)
   cat "$work"/dask/*.txt | cmp -s "$work/one" - || echo "dask with $workers workers: answers differ"
   rm -rf "$work/dask"
   printf 'Dask, %d workers: %.2f s, speed-up %.2f\n' "$workers" "$t" "$(echo "$single / $t" | bc -l)"
