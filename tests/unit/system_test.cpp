@@ -382,6 +382,140 @@ TEST(SolveSystem, LargeKernel) {
   EXPECT_EQ(s.basis.size(), 66U);
 }
 
+// The route that solve_system() takes for a system, for the tests that
+// hold it to one.
+ldesolve::linear::system_internal::Route route_of(const Matrix& a) {
+  using ldesolve::linear::system_internal::Route;
+  std::size_t bits = 0;
+  for (const Vector& row : a)
+    for (const mpz_class& x : row)
+      bits = std::max(bits, mpz_sizeinbase(x.get_mpz_t(), 2));
+  return ldesolve::linear::system_internal::exact_route_is_faster(a[0].size(), bits)
+             ? Route::kExact
+             : Route::kLibraries;
+}
+
+// The equations that solve_system() keeps, by the rule written plainly:
+// each one unless it is 0 = 0 or a rational multiple of one kept before
+// it, right side included (x * b = y * a across the two).
+std::vector<std::size_t> kept_equations(const Matrix& a, const Vector& b) {
+  std::vector<std::size_t> kept;
+  const auto multiple = [&](std::size_t r, std::size_t s) {
+    std::size_t first = 0;
+    while (first < a[s].size() && a[s][first] == 0)
+      ++first;
+    if (first == a[s].size()) return false;
+    const mpz_class& x = a[r][first];
+    const mpz_class& y = a[s][first];
+    for (std::size_t j = 0; j < a[r].size(); ++j)
+      if (a[r][j] * y != a[s][j] * x) return false;
+    return b[r] * y == b[s] * x;
+  };
+  for (std::size_t r = 0; r < a.size(); ++r) {
+    const bool zero =
+        std::all_of(a[r].begin(), a[r].end(), [](const mpz_class& x) { return x == 0; });
+    if (zero && b[r] == 0) continue;
+    if (!zero &&
+        std::any_of(kept.begin(), kept.end(), [&](std::size_t s) { return multiple(r, s); }))
+      continue;
+    kept.push_back(r);
+  }
+  return kept;
+}
+
+// Equations 0 = 0 and multiples of earlier equations, right side included,
+// are left out before the steps. Words and GMP alone give the answer that
+// they give with them, entry for entry, the proof of no solution included
+// (zeros at the equations left out); FLINT's transform, and so the reduced
+// basis that follows from it, depends on them, and the answer is that of
+// the equations kept. 0 = b with b != 0, and a multiple whose right side
+// differs, are kept and prove that there is no solution.
+TEST(SolveSystem, EquationsThatSayNothingAreLeftOut) {
+  Random random(2027);
+  int left_out = 0;
+  for (int i = 0; i < 400; ++i) {
+    const std::size_t m = 1 + random.below(6);
+    const std::size_t n = 1 + random.below(i % 4 == 0 ? 16 : 9);
+    const std::uint32_t bits = 1 + random.below(i % 3 == 0 ? 40 : 8);
+    Matrix a = random.below(3) == 0 ? random.low_rank(m, n, random.below(4), bits)
+                                    : random.matrix(m, n, bits);
+    Vector b = random.below(3) != 0 ? times(a, random.matrix(1, n, bits + 2)[0])
+                                    : random.matrix(1, m, bits + 3)[0];
+    // Up to 12 more equations, so that some systems have more than a small
+    // one's capacity: 0 = 0 mostly, multiples of the equations so far, at
+    // times 0 = 1 or a multiple with another right side.
+    for (std::size_t extra = random.below(13); extra-- > 0;) {
+      const std::size_t at = random.below(static_cast<std::uint32_t>(a.size() + 1));
+      Vector row(n, 0);
+      mpz_class c = 0;
+      const std::uint32_t kind = random.below(10);
+      if (kind >= 4) {
+        const std::size_t of = random.below(static_cast<std::uint32_t>(a.size()));
+        const std::int64_t factors[] = {-3, -1, 1, 2, 7};
+        const mpz_class k = ldesolve::wide::to_mpz(factors[random.below(5)]);
+        for (std::size_t j = 0; j < n; ++j)
+          row[j] = k * a[of][j];
+        c = k * b[of] + (kind == 9 ? 1 : 0);
+      } else if (kind == 3) {
+        c = 1;
+      }
+      a.insert(a.begin() + static_cast<std::ptrdiff_t>(at), row);
+      b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), c);
+    }
+    SCOPED_TRACE(system_text(a, b));
+    const std::vector<std::size_t> kept = kept_equations(a, b);
+    const SystemSolution s = ldesolve::linear::solve_system(a, b);
+    using ldesolve::linear::system_internal::Route;
+    if (route_of(a) == Route::kExact) {
+      const SystemSolution all = ldesolve::linear::system_internal::solve_by(Route::kExact, a, b);
+      EXPECT_EQ(s.solvable, all.solvable);
+      EXPECT_EQ(s.rank, all.rank);
+      EXPECT_EQ(text(s.particular), text(all.particular));
+      EXPECT_EQ(text(s.basis), text(all.basis));
+      EXPECT_EQ(s.certificate, all.certificate);
+    }
+    if (!kept.empty()) {
+      Matrix kept_a;
+      Vector kept_b;
+      for (const std::size_t r : kept) {
+        kept_a.push_back(a[r]);
+        kept_b.push_back(b[r]);
+      }
+      const SystemSolution k =
+          ldesolve::linear::system_internal::solve_by(route_of(a), kept_a, kept_b);
+      EXPECT_EQ(s.solvable, k.solvable);
+      EXPECT_EQ(s.rank, k.rank);
+      EXPECT_EQ(text(s.particular), text(k.particular));
+      EXPECT_EQ(text(s.basis), text(k.basis));
+      std::vector<mpq_class> certificate;
+      if (!k.certificate.empty()) {
+        certificate.resize(a.size());
+        for (std::size_t t = 0; t < kept.size(); ++t)
+          certificate[kept[t]] = k.certificate[t];
+      }
+      EXPECT_EQ(s.certificate, certificate);
+    }
+    expect_passes(a, b, s, "solve_system");
+    left_out += kept.size() < a.size() ? 1 : 0;
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(left_out, 250);
+  // Only 0 = 0: every x, the unit vectors for basis, as the steps give them.
+  for (const std::size_t n : {1, 5, 20}) {
+    const Matrix zero(30, Vector(n, 0));
+    const Vector b(30, 0);
+    const SystemSolution s = ldesolve::linear::solve_system(zero, b);
+    for (const auto route : {ldesolve::linear::system_internal::Route::kExact,
+                             ldesolve::linear::system_internal::Route::kLibraries}) {
+      const SystemSolution all = ldesolve::linear::system_internal::solve_by(route, zero, b);
+      EXPECT_TRUE(s.solvable);
+      EXPECT_EQ(s.rank, 0U);
+      EXPECT_EQ(text(s.particular), text(all.particular));
+      EXPECT_EQ(text(s.basis), text(all.basis));
+    }
+  }
+}
+
 TEST(SolveSystem, WritesNothing) {
   const auto transcript = testing_support::capture("", [] {
     dup2(STDOUT_FILENO, STDERR_FILENO);
