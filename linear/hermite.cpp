@@ -1,7 +1,8 @@
-// Hermite normal form by extended gcds on pairs of rows: enough for the
-// few vectors of a solution lattice.
+// Hermite normal forms: by extended gcds on pairs of rows for a few
+// vectors, and modulo the determinant for a sublattice of a kernel.
 #include "linear/hermite.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace ldesolve::linear {
@@ -36,7 +37,252 @@ void combine(Row& top, Row& other, std::size_t col) {
   }
 }
 
+// The entries above each pivot brought into [0, pivot), the pivots taken
+// in order: a row reduced by a later one changes only right of it.
+void reduce_above_pivots(std::vector<Row>& b, const std::vector<std::size_t>& pivots) {
+  mpz_class q;
+  for (std::size_t row = 0; row < pivots.size(); ++row) {
+    const std::size_t col = pivots[row];
+    for (std::size_t above = 0; above < row; ++above) {
+      mpz_fdiv_q(q.get_mpz_t(), b[above][col].get_mpz_t(), b[row][col].get_mpz_t());
+      if (q != 0) subtract_multiple(b[above], q, b[row]);
+    }
+  }
+}
+
+// How the kernel of the equations is parametrised by its free columns:
+// row i says delta * x[solved[i]] + relation[i] . x[free] = 0, and `free`
+// are the Hermite form's pivot columns of any basis of the kernel.
+struct KernelColumns {
+  std::vector<std::size_t> solved;
+  std::vector<std::size_t> free;
+  std::vector<Row> relation;
+  mpz_class delta;
+};
+
+// The columns taken from the right, with the independent equations that
+// they are solved from, by fraction-free elimination: the columns of a
+// kernel basis's echelon form that are not its pivots are those where the
+// equations' rank grows when their columns are read from the last.
+void solved_columns(const std::vector<Row>& equations, std::size_t n, KernelColumns* k,
+                    std::vector<std::size_t>* chosen) {
+  std::vector<Row> m;
+  std::vector<std::size_t> origin;
+  for (std::size_t e = 0; e < equations.size(); ++e) {
+    bool zero = true;
+    for (const mpz_class& v : equations[e])
+      zero = zero && v == 0;
+    if (zero) continue;
+    m.push_back(equations[e]);
+    origin.push_back(e);
+  }
+  std::size_t rank = 0;
+  mpz_class previous = 1;
+  for (std::size_t c = n; c-- > 0 && rank < m.size();) {
+    std::size_t pivot = rank;
+    while (pivot < m.size() && m[pivot][c] == 0)
+      ++pivot;
+    if (pivot == m.size()) continue;
+    std::swap(m[pivot], m[rank]);
+    std::swap(origin[pivot], origin[rank]);
+    const Row& top = m[rank];
+    for (std::size_t i = rank + 1; i < m.size(); ++i) {
+      Row& row = m[i];
+      for (std::size_t j = 0; j < c; ++j) {
+        row[j] *= top[c];
+        mpz_submul(row[j].get_mpz_t(), row[c].get_mpz_t(), top[j].get_mpz_t());
+        mpz_divexact(row[j].get_mpz_t(), row[j].get_mpz_t(), previous.get_mpz_t());
+      }
+      row[c] = 0;
+    }
+    previous = top[c];
+    k->solved.push_back(c);
+    chosen->push_back(origin[rank]);
+    ++rank;
+  }
+}
+
+// Fraction-free Gauss-Jordan on [A_solved | A_free], square and
+// non-singular on the left: it ends as [delta * I | delta * A_solved^-1 *
+// A_free], delta the last pivot (the determinant, up to sign), each
+// division exact; the left block is left unwritten.
+KernelColumns kernel_columns(const std::vector<Row>& equations, std::size_t n) {
+  KernelColumns k;
+  std::vector<std::size_t> chosen;
+  solved_columns(equations, n, &k, &chosen);
+  const std::size_t r = k.solved.size();
+  std::vector<bool> is_solved(n, false);
+  for (const std::size_t c : k.solved)
+    is_solved[c] = true;
+  for (std::size_t c = 0; c < n; ++c)
+    if (!is_solved[c]) k.free.push_back(c);
+  const std::size_t width = r + k.free.size();
+  std::vector<Row> m(r, Row(width));
+  for (std::size_t i = 0; i < r; ++i) {
+    for (std::size_t l = 0; l < r; ++l)
+      m[i][l] = equations[chosen[i]][k.solved[l]];
+    for (std::size_t j = 0; j < k.free.size(); ++j)
+      m[i][r + j] = equations[chosen[i]][k.free[j]];
+  }
+  mpz_class previous = 1;
+  for (std::size_t p = 0; p < r; ++p) {
+    std::size_t pivot = p;
+    while (m[pivot][p] == 0)
+      ++pivot;  // the left block is non-singular
+    std::swap(m[pivot], m[p]);
+    const Row& top = m[p];
+    for (std::size_t i = 0; i < r; ++i) {
+      if (i == p) continue;
+      Row& row = m[i];
+      for (std::size_t j = p + 1; j < width; ++j) {
+        row[j] *= top[p];
+        mpz_submul(row[j].get_mpz_t(), row[p].get_mpz_t(), top[j].get_mpz_t());
+        mpz_divexact(row[j].get_mpz_t(), row[j].get_mpz_t(), previous.get_mpz_t());
+      }
+      row[p] = 0;
+    }
+    previous = top[p];
+  }
+  k.delta = previous;
+  for (Row& row : m)
+    k.relation.emplace_back(row.begin() + static_cast<std::ptrdiff_t>(r), row.end());
+  return k;
+}
+
+// row = row mod m, entry by entry from `from`, into [0, m).
+void reduce_mod(Row& row, std::size_t from, const mpz_class& m) {
+  for (std::size_t j = from; j < row.size(); ++j)
+    mpz_fdiv_r(row[j].get_mpz_t(), row[j].get_mpz_t(), m.get_mpz_t());
+}
+
+// combine() modulo m, from column col on.
+void combine_mod(Row& top, Row& other, std::size_t col, const mpz_class& m) {
+  mpz_class g;
+  mpz_class s;
+  mpz_class t;
+  mpz_gcdext(g.get_mpz_t(), s.get_mpz_t(), t.get_mpz_t(), top[col].get_mpz_t(),
+             other[col].get_mpz_t());
+  mpz_class top_over_g;
+  mpz_class other_over_g;
+  mpz_divexact(top_over_g.get_mpz_t(), top[col].get_mpz_t(), g.get_mpz_t());
+  mpz_divexact(other_over_g.get_mpz_t(), other[col].get_mpz_t(), g.get_mpz_t());
+  mpz_class first;
+  mpz_class second;
+  for (std::size_t i = col; i < top.size(); ++i) {
+    mpz_mul(first.get_mpz_t(), s.get_mpz_t(), top[i].get_mpz_t());
+    mpz_addmul(first.get_mpz_t(), t.get_mpz_t(), other[i].get_mpz_t());
+    mpz_mul(second.get_mpz_t(), top_over_g.get_mpz_t(), other[i].get_mpz_t());
+    mpz_submul(second.get_mpz_t(), other_over_g.get_mpz_t(), top[i].get_mpz_t());
+    mpz_fdiv_r(top[i].get_mpz_t(), first.get_mpz_t(), m.get_mpz_t());
+    mpz_fdiv_r(other[i].get_mpz_t(), second.get_mpz_t(), m.get_mpz_t());
+  }
+}
+
+// The Hermite form of the full lattice that the rows w (d entries each)
+// span together with r * Z^d, r a multiple of its determinant: column by
+// column, the pivot g = gcd(the column's entries, r) is the lattice's,
+// and the part left of the lattice, below the pivot, has a determinant
+// that divides r / g, so that the work goes on modulo r / g. Upper
+// triangular, its entries not yet reduced above the pivots.
+std::vector<Row> hermite_modulo(std::vector<Row> w, mpz_class r) {
+  const std::size_t d = w.empty() ? 0 : w[0].size();
+  std::vector<Row> h(d, Row(d));
+  for (Row& row : w)
+    reduce_mod(row, 0, r);
+  mpz_class g;
+  mpz_class u;
+  mpz_class q;
+  for (std::size_t k = 0; k < d; ++k) {
+    if (r == 1) {
+      h[k][k] = 1;
+      continue;
+    }
+    // A row whose entry is a unit modulo r makes the pivot 1 by itself,
+    // and clears the others with one product each; else pairwise gcds.
+    std::size_t pivot = w.size();
+    bool unit = false;
+    for (std::size_t j = 0; j < w.size() && !unit; ++j) {
+      if (w[j][k] == 0) continue;
+      mpz_gcd(g.get_mpz_t(), w[j][k].get_mpz_t(), r.get_mpz_t());
+      unit = g == 1;
+      if (unit || pivot == w.size()) pivot = j;
+    }
+    for (std::size_t j = 0; !unit && j < w.size(); ++j)
+      if (j != pivot && w[j][k] != 0) combine_mod(w[pivot], w[j], k, r);
+    const mpz_class zero;
+    const mpz_class& entry = pivot < w.size() ? w[pivot][k] : zero;
+    mpz_gcdext(g.get_mpz_t(), u.get_mpz_t(), nullptr, entry.get_mpz_t(), r.get_mpz_t());
+    Row& out = h[k];
+    out[k] = g;
+    if (pivot < w.size()) {
+      for (std::size_t j = k + 1; j < d; ++j) {
+        mpz_mul(out[j].get_mpz_t(), u.get_mpz_t(), w[pivot][j].get_mpz_t());
+        mpz_fdiv_r(out[j].get_mpz_t(), out[j].get_mpz_t(), r.get_mpz_t());
+      }
+      if (g == 1) {
+        for (std::size_t j = 0; j < w.size(); ++j) {
+          if (j == pivot || w[j][k] == 0) continue;
+          q = w[j][k];
+          for (std::size_t i = k + 1; i < d; ++i) {
+            mpz_submul(w[j][i].get_mpz_t(), q.get_mpz_t(), out[i].get_mpz_t());
+            mpz_fdiv_r(w[j][i].get_mpz_t(), w[j][i].get_mpz_t(), r.get_mpz_t());
+          }
+          w[j][k] = 0;
+        }
+      }
+      w[pivot].swap(w.back());
+      w.pop_back();
+    }
+    mpz_divexact(r.get_mpz_t(), r.get_mpz_t(), g.get_mpz_t());
+  }
+  return h;
+}
+
 }  // namespace
+
+void kernel_hermite_form(const std::vector<Row>& basis, const std::vector<Row>& equations,
+                         const mpz_class& index_multiple, std::vector<Row>* rows,
+                         std::vector<std::size_t>* pivots) {
+  rows->clear();
+  pivots->clear();
+  if (basis.empty()) return;
+  const std::size_t n = basis[0].size();
+  const KernelColumns k = kernel_columns(equations, n);
+  const std::size_t d = k.free.size();
+  if (d != basis.size())
+    throw std::invalid_argument("kernel_hermite_form: the basis is not of the kernel's dimension");
+  // The lattice's projection on the free columns is one to one, and its
+  // index in Z^d divides |delta| times the index in the kernel.
+  std::vector<Row> projected(d, Row(d));
+  for (std::size_t i = 0; i < d; ++i)
+    for (std::size_t j = 0; j < d; ++j)
+      projected[i][j] = basis[i][k.free[j]];
+  mpz_class r = abs(k.delta) * index_multiple;
+  std::vector<Row> h = hermite_modulo(std::move(projected), std::move(r));
+  std::vector<std::size_t> diagonal(d);
+  for (std::size_t j = 0; j < d; ++j)
+    diagonal[j] = j;
+  reduce_above_pivots(h, diagonal);
+  mpz_class sum;
+  mpz_class rest;
+  for (const Row& free_part : h) {
+    Row row(n);
+    for (std::size_t j = 0; j < d; ++j)
+      row[k.free[j]] = free_part[j];
+    for (std::size_t i = 0; i < k.solved.size(); ++i) {
+      sum = 0;
+      for (std::size_t j = 0; j < d; ++j)
+        mpz_addmul(sum.get_mpz_t(), k.relation[i][j].get_mpz_t(), free_part[j].get_mpz_t());
+      mpz_neg(sum.get_mpz_t(), sum.get_mpz_t());
+      mpz_fdiv_qr(row[k.solved[i]].get_mpz_t(), rest.get_mpz_t(), sum.get_mpz_t(),
+                  k.delta.get_mpz_t());
+      if (rest != 0)
+        throw std::invalid_argument("kernel_hermite_form: the basis is not of the kernel");
+    }
+    rows->push_back(std::move(row));
+  }
+  *pivots = k.free;
+}
 
 void hermite_form(std::vector<Row>* rows, std::vector<std::size_t>* pivots) {
   std::vector<Row>& b = *rows;

@@ -283,10 +283,25 @@ void combination(const WrittenSystem& system, WrittenAnswer* answer) {
 // With congruences: the particular solution brought to its least
 // non-negative residues, and the residues' form when each unknown is on
 // its own.
-void shape_congruence_answer(WrittenAnswer* answer) {
-  std::vector<Vector> hermite = answer->basis;
+void shape_congruence_answer(const WrittenSystem& system, WrittenAnswer* answer) {
+  // The lattice lies in the equations' integer kernel, of its dimension,
+  // with an index there that divides the product of each congruence's
+  // modulus over the gcd of it and the coefficients (the size of the
+  // values that its left side takes modulo m).
+  std::vector<Vector> equations;
+  mpz_class index = 1;
+  mpz_class g;
+  for (const WrittenRelation& r : system.relations) {
+    if (!is_congruence(r)) {
+      equations.push_back(r.coefficients);
+      continue;
+    }
+    g = gcd_of(r.coefficients, r.modulus);
+    index *= r.modulus / g;
+  }
+  std::vector<Vector> hermite;
   std::vector<std::size_t> pivots;
-  hermite_form(&hermite, &pivots);
+  kernel_hermite_form(answer->basis, equations, index, &hermite, &pivots);
   reduce_to_residues(hermite, pivots, &answer->particular);
   bool separate = !hermite.empty();
   for (const Vector& row : hermite) {
@@ -346,7 +361,7 @@ void solve_general(const WrittenSystem& system, WrittenAnswer* answer) {
   s.particular.resize(n);
   answer->particular = std::move(s.particular);
   answer->basis = std::move(s.basis);
-  if (hidden > 0) shape_congruence_answer(answer);
+  if (hidden > 0) shape_congruence_answer(system, answer);
 }
 
 }  // namespace

@@ -239,6 +239,13 @@ $ printf '%s\n' 'x + y = 1; x - y ≡ 1 (mod 4)' 'x + y = 1; 2x + 2y ≡ 2 (mod 
 [1,0,false]
 [exit 0]
 
+# One equation and two congruences mod 30 in 60 unknowns of 31 bits: the
+# least residues come from the Hermite form worked modulo the lattice's
+# determinant, in a few megabytes (pairwise gcds grew to gigabytes).
+$ row() { local x=$1 i; for i in $(seq 60); do x=$(( (x * 1103515245 + 12345) % 2147483648 )); printf '%d*x%d + ' $x $i; done; }; limited 60000 ldesolve --json "$(row 1)0 = 12345" "$(row 2)0 ≡ 7 (mod 30)" "$(row 3)0 ≡ 11 (mod 30)" | jq -c '[.solvable, .rank, (.basis | length), .particular[56:60]]'
+[true,3,59,["0","65","32441171","-174412834"]]
+[exit 0]
+
 # The steps of one congruence in one unknown: those of a*x + m*y = c, then
 # the residue.
 $ ldesolve --explain '3x ≡ 1 (mod 7)'

@@ -1,17 +1,27 @@
 // Tests of the written-form reader and writer: every accepted spelling with
 // its coefficients, every refused one with its message and column, texts
 // that share unknowns, inputs too large or pathological, and the canonical
-// text read back.
+// text read back; and the answers of written congruence systems, with the
+// Hermite form that shapes them.
 #include "linear/written.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "linear/hermite.h"
+#include "linear/system.h"
+#include "linear/written_answer.h"
+#include "tests/support/system_check.h"
 
 namespace {
 
@@ -364,3 +374,236 @@ TEST(RenderWritten, CanonicalTexts) {
 }
 
 }  // namespace
+
+// ---- The answers of written congruence systems, checked with arithmetic
+// of the test's own.
+
+namespace shaping {
+
+using ldesolve::linear::WrittenAnswer;
+using ldesolve::linear::WrittenWork;
+using system_check::Matrix;
+using system_check::Vector;
+
+// Random numbers from a fixed seed, the same on every platform.
+class Draw {
+ public:
+  explicit Draw(std::uint32_t seed) : state_(seed) {}
+  long in(long low, long high) {
+    return low + static_cast<long>(state_() % static_cast<std::uint32_t>(high - low + 1));
+  }
+  mpz_class bits(unsigned width) {
+    mpz_class v = 0;
+    for (unsigned b = 0; b < width; b += 16)
+      v = v * 65536 + static_cast<unsigned long>(state_() & 0xFFFFU);
+    v >>= (width + 15) / 16 * 16 - width;
+    return state_() % 2 == 0 ? v : mpz_class(-v);
+  }
+
+ private:
+  std::mt19937 state_;
+};
+
+bool holds(const WrittenRelation& r, const Vector& x, bool homogeneous) {
+  mpz_class sum = homogeneous ? mpz_class(0) : mpz_class(-r.c);
+  for (std::size_t i = 0; i < x.size(); ++i)
+    sum += r.coefficients[i] * x[i];
+  return r.modulus == 0 ? sum == 0 : mpz_divisible_p(sum.get_mpz_t(), r.modulus.get_mpz_t()) != 0;
+}
+
+bool holds_all(const WrittenSystem& s, const Vector& x, bool homogeneous) {
+  for (const WrittenRelation& r : s.relations)
+    if (!holds(r, x, homogeneous)) return false;
+  return true;
+}
+
+Matrix rows_of(const WrittenSystem& s, bool congruences) {
+  Matrix rows;
+  for (const WrittenRelation& r : s.relations)
+    if (congruences || r.modulus == 0) rows.push_back(r.coefficients);
+  return rows;
+}
+
+// The points of [low, high]^n, one after the other.
+bool next_point(Vector& x, long low, long high) {
+  for (mpz_class& v : x) {
+    if (v < high) {
+      ++v;
+      return true;
+    }
+    v = low;
+  }
+  return false;
+}
+
+// Small random systems with congruences (moduli dividing 12, equations
+// sometimes 0 or repeated), each answer held to the brute force on a box:
+// the particular solution and every basis vector hold, every solution in
+// the box is the particular one plus a point of the lattice, and with no
+// equation the lattice's index is the count of solutions in a period.
+// The particular solution is the least non-negative residues of the
+// Hermite form that the pairwise route gives, and the residues' form is
+// taken exactly when that form has one entry per row.
+TEST(SolveWritten, CongruenceSystemsHoldTheirLatticeAndItsLeastResidues) {
+  Draw draw(2027);
+  const long moduli[] = {1, 2, 3, 4, 6, 12};
+  WrittenWork work;
+  std::size_t solvable = 0;
+  std::size_t separate = 0;
+  for (int round = 0; round < 1000; ++round) {
+    WrittenSystem s;
+    const std::size_t n = static_cast<std::size_t>(draw.in(1, 3));
+    for (std::size_t i = 0; i < n; ++i)
+      s.variables.push_back(std::string(1, static_cast<char>('a' + i)));
+    const long equations = draw.in(0, 2);
+    const long congruences = draw.in(1, 3);
+    // Mostly right sides that a point of [-3, 3]^n solves.
+    const bool planted = draw.in(0, 3) != 0;
+    Vector point(n);
+    for (mpz_class& v : point)
+      v = draw.in(-3, 3);
+    for (long k = 0; k < equations + congruences; ++k) {
+      WrittenRelation r;
+      const bool zero = draw.in(0, 9) == 0;
+      for (std::size_t i = 0; i < n; ++i)
+        r.coefficients.emplace_back(zero ? 0 : draw.in(-6, 6));
+      r.modulus = k < equations ? 0 : moduli[draw.in(0, 5)];
+      r.c = draw.in(-8, 8);
+      if (planted) {
+        r.c = r.modulus * draw.in(-1, 1);
+        for (std::size_t i = 0; i < n; ++i)
+          r.c += r.coefficients[i] * point[i];
+      }
+      if (k == 1 && k < equations && draw.in(0, 3) == 0)
+        r.coefficients = s.relations[0].coefficients;
+      s.relations.push_back(std::move(r));
+    }
+    WrittenAnswer a;
+    ldesolve::linear::solve_written(s, work, &a);
+    const std::string text = ldesolve::linear::render_system(s);
+    EXPECT_EQ(a.rank, system_check::rank_of(rows_of(s, true))) << text;
+    const long box = 12 / static_cast<long>(n);
+    Vector x(n, mpz_class(-box));
+    std::vector<Vector> found;
+    do {
+      if (holds_all(s, x, false)) found.push_back(x);
+    } while (next_point(x, -box, box));
+    if (!a.solvable) {
+      EXPECT_TRUE(found.empty()) << text;
+      continue;
+    }
+    ++solvable;
+    ASSERT_EQ(a.particular.size(), n) << text;
+    EXPECT_TRUE(holds_all(s, a.particular, false)) << text;
+    ASSERT_EQ(a.basis.size(), n - system_check::rank_of(rows_of(s, false))) << text;
+    EXPECT_EQ(system_check::rank_of(a.basis), a.basis.size()) << text;
+    for (const Vector& v : a.basis)
+      EXPECT_TRUE(holds_all(s, v, true)) << text;
+    Matrix hermite = a.basis;
+    std::vector<std::size_t> pivots;
+    ldesolve::linear::hermite_form(&hermite, &pivots);
+    for (const Vector& point : found) {
+      Vector offset(n);
+      for (std::size_t i = 0; i < n; ++i)
+        offset[i] = point[i] - a.particular[i];
+      ldesolve::linear::reduce_to_residues(hermite, pivots, &offset);
+      EXPECT_EQ(offset, Vector(n, 0)) << text << ": a solution outside the lattice";
+    }
+    Vector reduced = a.particular;
+    ldesolve::linear::reduce_to_residues(hermite, pivots, &reduced);
+    EXPECT_EQ(reduced, a.particular) << text;
+    bool one_entry_each = !hermite.empty();
+    for (const Vector& row : hermite)
+      one_entry_each = one_entry_each && std::count(row.begin(), row.end(), 0) + 1 ==
+                                             static_cast<std::ptrdiff_t>(row.size());
+    EXPECT_EQ(a.residues, one_entry_each) << text;
+    if (a.residues) {
+      ++separate;
+      EXPECT_EQ(a.basis, hermite) << text;
+      for (std::size_t r = 0; r < pivots.size(); ++r)
+        EXPECT_EQ(a.moduli[pivots[r]], hermite[r][pivots[r]]) << text;
+    }
+    if (rows_of(s, false).empty() || system_check::rank_of(rows_of(s, false)) == 0) {
+      // A period of 12 in each unknown holds 12^n / index solutions.
+      mpz_class index = 1;
+      for (std::size_t r = 0; r < pivots.size(); ++r)
+        index *= hermite[r][pivots[r]];
+      std::size_t count = 0;
+      Vector y(n, mpz_class(0));
+      do {
+        count += holds_all(s, y, false) ? 1 : 0;
+      } while (next_point(y, 0, 11));
+      mpz_class period = 1;
+      for (std::size_t i = 0; i < n; ++i)
+        period *= 12;
+      EXPECT_EQ(mpz_class(count) * index, period) << text;
+    }
+  }
+  EXPECT_GT(solvable, 500U);
+  EXPECT_GT(separate, 100U);
+}
+
+// The Hermite form modulo the determinant against the pairwise one, on
+// lattices of congruences inside kernels of equations of up to 40 bits,
+// with zero, repeated and dependent equations and congruences of every
+// size: the same rows and pivots.
+TEST(KernelHermiteForm, IsThePairwiseForm) {
+  Draw draw(1215);
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t n = static_cast<std::size_t>(draw.in(1, 9));
+    const std::size_t e = static_cast<std::size_t>(draw.in(0, 3));
+    const std::size_t h = static_cast<std::size_t>(draw.in(0, 3));
+    const unsigned width = static_cast<unsigned>(draw.in(1, 40));
+    Matrix equations;
+    for (std::size_t k = 0; k < e; ++k) {
+      Vector row(n);
+      const long kind = draw.in(0, 5);
+      for (std::size_t i = 0; i < n; ++i)
+        row[i] = kind == 0 ? mpz_class(0) : draw.bits(width);
+      if (kind == 1 && k >= 2) {
+        for (std::size_t i = 0; i < n; ++i)
+          row[i] = 3 * equations[0][i] - 2 * equations[1][i];
+      }
+      equations.push_back(std::move(row));
+    }
+    // The augmented rows [A 0; C -M]: the lattice is the kernel's first n
+    // entries, as the congruences' answer takes it.
+    Matrix augmented;
+    mpz_class index = 1;
+    for (const Vector& row : equations) {
+      augmented.push_back(row);
+      augmented.back().resize(n + h);
+    }
+    for (std::size_t k = 0; k < h; ++k) {
+      Vector row(n + h);
+      const mpz_class m = draw.in(0, 3) == 0 ? draw.bits(width) : mpz_class(draw.in(1, 30));
+      for (std::size_t i = 0; i < n; ++i)
+        row[i] = draw.in(0, 4) == 0 ? mpz_class(0) : mpz_class(draw.in(-40, 40));
+      row[n + k] = m == 0 ? mpz_class(-1) : mpz_class(-abs(m));
+      index *= abs(row[n + k]);
+      augmented.push_back(std::move(row));
+    }
+    ldesolve::linear::SystemSolution s =
+        ldesolve::linear::solve_system(augmented, Vector(augmented.size(), 0));
+    Matrix basis;
+    for (Vector v : s.basis) {
+      v.resize(n);
+      basis.push_back(std::move(v));
+    }
+    Matrix pairwise = basis;
+    std::vector<std::size_t> pairwise_pivots;
+    ldesolve::linear::hermite_form(&pairwise, &pairwise_pivots);
+    Matrix modular;
+    std::vector<std::size_t> modular_pivots;
+    ldesolve::linear::kernel_hermite_form(basis, equations, index, &modular, &modular_pivots);
+    EXPECT_EQ(modular, pairwise) << "round " << round;
+    EXPECT_EQ(modular_pivots, pairwise_pivots) << "round " << round;
+  }
+  // A basis of another dimension than the kernel's is refused.
+  Matrix rows;
+  std::vector<std::size_t> pivots;
+  EXPECT_THROW(ldesolve::linear::kernel_hermite_form({{1, 0}}, {}, 1, &rows, &pivots),
+               std::invalid_argument);
+}
+
+}  // namespace shaping
