@@ -60,17 +60,21 @@ bool solved_alone(const Line& line) {
   return words > kMostNumbersInBlock;
 }
 
-// Threads beyond these rarely pay: one thread reads the lines and writes
-// the answers of all of them.
-constexpr unsigned kMostDefaultThreads = 8;
-
 // --threads, or one thread per processor that this process may run on.
 unsigned batch_threads(const Options& o) {
   if (o.threads != 0) return o.threads;
+#ifdef __EMSCRIPTEN__
+  // WebAssembly built without threads: the reading thread solves alone.
+  return 1;
+#else
+  // Threads beyond these rarely pay: one thread reads the lines and writes
+  // the answers of all of them.
+  constexpr unsigned kMostDefaultThreads = 8;
   cpu_set_t set;
   CPU_ZERO(&set);
   const int processors = ::sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
   return std::min(static_cast<unsigned>(std::max(processors, 1)), kMostDefaultThreads);
+#endif
 }
 
 class Batch : private Waiting {

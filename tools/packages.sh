@@ -9,7 +9,8 @@
 # Groups: build (the program and the libraries), python (the module),
 # test (the suites), cluster (the batch on Dask and GNU parallel, in the
 # suites), packaging (the Debian packages and their checks), fuzz, static (formatting and clang-tidy), i386 (the 32-bit chroot of CI),
-# all (every group).
+# web (the browser page: emscripten, Chromium for its test, npm for the
+# test's driver), all (every group).
 set -euo pipefail
 
 packages_of() {
@@ -22,9 +23,11 @@ packages_of() {
     fuzz) echo clang libclang-rt-14-dev ;;
     static) echo clang-tidy clang-format git ;;
     i386) echo debootstrap ;;
-    all) for group in build python test cluster packaging fuzz static i386; do packages_of "$group"; done ;;
+    # npm only where no node came with its own (as NodeSource's does).
+    web) echo emscripten chromium dpkg-dev gzip "$(command -v npm >/dev/null || echo npm)" ;;
+    all) for group in build python test cluster packaging fuzz static i386 web; do packages_of "$group"; done ;;
     *)
-      echo "tools/packages.sh: unknown group '$1' (build, python, test, cluster, packaging, fuzz, static, i386, all)" >&2
+      echo "tools/packages.sh: unknown group '$1' (build, python, test, cluster, packaging, fuzz, static, i386, web, all)" >&2
       return 2
       ;;
   esac

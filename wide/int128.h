@@ -10,6 +10,22 @@
 
 namespace ldesolve::wide {
 
+namespace int128_internal {
+
+// Without comparing an unsigned value (or a bool) with 0, which GCC warns
+// of. Outside the class, as clang 14 (emscripten's) cannot evaluate a
+// member template that the class's constant expressions use before its end.
+template <typename T>
+constexpr bool is_negative(T value) {
+  if constexpr (std::is_signed_v<T>) {
+    return value < 0;
+  } else {
+    return false;
+  }
+}
+
+}  // namespace int128_internal
+
 // Unsigned 128-bit integers in two 64-bit words, arithmetic modulo 2^128.
 // Used where the compiler has no 128-bit type, and tested against it where
 // it has one. Conversions to narrower types are explicit and keep the low
@@ -20,7 +36,7 @@ class PortableUInt128 {
   template <typename T, typename = std::enable_if_t<std::is_integral_v<T>>>
   constexpr PortableUInt128(T value)  // NOLINT(google-explicit-constructor): as built-ins convert
       : low_(static_cast<std::uint64_t>(value)),
-        high_(is_negative(value) ? ~std::uint64_t{0} : 0) {}
+        high_(int128_internal::is_negative(value) ? ~std::uint64_t{0} : 0) {}
   static constexpr PortableUInt128 from_words(std::uint64_t high, std::uint64_t low) {
     PortableUInt128 v;
     v.high_ = high;
@@ -134,16 +150,6 @@ class PortableUInt128 {
   }
 
  private:
-  // Without comparing an unsigned value (or a bool) with 0, which GCC
-  // warns of.
-  template <typename T>
-  static constexpr bool is_negative(T value) {
-    if constexpr (std::is_signed_v<T>) {
-      return value < 0;
-    } else {
-      return false;
-    }
-  }
   // Rounded once, to nearest: high * 2^64 + low would round twice where
   // the type has fewer than 64 digits, so there the leading 64 bits, with
   // a sticky bit for the rest below the type's last digit, convert as the
