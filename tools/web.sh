@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 out=$root/build/web
-jobs=${LDESOLVE_WEB_JOBS:-4}
+jobs=${LDESOLVE_WEB_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}
 
 # emcc is a node program that looks for its modules in Debian's folder.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
