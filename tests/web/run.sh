@@ -7,16 +7,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=build/web
+jobs=${LDESOLVE_WEB_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}
 
 echo "=== native program without FLINT and fplll, to compare with"
 cmake -S . -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLDESOLVE_LATTICE=OFF \
   -DLDESOLVE_BUILD_TESTS=OFF -DLDESOLVE_BUILD_BENCH=OFF -DLDESOLVE_BUILD_PYTHON=OFF \
   -DLDESOLVE_INSTALL=OFF >/dev/null
-cmake --build "$out/native" --target ldesolve ldesolve-cli -- -j"$(nproc)" >/dev/null
+cmake --build "$out/native" --target ldesolve ldesolve-cli -- -j"$jobs" >/dev/null
 native=$out/native/ldesolve
 
 echo "=== unit suites in wasm32 under node"
-ctest --test-dir "$out/wasm/web" -j "$(nproc)" --output-on-failure
+ctest --test-dir "$out/wasm/web" -j "$jobs" --output-on-failure
 
 echo "=== the module against the native program"
 node tests/web/module_test.cjs "$out/ldesolve.js" "$native"
