@@ -77,6 +77,16 @@ std::string apply(const OptionSpec& option, std::string_view argument, std::stri
     case OptionId::kCount: choices->listing = Listing::kCount; break;
     case OptionId::kList: choices->listing = Listing::kList; break;
     case OptionId::kFrobenius: choices->frobenius = true; break;
+    case OptionId::kFirst:
+    case OptionId::kMinimum:
+    case OptionId::kMaximum:
+      if (choices->question != Question::kNone)
+        return "only one of --first, --min and --max may be given";
+      choices->question = option.id == OptionId::kFirst     ? Question::kFirst
+                          : option.id == OptionId::kMinimum ? Question::kMinimum
+                                                            : Question::kMaximum;
+      options->objective = argument;
+      break;
     case OptionId::kNonnegative:
     case OptionId::kPositive: {
       // Given together, the stronger bound holds, as ranges intersect.
@@ -125,7 +135,8 @@ bool is_long_option_with_value(std::string_view argument) {
 // A written equation or congruence, such as "-x + 2y = 3", is an operand
 // whatever it starts with.
 bool is_written_operand(std::string_view argument) {
-  return linear::is_written(argument) && !is_long_option_with_value(argument);
+  return (linear::is_written(argument) || linear::has_inequality(argument)) &&
+         !is_long_option_with_value(argument);
 }
 
 // One "--name", "--name=value" or "--name value"; *i moves past a value
@@ -221,8 +232,12 @@ std::string parse_arguments(int argc, char** argv, Options* options) {
     }
     if (!error.empty()) return error;
   }
-  for (const std::string_view operand : options->operands)
-    choices.written = choices.written || (!choices.batch && linear::is_written(operand));
+  for (const std::string_view operand : options->operands) {
+    const bool inequality = !choices.batch && linear::has_inequality(operand);
+    choices.inequalities = choices.inequalities || inequality;
+    choices.written =
+        choices.written || inequality || (!choices.batch && linear::is_written(operand));
+  }
   return decide_mode(choices, &options->mode);
 }
 

@@ -20,6 +20,8 @@ struct Options {
   bool version = false;
   linear::Interval x;
   linear::Interval y;
+  // The expression of --min or --max.
+  std::string_view objective;
   // --threads, 0 when not given.
   unsigned threads = 0;
   // Numbers, or with --batch the files to read.

@@ -11,6 +11,7 @@
 #include "answer/output.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/bounded_mode.h"
 #include "cli/counting_mode.h"
 #include "cli/diagnostics.h"
 #include "cli/operand.h"
@@ -35,6 +36,7 @@ constexpr std::string_view kVersion =
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
 int run_once(const Options& o, Output& out) {
+  if (o.mode.written && takes_bounded(o)) return run_bounded(o, out);
   if (o.mode.written) return run_written(o, out);
   std::vector<Number> numbers;
   for (const std::string_view operand : o.operands) {

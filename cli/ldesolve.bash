@@ -2,15 +2,15 @@
 # nothing within a written equation or congruence.
 # The option lists are the program's option table (cli/options.h), which a
 # test holds them to.
-_ldesolve_options_long='--batch --threads= --json --explain --frobenius --x= --y= --nonnegative --positive --count --list --help --version'
+_ldesolve_options_long='--batch --threads= --json --explain --frobenius --x= --y= --nonnegative --positive --count --list --first --min= --max= --help --version'
 _ldesolve_options_short='-b -T -j -e -x -y -c -l -h -V'
 _ldesolve_options_with_argument='x y T'
 
-# Whether an argument is a written equation or congruence ("-x + 2y = 3",
-# "3x ≡ 4 (mod 7)"), which is never an option; "--x=1:5" is one.
+# Whether an argument is a written relation ("-x + 2y = 3", "3x ≡ 4 (mod 7)",
+# "-x > -5"), which is never an option; "--x=1:5" is one.
 _ldesolve_is_written() {
   local word=$1
-  [[ $word == *=* || $word == *≡* ]] || return 1
+  [[ $word == *=* || $word == *≡* || $word == *[\<\>≤≥]* ]] || return 1
   [[ ! $word =~ ^--[A-Za-z0-9-]*= ]]
 }
 
@@ -19,7 +19,8 @@ _ldesolve_is_written() {
 _ldesolve_takes_next() {
   local word=$1 i letter
   _ldesolve_is_written "$word" && return 1
-  [[ $word == --x || $word == --y || $word == --threads ]] && return 0
+  [[ $word == --x || $word == --y || $word == --threads || $word == --min || $word == --max ]] &&
+    return 0
   [[ $word == -[!-0-9]* ]] || return 1
   for ((i = 1; i < ${#word}; i++)); do
     letter=${word:i:1}

@@ -18,6 +18,24 @@ std::string_view beside_frobenius(const Choices& c) {
   return {};
 }
 
+std::string_view question_name(Question q) {
+  return q == Question::kFirst ? "--first" : q == Question::kMinimum ? "--min" : "--max";
+}
+
+// Why --first, --min or --max cannot go with the other choices; empty
+// when they can.
+std::string question_refusal(const Choices& c) {
+  if (c.question == Question::kNone) return {};
+  const std::string name(question_name(c.question));
+  if (c.batch) return name + " takes written relations, not a batch";
+  if (c.frobenius) return "--frobenius cannot be combined with " + name;
+  if (c.explain) return name + " cannot be combined with --explain";
+  if (c.listing == Listing::kCount) return name + " cannot be combined with --count";
+  if (c.listing == Listing::kList) return name + " cannot be combined with --list";
+  if (!c.written) return name + " needs written relations, such as 'x + y <= 5'";
+  return {};
+}
+
 }  // namespace
 
 std::string_view Mode::needs_two_unknowns() const {
@@ -50,6 +68,12 @@ std::string decide_mode(const Choices& c, Mode* mode) {
   // room only in JSON.
   if (c.batch && !c.json && c.explain) return "--explain with --batch needs --json";
   if (c.batch && !c.json && c.listing == Listing::kList) return "--list with --batch needs --json";
+  const std::string refused = question_refusal(c);
+  if (!refused.empty()) return refused;
+  if (c.inequalities && c.explain) return "--explain cannot answer inequalities";
+  if (c.inequalities && c.frobenius) return "--frobenius takes numbers, not written relations";
+  mode->question = c.question;
+  mode->inequalities = c.inequalities;
   mode->batch = c.batch;
   mode->json = c.json;
   mode->explain = c.explain;

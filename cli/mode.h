@@ -28,6 +28,10 @@ enum class WrittenForm {
   kOther,       // any other relation, or a system of them
 };
 
+// What --first, --min and --max ask of written relations under bounds and
+// inequalities (cli/bounded_mode.h).
+enum class Question { kNone, kFirst, kMinimum, kMaximum };
+
 struct Mode {
   bool batch = false;
   bool json = false;
@@ -36,6 +40,8 @@ struct Mode {
   Domain domain = Domain::kIntegers;
   bool boxed = false;    // --x or --y bounds the two unknowns
   bool written = false;  // the operands are written equations and congruences
+  Question question = Question::kNone;
+  bool inequalities = false;  // an operand holds an inequality
 
   // Whether the answer is about the solutions in a range (for --count and
   // --list without one, all of them).
@@ -64,6 +70,8 @@ struct Choices {
   Listing listing = Listing::kSummary;
   bool frobenius = false;
   bool written = false;  // an operand holds '=' or '≡' (not with --batch)
+  Question question = Question::kNone;
+  bool inequalities = false;  // an operand holds '<', '>', '≤' or '≥' (not with --batch)
 };
 
 // Decides the mode; returns the usage error's message when the choices do

@@ -18,7 +18,11 @@ constexpr std::string_view kUsage =
     "An operand that holds '=' or '\xE2\x89\xA1' is a written RELATION, never an option:\n"
     "an equation such as '-x + 2y = 3' or a congruence such as '3x \xE2\x89\xA1 4 (mod 7)'\n"
     "(also '3x = 4 mod 7'); several, or one holding relations separated by ';',\n"
-    "form a system. In a batch, so does a line that holds '=' or '\xE2\x89\xA1'.\n";
+    "form a system. In a batch, so does a line that holds '=' or '\xE2\x89\xA1'.\n"
+    "A RELATION may also be an inequality (<=, >=, <, >, \xE2\x89\xA4, \xE2\x89\xA5), chained as "
+    "in\n"
+    "'0 <= x <= 10': the integer solutions of all the relations together are\n"
+    "then counted, listed or optimised, in lexicographic order of the unknowns.\n";
 
 constexpr std::string_view kAfterOptions =
     "\n"
@@ -45,6 +49,14 @@ constexpr std::string_view kAfterOptions =
     "7)\n"
     "  ldesolve 'x \xE2\x89\xA1 2 (mod 3)' 'x \xE2\x89\xA1 3 (mod 5)' 'x \xE2\x89\xA1 2 (mod 7)'\n"
     "                                  Chinese remainders: x \xE2\x89\xA1 23 (mod 105)\n"
+    "  ldesolve --positive 'x + y + z = 100' '20x + 5y + z = 200'\n"
+    "                                  whether, how many, and the first few\n"
+    "  ldesolve --count '3x + 5y - 7z = 1' '0 <= x <= 9' '0 <= y <= 9' 'z >= 0'\n"
+    "                                  how many, under bounds and inequalities\n"
+    "  ldesolve --nonnegative --list '215a + 275b + 335c + 355d + 420e + 580f = 1505'\n"
+    "                                  every solution, one per line\n"
+    "  ldesolve --nonnegative --max 'x + y' '2x + 3y <= 12' 'x - y <= 2'\n"
+    "                                  the best value, then a solution with it\n"
     "  ldesolve --batch --json < equations.txt\n";
 
 std::string_view heading(Section section) {

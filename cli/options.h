@@ -22,6 +22,9 @@ enum class OptionId {
   kPositive,
   kCount,
   kList,
+  kFirst,
+  kMinimum,
+  kMaximum,
   kHelp,
   kVersion
 };
@@ -38,7 +41,7 @@ struct OptionSpec {
   std::string_view help;  // its lines in --help, separated by '\n'
 };
 
-inline constexpr std::array<OptionSpec, 13> kOptionTable = {{
+inline constexpr std::array<OptionSpec, 16> kOptionTable = {{
     {OptionId::kBatch, 'b', "batch", "", Section::kMain,
      "solve one equation per line of each FILE (standard input\n"
      "when there is none or FILE is -); '#' starts a comment"},
@@ -69,6 +72,15 @@ inline constexpr std::array<OptionSpec, 13> kOptionTable = {{
     {OptionId::kList, 'l', "list", "", Section::kRanges,
      "print every solution in the range, one per line\n"
      "(with --batch it needs --json)"},
+    {OptionId::kFirst, 0, "first", "", Section::kRanges,
+     "print the least solution in lexicographic order of\n"
+     "the unknowns (written relations)"},
+    {OptionId::kMinimum, 0, "min", "EXPR", Section::kRanges,
+     "print the least value of the linear expression EXPR\n"
+     "over the solutions, then the least solution with it"},
+    {OptionId::kMaximum, 0, "max", "EXPR", Section::kRanges,
+     "print the greatest value of EXPR, then the least\n"
+     "solution with it"},
     {OptionId::kHelp, 'h', "help", "", Section::kInformation, "display this help and exit"},
     {OptionId::kVersion, 'V', "version", "", Section::kInformation,
      "output version information and exit"},

@@ -98,6 +98,26 @@ std::vector<mpq_class> solve_transposed(const std::vector<std::vector<mpz_class>
   return z;
 }
 
+// The rank over the rationals, by fraction-free elimination.
+std::size_t rational_rank(std::vector<std::vector<mpz_class>> rows, std::size_t width) {
+  std::size_t rank = 0;
+  for (std::size_t col = 0; col < width && rank < rows.size(); ++col) {
+    std::size_t r = rank;
+    while (r < rows.size() && sgn(rows[r][col]) == 0)
+      ++r;
+    if (r == rows.size()) continue;
+    std::swap(rows[r], rows[rank]);
+    for (std::size_t i = rank + 1; i < rows.size(); ++i) {
+      if (sgn(rows[i][col]) == 0) continue;
+      const mpz_class f = rows[i][col], lead = rows[rank][col];
+      for (std::size_t k = col; k < width; ++k)
+        rows[i][k] = rows[i][k] * lead - rows[rank][k] * f;
+    }
+    ++rank;
+  }
+  return rank;
+}
+
 }  // namespace
 
 struct BoundedProblem::State {
@@ -261,6 +281,21 @@ std::size_t BoundedProblem::unknowns() const {
 }
 std::size_t BoundedProblem::parameters() const {
   return state_->d();
+}
+bool BoundedProblem::equations_solvable() const {
+  return state_->solvable;
+}
+const std::vector<mpz_class>& BoundedProblem::particular() const {
+  return state_->p;
+}
+const std::vector<std::vector<mpz_class>>& BoundedProblem::basis() const {
+  return state_->columns;
+}
+
+std::size_t BoundedProblem::rank() const {
+  std::vector<std::vector<mpz_class>> rows = state_->system.equations;
+  rows.insert(rows.end(), state_->system.congruences.begin(), state_->system.congruences.end());
+  return rational_rank(rows, state_->n);
 }
 
 const Emptiness& BoundedProblem::emptiness() {

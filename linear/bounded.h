@@ -17,7 +17,7 @@
 namespace ldesolve::linear {
 
 // One bound of an unknown; `finite` false: none on that side.
-struct Bound {
+struct UnknownBound {
   bool finite = false;
   mpz_class value;
 };
@@ -29,7 +29,7 @@ struct Bound {
 //   inequalities[i] . x <= limits[i] (a strict one, over the integers, is
 //   the non-strict one with its limit less 1),
 //   lower[j] <= x[j] <= upper[j], where lower and upper are empty or hold
-//   one Bound per unknown.
+//   one UnknownBound per unknown.
 struct BoundedSystem {
   std::size_t unknowns = 0;
   std::vector<std::vector<mpz_class>> equations;
@@ -39,8 +39,8 @@ struct BoundedSystem {
   std::vector<mpz_class> moduli;
   std::vector<std::vector<mpz_class>> inequalities;
   std::vector<mpz_class> limits;
-  std::vector<Bound> lower;
-  std::vector<Bound> upper;
+  std::vector<UnknownBound> lower;
+  std::vector<UnknownBound> upper;
 };
 
 // The proof that the inequalities and bounds contradict each other and the
@@ -145,6 +145,17 @@ class BoundedProblem {
   // The number of free parameters of the equations' integer solutions (0
   // when there are none).
   std::size_t parameters() const;
+  // The rank over the rationals of the matrix of the equations' and the
+  // congruences' coefficients, one row each as given.
+  std::size_t rank() const;
+  // Whether the equations and congruences have integer solutions, and
+  // then all of them: particular() + k_1 basis()[0] + ..., the basis in
+  // column echelon form (each vector's first non-zero entry positive and
+  // further on than the vector's before it), so that the order of the k
+  // is the lexicographic order of the solutions.
+  bool equations_solvable() const;
+  const std::vector<mpz_class>& particular() const;
+  const std::vector<std::vector<mpz_class>>& basis() const;
 
   // Why there is no solution, or kNotEmpty.
   const Emptiness& emptiness();

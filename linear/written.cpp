@@ -59,12 +59,16 @@ bool is_sign(const Lexeme& t) {
 bool is_relation_sign(const Lexeme& t) {
   return t.kind == Token::kEquals || t.kind == Token::kCongruent;
 }
+using written_internal::is_inequality;
+bool points_down(Token kind) {
+  return kind == Token::kLess || kind == Token::kLessEqual;
+}
 
 // Reads texts into one system. Every method that reads returns false once
 // it has recorded a failure, which ends the reading.
 class Reader {
  public:
-  explicit Reader(WrittenSystem* system) : system_(system) {}
+  Reader(WrittenSystem* system, bool inequalities) : system_(system), inequalities_(inequalities) {}
 
   bool read_text(std::string_view text);
   // Gives every relation one coefficient per unknown of the system.
@@ -95,8 +99,14 @@ class Reader {
   }
   std::string quote(const Lexeme& t) const { return "'" + std::string(lexer_.text_of(t)) + "'"; }
   bool is_reserved(const Lexeme& t) const { return lexer_.is_modulus_word(t); }
+  // A relation's sign: '=' and '≡', and the comparisons where they are read.
+  bool separates_sides(const Lexeme& t) const {
+    return is_relation_sign(t) || (inequalities_ && is_inequality(t.kind));
+  }
+  void end_inequality(Token sign);
 
   WrittenSystem* system_;
+  bool inequalities_;
   std::unordered_map<std::string_view, std::size_t> slots_;
   std::string_view text_;
   Lexer lexer_{{}, 0, 0};
@@ -131,33 +141,63 @@ bool Reader::read_text(std::string_view text) {
 
 bool Reader::read_relation(std::size_t begin, std::size_t end) {
   lexer_ = Lexer(text_, begin, end);
-  const std::size_t start = lexer_.peek().begin;
-  relation_ = WrittenRelation{};
-  large_.clear();
-  if (!read_side(Side::kLeft)) return false;
-  Lexeme t = lexer_.next();
-  if (t.kind == Token::kEnd) return fail(t.begin, "missing '='");
-  const bool congruent = t.kind == Token::kCongruent;
-  if (!read_side(Side::kRight)) return false;
-  t = lexer_.peek();
-  if (is_modulus_start(t)) {
-    if (!read_modulus(t.kind == Token::kOpen, &relation_.modulus)) return false;
-  } else if (is_relation_sign(t)) {
-    return fail(t.begin, "a second " + quote(t));
-  } else if (congruent) {
-    return fail(t.begin, "missing the modulus: end a congruence with '(mod m)'");
-  }
-  sum_large_terms();
+  for (;;) {
+    const std::size_t start = lexer_.peek().begin;
+    relation_ = WrittenRelation{};
+    large_.clear();
+    if (!read_side(Side::kLeft)) return false;
+    Lexeme t = lexer_.next();
+    if (t.kind == Token::kEnd) return fail(t.begin, "missing '='");
+    const Token sign = t.kind;
+    const bool congruent = sign == Token::kCongruent;
+    // A chain's middle side is also the left side of the next relation.
+    const Lexer right = lexer_;
+    if (!read_side(Side::kRight)) return false;
+    t = lexer_.peek();
+    bool chained = false;
+    if (is_inequality(sign)) {
+      if (is_inequality(t.kind)) {
+        if (points_down(t.kind) != points_down(sign))
+          return fail(t.begin, "a chain of inequalities goes one way, as in '0 <= x <= 10'");
+        chained = true;
+      } else if (is_modulus_start(t)) {
+        return fail(t.begin, "an inequality takes no modulus");
+      } else if (separates_sides(t)) {
+        return fail(t.begin, "a second " + quote(t));
+      }
+    } else if (is_modulus_start(t)) {
+      if (!read_modulus(t.kind == Token::kOpen, &relation_.modulus)) return false;
+    } else if (separates_sides(t)) {
+      return fail(t.begin, "a second " + quote(t));
+    } else if (congruent) {
+      return fail(t.begin, "missing the modulus: end a congruence with '(mod m)'");
+    }
+    sum_large_terms();
+    if (is_inequality(sign)) end_inequality(sign);
 
-  const std::size_t unknowns = system_->variables.size();
-  const std::size_t relations = system_->relations.size() + 1;
-  if (unknowns > 0 && relations > kMaxWrittenCoefficients / unknowns) {
-    return fail(start, "too large a system: " + std::to_string(relations) + " equations in " +
-                           std::to_string(unknowns) + " unknowns, more than " +
-                           std::to_string(kMaxWrittenCoefficients) + " coefficients");
+    const std::size_t unknowns = system_->variables.size();
+    const std::size_t relations = system_->relations.size() + 1;
+    if (unknowns > 0 && relations > kMaxWrittenCoefficients / unknowns) {
+      return fail(start, "too large a system: " + std::to_string(relations) + " equations in " +
+                             std::to_string(unknowns) + " unknowns, more than " +
+                             std::to_string(kMaxWrittenCoefficients) + " coefficients");
+    }
+    system_->relations.push_back(std::move(relation_));
+    if (!chained) return true;
+    lexer_ = right;
   }
-  system_->relations.push_back(std::move(relation_));
-  return true;
+}
+
+// The relation read as left - right = c, brought to left - right <= c
+// over the integers: a strict one has c - 1, '>' and '>=' are negated.
+void Reader::end_inequality(Token sign) {
+  relation_.inequality = true;
+  if (!points_down(sign)) {
+    for (mpz_class& a : relation_.coefficients)
+      a = -a;
+    relation_.c = -relation_.c;
+  }
+  if (sign == Token::kLess || sign == Token::kGreater) relation_.c -= 1;
 }
 
 // Reads the terms of one side, up to the token that ends it, left unread.
@@ -220,6 +260,12 @@ bool Reader::refuse_after_term(Side side, bool named) {
     case Token::kEnd:
     case Token::kEquals:
     case Token::kCongruent: return true;
+    case Token::kLess:
+    case Token::kLessEqual:
+    case Token::kGreater:
+    case Token::kGreaterEqual:
+      if (inequalities_) return true;
+      return refuse_at_term(side, t, nullptr);
     case Token::kNumber:
       return fail(t.begin, named ? "a number after an unknown: write the coefficient first, "
                                    "as in '2*x'"
@@ -262,6 +308,15 @@ bool Reader::refuse_at_term(Side side, const Lexeme& t, const Lexeme* sign) {
     case Token::kFraction: return fail(t.begin, "coefficients and constants must be integers");
     case Token::kOther:
       return fail(t.begin, "unexpected " + written_internal::describe_other(lexer_.text_of(t)));
+    case Token::kLess:
+    case Token::kLessEqual:
+    case Token::kGreater:
+    case Token::kGreaterEqual:
+      // Where inequalities are not read, their signs are characters like
+      // any other.
+      if (!inequalities_)
+        return fail(t.begin, "unexpected " + written_internal::describe_other(lexer_.text_of(t)));
+      break;
     default: break;
   }
   if (sign != nullptr) return fail(t.begin, "a term is missing after " + quote(*sign));
@@ -269,7 +324,7 @@ bool Reader::refuse_at_term(Side side, const Lexeme& t, const Lexeme* sign) {
     if (is_reserved(t)) return fail(t.begin, "'mod' is reserved for the modulus");
     return fail(t.begin, "the left side is empty");
   }
-  if (is_relation_sign(t)) return fail(t.begin, "a second " + quote(t));
+  if (separates_sides(t)) return fail(t.begin, "a second " + quote(t));
   return fail(t.begin, "the right side is empty");
 }
 
@@ -383,9 +438,9 @@ WrittenError error_in(std::string_view text, std::size_t index, const Reader& re
 }
 
 template <class Texts>
-WrittenParse parse_all(const Texts& texts) {
+WrittenParse parse_all(const Texts& texts, bool inequalities) {
   WrittenParse result;
-  Reader reader(&result.system);
+  Reader reader(&result.system, inequalities);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const std::string_view text = texts[i];
     if (!reader.read_text(text)) {
@@ -403,11 +458,21 @@ WrittenParse parse_all(const Texts& texts) {
 
 WrittenParse parse_written(std::string_view text) {
   const std::vector<std::string_view> texts{text};
-  return parse_all(texts);
+  return parse_all(texts, false);
 }
 
 WrittenParse parse_written_texts(const std::vector<std::string>& texts) {
-  return parse_all(texts);
+  return parse_all(texts, false);
+}
+
+WrittenParse parse_written_inequalities(const std::vector<std::string>& texts) {
+  return parse_all(texts, true);
+}
+
+bool has_inequality(std::string_view text) {
+  return text.find('<') != std::string_view::npos || text.find('>') != std::string_view::npos ||
+         text.find(written_internal::kLessEqualSign) != std::string_view::npos ||
+         text.find(written_internal::kGreaterEqualSign) != std::string_view::npos;
 }
 
 bool is_written(std::string_view text) {

@@ -17,10 +17,14 @@ namespace ldesolve::linear {
 // left and every constant to the right:
 //   coefficients[0]*x0 + coefficients[1]*x1 + ... = c          (modulus 0)
 //   coefficients[0]*x0 + coefficients[1]*x1 + ... ≡ c (mod modulus)
+//   coefficients[0]*x0 + coefficients[1]*x1 + ... <= c          (inequality)
 struct WrittenRelation {
   std::vector<mpz_class> coefficients;  // one per unknown of the system, 0 where absent
   mpz_class c;
   mpz_class modulus;  // 0 for an equation; positive for a congruence
+  // An inequality, read only by parse_written_inequalities(): every one
+  // is brought to this form over the integers (x > 0 as -x <= -1).
+  bool inequality = false;
 };
 
 // Relations sharing their unknowns, named in order of first appearance.
@@ -80,6 +84,17 @@ WrittenParse parse_written_texts(const std::vector<std::string>& texts);
 // Whether a text is to be read as a written relation rather than as
 // numbers: whether it holds '=' or '≡'.
 bool is_written(std::string_view text);
+
+// Reads as parse_written_texts() does, and inequalities too: a relation
+// may compare its sides with '<=', '>=', '<', '>', U+2264 or U+2265, and
+// chain them one way ("0 <= x <= 10" is two relations, "0 <= x >= 1" a
+// fault), each read as coefficients . x <= c (WrittenRelation). An
+// inequality takes no modulus.
+WrittenParse parse_written_inequalities(const std::vector<std::string>& texts);
+
+// Whether a text holds a comparison of parse_written_inequalities(): '<',
+// '>', U+2264 or U+2265.
+bool has_inequality(std::string_view text);
 
 // The canonical text of a relation over `variables`: the unknowns with a
 // non-zero coefficient in order, "x + 2*y - z = 5", "3*x ≡ 4 (mod 7)", "0 = 1"

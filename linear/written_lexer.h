@@ -14,20 +14,24 @@
 namespace ldesolve::linear::written_internal {
 
 enum class Token {
-  kEnd,        // the end of the scanned range (of a relation, or of a line before '#')
-  kNumber,     // decimal digits
-  kName,       // a letter or '_', then letters, digits or '_'
-  kPlus,       // '+'
-  kMinus,      // '-' or U+2212
-  kStar,       // '*'
-  kEquals,     // '='
-  kCongruent,  // U+2261
-  kOpen,       // '('
-  kClose,      // ')'
-  kPower,      // '^' or "**"
-  kFraction,   // '.' or '/'
-  kSeparator,  // ';', between relations
-  kOther,      // any other character, or a byte that is not UTF-8
+  kEnd,           // the end of the scanned range (of a relation, or of a line before '#')
+  kNumber,        // decimal digits
+  kName,          // a letter or '_', then letters, digits or '_'
+  kPlus,          // '+'
+  kMinus,         // '-' or U+2212
+  kStar,          // '*'
+  kEquals,        // '='
+  kCongruent,     // U+2261
+  kOpen,          // '('
+  kClose,         // ')'
+  kPower,         // '^' or "**"
+  kFraction,      // '.' or '/'
+  kSeparator,     // ';', between relations
+  kLess,          // '<'
+  kLessEqual,     // "<=" or U+2264
+  kGreater,       // '>'
+  kGreaterEqual,  // ">=" or U+2265
+  kOther,         // any other character, or a byte that is not UTF-8
 };
 
 struct Lexeme {
@@ -39,6 +43,9 @@ struct Lexeme {
 // U+2261 IDENTICAL TO and U+2212 MINUS SIGN in UTF-8.
 inline constexpr std::string_view kCongruentSign = "\xE2\x89\xA1";
 inline constexpr std::string_view kMinusSign = "\xE2\x88\x92";
+// U+2264 LESS-THAN OR EQUAL TO and U+2265 GREATER-THAN OR EQUAL TO.
+inline constexpr std::string_view kLessEqualSign = "\xE2\x89\xA4";
+inline constexpr std::string_view kGreaterEqualSign = "\xE2\x89\xA5";
 // The name that starts a modulus, which no unknown may take.
 inline constexpr std::string_view kModulusWord = "mod";
 
@@ -81,6 +88,15 @@ inline Lexeme scan_token(std::string_view text, std::size_t at, std::size_t end)
         return token(Token::kPower);
       }
       return token(Token::kStar);
+    case '<':
+    case '>': {
+      const bool less = c == '<';
+      if (stop < end && text[stop] == '=') {
+        ++stop;
+        return token(less ? Token::kLessEqual : Token::kGreaterEqual);
+      }
+      return token(less ? Token::kLess : Token::kGreater);
+    }
     default: break;
   }
   const std::string_view rest = text.substr(at, end - at);
@@ -92,8 +108,22 @@ inline Lexeme scan_token(std::string_view text, std::size_t at, std::size_t end)
     stop = at + kMinusSign.size();
     return token(Token::kMinus);
   }
+  if (rest.substr(0, kLessEqualSign.size()) == kLessEqualSign) {
+    stop = at + kLessEqualSign.size();
+    return token(Token::kLessEqual);
+  }
+  if (rest.substr(0, kGreaterEqualSign.size()) == kGreaterEqualSign) {
+    stop = at + kGreaterEqualSign.size();
+    return token(Token::kGreaterEqual);
+  }
   stop = at + character_length(rest);
   return token(Token::kOther);
+}
+
+// Whether a token compares two sides: '<', "<=", '>', ">=" and their signs.
+inline bool is_inequality(Token kind) {
+  return kind == Token::kLess || kind == Token::kLessEqual || kind == Token::kGreater ||
+         kind == Token::kGreaterEqual;
 }
 
 // Splits text[begin, end) into tokens.

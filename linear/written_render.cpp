@@ -27,7 +27,8 @@ std::string factor(const mpq_class& magnitude) {
 
 template <class Number>
 std::string render(const std::vector<Number>& coefficients, const Number& c,
-                   const std::vector<std::string>& variables, const mpz_class& modulus) {
+                   const std::vector<std::string>& variables, const mpz_class& modulus,
+                   bool inequality = false) {
   if (coefficients.size() > variables.size())
     throw std::invalid_argument("render: more coefficients than variables");
   std::string out;
@@ -43,7 +44,10 @@ std::string render(const std::vector<Number>& coefficients, const Number& c,
     out += variables[i];
   }
   if (out.empty()) out = "0";
-  if (sgn(modulus) == 0) {
+  if (inequality) {
+    out += " <= ";
+    out += c.get_str();
+  } else if (sgn(modulus) == 0) {
     out += " = ";
     out += c.get_str();
   } else {
@@ -62,7 +66,8 @@ std::string render(const std::vector<Number>& coefficients, const Number& c,
 
 std::string render_relation(const WrittenRelation& relation,
                             const std::vector<std::string>& variables) {
-  return render(relation.coefficients, relation.c, variables, relation.modulus);
+  return render(relation.coefficients, relation.c, variables, relation.modulus,
+                relation.inequality);
 }
 
 std::string render_system(const WrittenSystem& system) {

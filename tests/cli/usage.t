@@ -187,6 +187,9 @@ An operand that holds '=' or '≡' is a written RELATION, never an option:
 an equation such as '-x + 2y = 3' or a congruence such as '3x ≡ 4 (mod 7)'
 (also '3x = 4 mod 7'); several, or one holding relations separated by ';',
 form a system. In a batch, so does a line that holds '=' or '≡'.
+A RELATION may also be an inequality (<=, >=, <, >, ≤, ≥), chained as in
+'0 <= x <= 10': the integer solutions of all the relations together are
+then counted, listed or optimised, in lexicographic order of the unknowns.
 
   -b, --batch        solve one equation per line of each FILE (standard input
                        when there is none or FILE is -); '#' starts a comment
@@ -210,6 +213,12 @@ Ranges (--x and --y for two unknowns x and y):
   -c, --count        print only the number of solutions in the range
   -l, --list         print every solution in the range, one per line
                        (with --batch it needs --json)
+      --first        print the least solution in lexicographic order of
+                       the unknowns (written relations)
+      --min=EXPR     print the least value of the linear expression EXPR
+                       over the solutions, then the least solution with it
+      --max=EXPR     print the greatest value of EXPR, then the least
+                       solution with it
 
   -h, --help         display this help and exit
   -V, --version      output version information and exit
@@ -236,6 +245,14 @@ Examples:
   ldesolve '3x ≡ 1 (mod 7)'       the inverse of 3 modulo 7: x ≡ 5 (mod 7)
   ldesolve 'x ≡ 2 (mod 3)' 'x ≡ 3 (mod 5)' 'x ≡ 2 (mod 7)'
                                   Chinese remainders: x ≡ 23 (mod 105)
+  ldesolve --positive 'x + y + z = 100' '20x + 5y + z = 200'
+                                  whether, how many, and the first few
+  ldesolve --count '3x + 5y - 7z = 1' '0 <= x <= 9' '0 <= y <= 9' 'z >= 0'
+                                  how many, under bounds and inequalities
+  ldesolve --nonnegative --list '215a + 275b + 335c + 355d + 420e + 580f = 1505'
+                                  every solution, one per line
+  ldesolve --nonnegative --max 'x + y' '2x + 3y <= 12' 'x - y <= 2'
+                                  the best value, then a solution with it
   ldesolve --batch --json < equations.txt
 [exit 0]
 

@@ -243,9 +243,8 @@ infinite
 [exit 0]
 
 $ ldesolve --json --count --nonnegative '6x + 9y + 20z = 100'
-2> ldesolve: --count with written equations needs one equation in two unknowns
-2> Try 'ldesolve --help' for more information.
-[exit 2]
+{"variables":["x","y","z"],"equations":[{"coefficients":["6","9","20"],"c":"100"}],"inequalities":[],"lower":["0","0","0"],"upper":[null,null,null],"solvable":true,"rank":1,"parameters":2,"particular":["0","0","5"],"basis":[["1","6","-3"],["0","20","-9"]],"count":"5"}
+[exit 0]
 
 $ ldesolve --list 'x + y = 1' 'x - y = 1'
 2> ldesolve: --list with written equations needs one equation in two unknowns
@@ -253,9 +252,18 @@ $ ldesolve --list 'x + y = 1' 'x - y = 1'
 [exit 2]
 
 $ ldesolve --positive '3x ≡ 1 (mod 7)'
-2> ldesolve: --positive with written equations needs one equation in two unknowns
-2> Try 'ldesolve --help' for more information.
-[exit 2]
+infinitely many solutions: (x) = (5) + t*(7) is one for every integer t >= 0
+the first of x in lexicographic order:
+5
+12
+19
+26
+33
+40
+47
+54
+61
+[exit 0]
 
 $ ldesolve --explain 'x + y + z = 1'
 2> ldesolve: --explain needs one equation in two unknowns or one congruence in one unknown

@@ -20,7 +20,6 @@
 
 namespace {
 
-using ldesolve::linear::Bound;
 using ldesolve::linear::BoundedCount;
 using ldesolve::linear::BoundedProblem;
 using ldesolve::linear::BoundedSystem;
@@ -28,6 +27,7 @@ using ldesolve::linear::Emptiness;
 using ldesolve::linear::FarkasCertificate;
 using ldesolve::linear::FirstSolution;
 using ldesolve::linear::Optimum;
+using ldesolve::linear::UnknownBound;
 using Vector = std::vector<mpz_class>;
 namespace internal = ldesolve::linear::bounded_internal;
 
@@ -49,8 +49,8 @@ std::string text(const Vector& v) {
   return s;
 }
 
-Bound finite(std::int64_t v) {
-  return Bound{true, z(v)};
+UnknownBound finite(std::int64_t v) {
+  return UnknownBound{true, z(v)};
 }
 
 void box(BoundedSystem* s, std::int64_t lo, std::int64_t hi) {
@@ -244,8 +244,8 @@ TEST(Bounded, UnboundedSetsGiveAWitnessOrAgreeWithBruteForce) {
     SCOPED_TRACE(trial);
     const std::size_t n = static_cast<std::size_t>(pick(random, 1, 3));
     BoundedSystem s = random_system(random, n);
-    s.lower.assign(n, Bound{});
-    s.upper.assign(n, Bound{});
+    s.lower.assign(n, UnknownBound{});
+    s.upper.assign(n, UnknownBound{});
     for (std::size_t j = 0; j < n; ++j) {
       if (pick(random, 0, 2) != 0) s.lower[j] = finite(pick(random, -3, 0));
       if (pick(random, 0, 2) == 0) s.upper[j] = finite(pick(random, 0, 3));
@@ -379,8 +379,8 @@ TEST(Bounded, AHundredDigitsAreExact) {
   s.unknowns = 2;
   s.equations.push_back({z(1), big});
   s.rhs.push_back(3 * big + 5);
-  s.lower = {Bound{true, z(0)}, finite(-3)};
-  s.upper = {Bound{true, 2 * big + 7}, finite(3)};
+  s.lower = {UnknownBound{true, z(0)}, finite(-3)};
+  s.upper = {UnknownBound{true, 2 * big + 7}, finite(3)};
   BoundedProblem problem(s);
   EXPECT_EQ(problem.count().count, 3);
   EXPECT_EQ(text(problem.first().solution), "5 3");
@@ -416,7 +416,7 @@ TEST(Bounded, EachKindOfEmptiness) {
   r.equations.push_back(vec({1, 1}));
   r.rhs.push_back(z(10));
   r.upper = {finite(3), finite(4)};
-  r.lower = {Bound{}, Bound{}};
+  r.lower = {UnknownBound{}, UnknownBound{}};
   BoundedProblem rp(r);
   ASSERT_EQ(rp.emptiness().kind, Emptiness::kRationals);
   expect_certificate(r, rp.emptiness().farkas);
@@ -443,7 +443,7 @@ TEST(Bounded, OpenQuestions) {
   s.unknowns = 2;
   s.equations.push_back(vec({1, -1}));
   s.rhs.push_back(z(0));
-  s.upper = {finite(5), Bound{}};
+  s.upper = {finite(5), UnknownBound{}};
   BoundedProblem p(s);
   EXPECT_TRUE(p.count().infinite);
   EXPECT_EQ(p.first().kind, FirstSolution::kNoLeast);
@@ -456,7 +456,7 @@ TEST(Bounded, OpenQuestions) {
   t.unknowns = 2;
   t.inequalities.push_back(vec({-1, -1}));
   t.limits.push_back(z(0));
-  t.lower = {finite(0), Bound{}};
+  t.lower = {finite(0), UnknownBound{}};
   BoundedProblem q(t);
   std::vector<std::string> seen;
   q.list([&](const Vector& x) {

@@ -226,7 +226,7 @@ TEST(CliOptions, RefusesWithGetoptsMessages) {
        {"--=x"},
        "option '--' is ambiguous; possibilities: '--batch' '--threads' "
        "'--json' '--explain' '--frobenius' '--x' '--y' '--nonnegative' '--positive' "
-       "'--count' '--list' '--help' '--version'"},
+       "'--count' '--list' '--first' '--min' '--max' '--help' '--version'"},
       {__LINE__, {"--jsonx"}, "unrecognized option '--jsonx'"},
       {__LINE__, {"-z"}, "invalid option -- 'z'"},
       {__LINE__, {"-bz"}, "invalid option -- 'z'"},
@@ -472,8 +472,10 @@ TEST_F(Completion, OffersNothingForAnOptionsArgument) {
   for (const ldesolve::cli::OptionSpec& option : ldesolve::cli::kOptionTable) {
     if (option.argument.empty()) continue;
     const std::string long_name = "--" + std::string(option.name);
+    EXPECT_EQ(offered({"ldesolve", long_name, ""}), std::set<std::string>{}) << long_name;
+    if (option.short_name == 0) continue;
     const std::string short_name = std::string("-") + option.short_name;
-    for (const std::string& spelled : {long_name, short_name, "-bc" + short_name.substr(1)})
+    for (const std::string& spelled : {short_name, "-bc" + short_name.substr(1)})
       EXPECT_EQ(offered({"ldesolve", spelled, ""}), std::set<std::string>{}) << spelled;
   }
   // Its argument is the rest of the word.
