@@ -41,8 +41,24 @@ class Field {
     }
     return r;
   }
-  // x^-1 for x not divisible by p.
-  std::uint32_t inverse(std::uint32_t x) const { return power(x % p_, p_ - 2); }
+  // x^-1 for x not divisible by p, by the extended Euclidean algorithm
+  // (a few times quicker than x^(p-2)): r = s * x mod p all along.
+  std::uint32_t inverse(std::uint32_t x) const {
+    std::int64_t r0 = p_;
+    std::int64_t r1 = x % p_;
+    std::int64_t s0 = 0;
+    std::int64_t s1 = 1;
+    while (r1 != 0) {
+      const std::int64_t q = r0 / r1;
+      const std::int64_t r2 = r0 - q * r1;
+      const std::int64_t s2 = s0 - q * s1;
+      r0 = r1;
+      r1 = r2;
+      s0 = s1;
+      s1 = s2;
+    }
+    return s0 < 0 ? static_cast<std::uint32_t>(s0 + p_) : static_cast<std::uint32_t>(s0);
+  }
   std::uint32_t of(std::uint64_t x) const { return static_cast<std::uint32_t>(x % p_); }
   std::uint32_t of(const mpz_class& x) const {
     return static_cast<std::uint32_t>(mpz_fdiv_ui(x.get_mpz_t(), p_));
@@ -248,24 +264,26 @@ std::uint32_t evaluate(const Field& f, const std::vector<std::uint32_t>& coeffic
   return sum;
 }
 
-// Ramanujan's sum c_d(r), the sum of z^r over the roots z of order d, for
-// every r mod d: the sum of mu(d/e) * e over the divisors e of gcd(r, d).
-void ramanujan_sums(const Field& f, const Group& g, std::uint32_t* out) {
-  std::vector<std::int64_t> sums(g.d, 0);
+// factor * c_d(r) added to out[r] for every r mod d, where c_d(r) is
+// Ramanujan's sum, that of z^r over the roots z of order d: the sum of
+// mu(d/e) * e over the divisors e of gcd(r, d). Only the divisors with
+// d/e square-free count, and each adds to the multiples of e alone: about
+// d additions in all, and one product for each.
+void add_ramanujan_sums(const Field& f, const Group& g, std::uint32_t factor, std::uint32_t* out) {
   const std::size_t subsets = std::size_t{1} << g.primes.size();
   for (std::size_t s = 0; s < subsets; ++s) {
     std::uint32_t e = g.d;
-    std::int64_t sign = 1;
+    bool odd = false;
     for (std::size_t k = 0; k < g.primes.size(); ++k) {
       if (((s >> k) & 1) == 0) continue;
       e /= g.primes[k];
-      sign = -sign;
+      odd = !odd;
     }
+    const std::uint32_t term = f.mul(factor, f.of(std::uint64_t{e}));
+    const std::uint32_t signed_term = odd ? f.sub(0, term) : term;
     for (std::uint32_t r = 0; r < g.d; r += e)
-      sums[r] += sign * e;
+      out[r] = f.add(out[r], signed_term);
   }
-  for (std::uint32_t r = 0; r < g.d; ++r)
-    out[r] = f.of_signed(sums[r]);
 }
 
 // A wave of degree < m on the residues mod d, as m rows of d values:
@@ -285,7 +303,7 @@ void invert_shift(const Field& f, const Tables& t, std::uint32_t d, std::size_t 
   const std::uint32_t length = d / orbits;
   const std::uint32_t inverse_length = f.inverse(length);
   const std::uint32_t minus_b = f.sub(0, f.of(std::uint64_t{b}));
-  w->assign(m * std::size_t{d}, 0);
+  w->resize(m * std::size_t{d});  // every value is written: the orbits cover the residues
   scratch->resize(d);
   for (std::size_t i = m; i-- > 0;) {
     // (c - b)^j = sum_i C(j, i) c^i (-b)^(j-i) brings the rows above down.
@@ -326,6 +344,31 @@ void invert_shift(const Field& f, const Tables& t, std::uint32_t d, std::size_t 
   }
 }
 
+// invert_shift() for a wave of degree 0 whose values are all `pending`
+// more than they should be, and whose shift by b leaves one orbit: one
+// walk, which takes the pending constant off as it goes; the mean it
+// leaves in each value is returned as the next pending constant, so that
+// no pass is made to take it off.
+std::uint32_t invert_shift_once(const Field& f, std::uint32_t d, std::uint32_t b,
+                                std::uint32_t pending, const Rows& h, Rows* w) {
+  const std::uint32_t step = b % d;
+  const std::uint32_t back = d - step;
+  w->resize(d);
+  const std::uint32_t* source = h.data();
+  std::uint32_t* row = w->data();
+  std::uint32_t r = 0;
+  std::uint32_t value = 0;
+  std::uint32_t sum = 0;
+  row[0] = 0;
+  for (std::uint32_t k = 1; k < d; ++k) {
+    r = r >= back ? r - back : r + step;
+    value = f.add(value, f.sub(source[r], pending));
+    row[r] = value;
+    sum = f.add(sum, value);
+  }
+  return f.mul(sum, f.inverse(d));
+}
+
 // The work done, for the progress.
 struct Meter {
   const Progress* progress;
@@ -347,17 +390,25 @@ std::uint32_t wave(const Field& f, const Tables& t, const Group& g, std::uint32_
   const std::uint32_t d = g.d;
   const std::vector<std::uint32_t> part = polynomial_part(f, t, g.in);
   rows->assign(m * std::size_t{d}, 0);
-  ramanujan_sums(f, g, rows->data());
-  for (std::size_t j = m; j-- > 0;) {
-    for (std::uint32_t r = 0; r < d; ++r)
-      (*rows)[j * d + r] = f.mul((*rows)[r], part[j]);
-  }
+  for (std::size_t j = 0; j < m; ++j)
+    add_ramanujan_sums(f, g, part[j], &(*rows)[j * d]);
   meter->add(static_cast<double>(m) * d);
+  std::uint32_t pending = 0;  // what every value of a wave of degree 0 holds too many
   for (std::uint32_t b : g.out) {
-    invert_shift(f, t, d, m, b, *rows, other, scratch);
+    if (m == 1 && gcd32(b % d, d) == 1) {
+      pending = invert_shift_once(f, d, b, pending, *rows, other);
+    } else {
+      if (pending != 0) {
+        for (std::uint32_t& value : *rows)
+          value = f.sub(value, pending);
+        pending = 0;
+      }
+      invert_shift(f, t, d, m, b, *rows, other, scratch);
+    }
     rows->swap(*other);
     meter->add(static_cast<double>(m) * static_cast<double>(m) * d);
   }
+  if (pending != 0) (*rows)[g.residue] = f.sub((*rows)[g.residue], pending);
   std::uint32_t sum = 0;
   for (std::size_t j = m; j-- > 0;)
     sum = f.add(f.mul(sum, c_mod_p), (*rows)[j * d + g.residue]);
@@ -366,16 +417,24 @@ std::uint32_t wave(const Field& f, const Tables& t, const Group& g, std::uint32_
 
 // The count modulo p: the polynomial part of every coefficient and the
 // waves of each order d > 1.
-std::uint32_t count_modulo(const Field& f, const std::vector<std::uint32_t>& a,
-                           const std::vector<Group>& groups, const mpz_class& c, Meter* meter) {
-  const Tables t = tables(f, a.size());
-  const std::uint32_t c_mod_p = f.of(c);
-  std::uint32_t count = evaluate(f, polynomial_part(f, t, a), c_mod_p);
+// The rows of one wave, its inverse being worked out, and one row on the
+// way, kept from one wave and prime to the next.
+struct Buffers {
   Rows rows;
   Rows other;
   std::vector<std::uint32_t> scratch;
-  for (const Group& g : groups)
-    count = f.add(count, wave(f, t, g, c_mod_p, &rows, &other, &scratch, meter));
+};
+
+std::uint32_t count_modulo(const Field& f, const std::vector<std::uint32_t>& a,
+                           const std::vector<Group>& groups, const mpz_class& c, Buffers* buffers,
+                           Meter* meter) {
+  const Tables t = tables(f, a.size());
+  const std::uint32_t c_mod_p = f.of(c);
+  std::uint32_t count = evaluate(f, polynomial_part(f, t, a), c_mod_p);
+  for (const Group& g : groups) {
+    count = f.add(
+        count, wave(f, t, g, c_mod_p, &buffers->rows, &buffers->other, &buffers->scratch, meter));
+  }
   return count;
 }
 
@@ -481,9 +540,10 @@ mpz_class count_by_waves(const std::vector<mpz_class>& coefficients, const mpz_c
   // far, which exceeds the count at the end.
   mpz_class x = 0;
   mpz_class product = 1;
+  Buffers buffers;
   for (std::uint32_t p : primes) {
     const Field f(p);
-    const std::uint32_t residue = count_modulo(f, a, groups, c, &meter);
+    const std::uint32_t residue = count_modulo(f, a, groups, c, &buffers, &meter);
     const std::uint32_t lift = f.mul(f.sub(residue, f.of(x)), f.inverse(f.of(product)));
     x += product * lift;
     product *= p;
