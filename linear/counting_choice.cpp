@@ -24,6 +24,7 @@ constexpr double kStepCost = 1;          // one coefficient at one value, on mac
 constexpr double kWaveStepCost = 3;      // one residue of one wave through one shift, one prime
 constexpr double kWavePrimeCost = 1000;  // the tables of one prime
 constexpr double kWaveTableCost = 20;    // one entry of the tables, of n^2
+constexpr double kWaveSeriesCost = 4;    // one product of the polynomial part's series, of n^3
 constexpr double kWaveGroupCost = 300;   // the polynomial part of one wave, for one prime
 constexpr double kWaveFixedCost = 2000;  // the waves' groups, once
 constexpr double kWaveBits = 30.9;       // of each prime
@@ -70,7 +71,7 @@ double wave_cost(const Estimate& e, const std::vector<mpz_class>& a, std::size_t
     return kNever;
   const double primes = std::floor(bits / kWaveBits) + 1;
   const double fixed = kWaveFixedCost + size * std::sqrt(largest);
-  const double per_prime = kWavePrimeCost + size * size * kWaveTableCost;
+  const double per_prime = kWavePrimeCost + size * size * (kWaveTableCost + size * kWaveSeriesCost);
   if (fixed + primes * (per_prime + kWaveStepCost * residues * size) >= best) return kNever;
   const WaveWork work =
       wave_work(std::vector<mpz_class>(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n)));

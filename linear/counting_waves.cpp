@@ -63,12 +63,6 @@ class Field {
   std::uint32_t of(const mpz_class& x) const {
     return static_cast<std::uint32_t>(mpz_fdiv_ui(x.get_mpz_t(), p_));
   }
-  std::uint32_t of_signed(std::int64_t x) const {
-    const std::uint64_t magnitude =
-        x < 0 ? static_cast<std::uint64_t>(-(x + 1)) + 1 : static_cast<std::uint64_t>(x);
-    const std::uint32_t r = of(magnitude);
-    return x < 0 ? sub(0, r) : r;
-  }
 
  private:
   std::uint32_t p_;
