@@ -210,10 +210,11 @@ def interrupted(call):
 
 
 def test_ctrl_c_stops_a_long_count():
-    # Four coefficients with a huge lcm and a huge c: the count takes far
-    # longer than any test may run.
+    # A coefficient beyond the reach of the waves of the quasi-polynomial
+    # and a huge c: the count is split into some 10^9 counts of four
+    # unknowns, far longer than any test may run.
     assert interrupted(lambda: ldesolve.count_nonnegative(
-        [1000003, 1000033, 1000037, 1000039], 10**18))
+        [6, 9, 20, 25, 2147483659], 10**18))
 
 
 def test_ctrl_c_stops_a_listing_consumed_in_c():
