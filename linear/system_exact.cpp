@@ -1,8 +1,10 @@
-// The small systems' route, in GMP's integers alone: the column echelon
-// form by Euclid's algorithm across the columns and the integral LLL
-// reduction; and the nearest planes and the orientation of the basis that
-// both routes share. For a few unknowns, one call of FLINT's Hermite form
-// and one of fplll's LLL cost several times the whole work.
+// The small systems' route, in GMP's integers alone: the steps of
+// system_steps.h (the column echelon form by Euclid's algorithm across the
+// columns, the integral LLL reduction, the nearest planes and the
+// orientation) on GMP's integers, the last two shared with the lattice
+// route. For a few unknowns, one call of FLINT's Hermite form and one of
+// fplll's LLL cost several times the whole work.
+#include <gmp.h>
 #include <gmpxx.h>
 
 #include <cstddef>
@@ -10,164 +12,130 @@
 #include <vector>
 
 #include "linear/system_internal.h"
+#include "linear/system_steps.h"
 
 namespace ldesolve::linear::system_internal {
 namespace {
 
-// round(a / b) for b > 0, halves up.
-mpz_class rounded_quotient(const mpz_class& a, const mpz_class& b) {
-  mpz_class q = 2 * a + b;
-  const mpz_class twice = 2 * b;
-  mpz_fdiv_q(q.get_mpz_t(), q.get_mpz_t(), twice.get_mpz_t());
-  return q;
-}
+// The arithmetic of system_steps.h on GMP's integers, entries and Gram
+// quantities alike, each operation in place into integers that are already
+// there; it never fails.
+class GmpArithmetic {
+ public:
+  using Entry = mpz_class;
+  using Big = mpz_class;
 
-// v -= q * w.
-void subtract_multiple(Vector* v, const mpz_class& q, const Vector& w) {
-  for (std::size_t t = 0; t < v->size(); ++t)
-    mpz_submul((*v)[t].get_mpz_t(), q.get_mpz_t(), w[t].get_mpz_t());
-}
+  struct Gram {
+    std::vector<Vector> lambda;
+    Vector det;
+    const mpz_class one = 1;
 
-mpz_class dot(const Vector& a, const Vector& b) {
-  mpz_class sum = 0;
-  for (std::size_t t = 0; t < a.size(); ++t)
-    mpz_addmul(sum.get_mpz_t(), a[t].get_mpz_t(), b[t].get_mpz_t());
-  return sum;
-}
-
-// The fraction-free Gram-Schmidt quantities of Cohen's integral LLL: with
-// b*_j the Gram-Schmidt vectors, det[j] = |b*_0|^2 ... |b*_j|^2 (the Gram
-// determinant of b_0..b_j) and lambda[i][j] = det[j] * <b_i, b*_j> /
-// |b*_j|^2 for j < i, all integers.
-struct Gram {
-  std::vector<Vector> lambda;
-  Vector det;
-
-  // det[j - 1], with det[-1] = 1.
-  const mpz_class& before(std::size_t j) const { return j == 0 ? one : det[j - 1]; }
-
-  // Row i of lambda, and det[i] when `independent` (for the vector of the
-  // particular solution, which need not be), from the rows before it.
-  void extend(const Matrix& basis, const Vector& v, std::size_t i, bool independent) {
-    lambda[i].resize(i);
-    mpz_class u;
-    for (std::size_t j = 0; j <= i && j < basis.size(); ++j) {
-      if (j == i && !independent) break;
-      u = dot(v, basis[j]);
-      for (std::size_t k = 0; k < j; ++k) {
-        u *= det[k];
-        mpz_submul(u.get_mpz_t(), lambda[i][k].get_mpz_t(), lambda[j][k].get_mpz_t());
-        mpz_divexact(u.get_mpz_t(), u.get_mpz_t(), before(k).get_mpz_t());
-      }
-      if (j < i) {
-        lambda[i][j] = u;
-      } else {
-        det[i] = u;
-      }
+    void prepare(std::size_t d) {
+      lambda.resize(d);
+      for (std::size_t i = 0; i < d; ++i)
+        lambda[i].resize(i);
+      det.resize(d);
     }
+    // det[j - 1], with det[-1] = 1.
+    const mpz_class& before(std::size_t j) const { return j == 0 ? one : det[j - 1]; }
+  };
+
+  static constexpr bool failed() { return false; }
+  static bool zero(const mpz_class& x) { return sgn(x) == 0; }
+  static int sign(const mpz_class& x) { return sgn(x); }
+  static bool smaller_magnitude(const mpz_class& a, const mpz_class& b) {
+    return mpz_cmpabs(a.get_mpz_t(), b.get_mpz_t()) < 0;
+  }
+  static void negate(mpz_class& x) { mpz_neg(x.get_mpz_t(), x.get_mpz_t()); }
+  static void sub_mul(mpz_class& v, const mpz_class& q, const mpz_class& w) {
+    mpz_submul(v.get_mpz_t(), q.get_mpz_t(), w.get_mpz_t());
+  }
+  static void sub_mul_big(mpz_class& x, const mpz_class& q, const mpz_class& y) {
+    sub_mul(x, q, y);
+  }
+  static void sub_mul_wide(mpz_class& x, const mpz_class& q, const mpz_class& w) {
+    sub_mul(x, q, w);
   }
 
-  const mpz_class one = 1;
+  // round(a sign(d) / |d|), halves up.
+  void rounded_by_entry(mpz_class& q, const mpz_class& a, const mpz_class& d) {
+    mpz_abs(divisor_.get_mpz_t(), d.get_mpz_t());
+    mpz_mul_2exp(sum_.get_mpz_t(), a.get_mpz_t(), 1);
+    if (sgn(d) < 0) mpz_neg(sum_.get_mpz_t(), sum_.get_mpz_t());
+    halves_up(q);
+  }
+  static void floor_by_entry(mpz_class& q, const mpz_class& a, const mpz_class& d) {
+    mpz_fdiv_q(q.get_mpz_t(), a.get_mpz_t(), d.get_mpz_t());
+  }
+  // round(a / b) for b > 0, halves up: floor((2a + b) / 2b).
+  void rounded(mpz_class& q, const mpz_class& a, const mpz_class& b) {
+    mpz_mul_2exp(sum_.get_mpz_t(), a.get_mpz_t(), 1);
+    divisor_ = b;
+    halves_up(q);
+  }
+
+  static void dot(mpz_class& u, const Vector& v, const Vector& w, std::size_t n) {
+    u = 0;
+    for (std::size_t t = 0; t < n; ++t)
+      mpz_addmul(u.get_mpz_t(), v[t].get_mpz_t(), w[t].get_mpz_t());
+  }
+  static void gram_step(mpz_class& u, const mpz_class& det_k, const mpz_class& l_i,
+                        const mpz_class& l_j, const mpz_class& before) {
+    mpz_mul(u.get_mpz_t(), u.get_mpz_t(), det_k.get_mpz_t());
+    mpz_submul(u.get_mpz_t(), l_i.get_mpz_t(), l_j.get_mpz_t());
+    mpz_divexact(u.get_mpz_t(), u.get_mpz_t(), before.get_mpz_t());
+  }
+  // (a b +- c d) / e, exactly; out may be any of them.
+  void combine(mpz_class& out, const mpz_class& a, const mpz_class& b, const mpz_class& c,
+               const mpz_class& d, const mpz_class& e, bool plus) {
+    mpz_mul(sum_.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    if (plus) {
+      mpz_addmul(sum_.get_mpz_t(), c.get_mpz_t(), d.get_mpz_t());
+    } else {
+      mpz_submul(sum_.get_mpz_t(), c.get_mpz_t(), d.get_mpz_t());
+    }
+    mpz_divexact(out.get_mpz_t(), sum_.get_mpz_t(), e.get_mpz_t());
+  }
+  bool lovasz_fails(const mpz_class& det_k, const mpz_class& before, const mpz_class& previous,
+                    const mpz_class& lambda) {
+    mpz_mul(sum_.get_mpz_t(), det_k.get_mpz_t(), before.get_mpz_t());
+    mpz_mul_ui(sum_.get_mpz_t(), sum_.get_mpz_t(), 100);
+    mpz_mul(divisor_.get_mpz_t(), previous.get_mpz_t(), previous.get_mpz_t());
+    mpz_mul_ui(divisor_.get_mpz_t(), divisor_.get_mpz_t(), 99);
+    mpz_mul(square_.get_mpz_t(), lambda.get_mpz_t(), lambda.get_mpz_t());
+    mpz_submul_ui(divisor_.get_mpz_t(), square_.get_mpz_t(), 100);
+    return mpz_cmp(sum_.get_mpz_t(), divisor_.get_mpz_t()) < 0;
+  }
+
+ private:
+  // q = floor((sum_ + divisor_) / (2 divisor_)), divisor_ > 0.
+  void halves_up(mpz_class& q) {
+    mpz_add(sum_.get_mpz_t(), sum_.get_mpz_t(), divisor_.get_mpz_t());
+    mpz_mul_2exp(divisor_.get_mpz_t(), divisor_.get_mpz_t(), 1);
+    mpz_fdiv_q(q.get_mpz_t(), sum_.get_mpz_t(), divisor_.get_mpz_t());
+  }
+
+  mpz_class sum_;
+  mpz_class divisor_;
+  mpz_class square_;
 };
-
-// Makes |mu_kl| <= 1/2: b_k -= q b_l for q the rounded mu_kl.
-void size_reduce(Matrix* basis, Gram* g, std::size_t k, std::size_t l) {
-  const mpz_class q = rounded_quotient(g->lambda[k][l], g->det[l]);
-  if (sgn(q) == 0) return;
-  subtract_multiple(&(*basis)[k], q, (*basis)[l]);
-  mpz_submul(g->lambda[k][l].get_mpz_t(), q.get_mpz_t(), g->det[l].get_mpz_t());
-  for (std::size_t i = 0; i < l; ++i)
-    mpz_submul(g->lambda[k][i].get_mpz_t(), q.get_mpz_t(), g->lambda[l][i].get_mpz_t());
-}
-
-// Exchanges b_(k-1) and b_k and updates the quantities (Cohen, A Course in
-// Computational Algebraic Number Theory, algorithm 2.6.7, SWAPI).
-void swap_down(Matrix* basis, Gram* g, std::size_t k, std::size_t known) {
-  std::swap((*basis)[k], (*basis)[k - 1]);
-  for (std::size_t j = 0; j + 1 < k; ++j)
-    std::swap(g->lambda[k][j], g->lambda[k - 1][j]);
-  const mpz_class lambda = g->lambda[k][k - 1];
-  const mpz_class& before = g->before(k - 1);
-  mpz_class b = before * g->det[k] + lambda * lambda;
-  mpz_divexact(b.get_mpz_t(), b.get_mpz_t(), g->det[k - 1].get_mpz_t());
-  mpz_class t;
-  for (std::size_t i = k + 1; i <= known; ++i) {
-    t = g->lambda[i][k];
-    mpz_class& upper = g->lambda[i][k];
-    mpz_class& lower = g->lambda[i][k - 1];
-    upper = g->det[k] * lower - lambda * t;
-    mpz_divexact(upper.get_mpz_t(), upper.get_mpz_t(), g->det[k - 1].get_mpz_t());
-    lower = b * t + lambda * upper;
-    mpz_divexact(lower.get_mpz_t(), lower.get_mpz_t(), g->det[k].get_mpz_t());
-  }
-  g->det[k - 1] = b;
-}
 
 }  // namespace
 
 void orient(Vector* v) {
-  for (const mpz_class& x : *v) {
-    if (sgn(x) == 0) continue;
-    if (sgn(x) < 0)
-      for (mpz_class& y : *v)
-        y = -y;
-    return;
-  }
+  GmpArithmetic ar;
+  orient_steps(ar, *v, v->size());
 }
 
 void nearest_planes(const Matrix& basis, Vector* x) {
-  const std::size_t d = basis.size();
-  Gram g;
-  g.lambda.resize(d + 1);
-  g.det.resize(d);
-  for (std::size_t i = 0; i < d; ++i)
-    g.extend(basis, basis[i], i, true);
-  g.extend(basis, *x, d, false);
-  Vector& lx = g.lambda[d];
-  for (std::size_t j = d; j-- > 0;) {
-    const mpz_class q = rounded_quotient(lx[j], g.det[j]);
-    if (sgn(q) == 0) continue;
-    subtract_multiple(x, q, basis[j]);
-    for (std::size_t k = 0; k < j; ++k)
-      mpz_submul(lx[k].get_mpz_t(), q.get_mpz_t(), g.lambda[j][k].get_mpz_t());
-  }
+  GmpArithmetic ar;
+  nearest_planes_steps(ar, basis, basis.size(), x->size(), *x);
 }
 
-// Cohen's integral LLL with delta = 99/100: b_(k-1), b_k are swapped when
-// 100 det[k] det[k-2] < 99 det[k-1]^2 - 100 lambda[k][k-1]^2, which is the
-// Lovasz condition 0.99 |b*_(k-1)|^2 > |b*_k|^2 + mu^2 |b*_(k-1)|^2
-// multiplied out. Every mu ends at most 1/2.
 void reduce_exactly(Matrix* basis, Vector* particular) {
-  const std::size_t d = basis->size();
-  if (d > 0) {
-    Gram g;
-    g.lambda.resize(d);
-    g.det.resize(d);
-    g.extend(*basis, (*basis)[0], 0, true);
-    std::size_t known = 0;  // rows whose quantities are computed
-    mpz_class left;
-    mpz_class right;
-    for (std::size_t k = 1; k < d;) {
-      if (k > known) {
-        g.extend(*basis, (*basis)[k], k, true);
-        known = k;
-      }
-      size_reduce(basis, &g, k, k - 1);
-      left = 100 * g.det[k] * g.before(k - 1);
-      right = 99 * g.det[k - 1] * g.det[k - 1] - 100 * g.lambda[k][k - 1] * g.lambda[k][k - 1];
-      if (left < right) {
-        swap_down(basis, &g, k, known);
-        if (k > 1) --k;
-      } else {
-        for (std::size_t l = k - 1; l-- > 0;)
-          size_reduce(basis, &g, k, l);
-        ++k;
-      }
-    }
-  }
-  for (Vector& v : *basis)
-    orient(&v);
-  if (particular != nullptr && d > 0) nearest_planes(*basis, particular);
+  if (basis->empty()) return;
+  GmpArithmetic ar;
+  reduce_steps(ar, *basis, basis->size(), (*basis)[0].size(), particular);
 }
 
 ColumnEchelon column_echelon_exactly(const Matrix& rows, std::size_t n) {
@@ -182,51 +150,11 @@ ColumnEchelon column_echelon_exactly(const Matrix& rows, std::size_t n) {
   echelon.transform.assign(n, Vector(n, 0));
   for (std::size_t c = 0; c < n; ++c)
     echelon.transform[c][c] = 1;
-  const auto column_minus = [&](std::size_t target, const mpz_class& q, std::size_t source) {
-    subtract_multiple(&work[target], q, work[source]);
-    subtract_multiple(&echelon.transform[target], q, echelon.transform[source]);
-  };
-
-  std::size_t k = 0;  // the next pivot column; columns k.. are zero above row i
-  mpz_class q;
-  for (std::size_t i = 0; i < m && k < n; ++i) {
-    // Euclid across columns k.. of row i, by the smallest entry each time.
-    for (;;) {
-      std::size_t smallest = n;
-      for (std::size_t c = k; c < n; ++c)
-        if (sgn(work[c][i]) != 0 &&
-            (smallest == n ||
-             mpz_cmpabs(work[c][i].get_mpz_t(), work[smallest][i].get_mpz_t()) < 0))
-          smallest = c;
-      if (smallest == n) break;
-      bool others = false;
-      for (std::size_t c = k; c < n; ++c) {
-        if (c == smallest || sgn(work[c][i]) == 0) continue;
-        q = rounded_quotient(work[c][i] * sgn(work[smallest][i]), abs(work[smallest][i]));
-        column_minus(c, q, smallest);
-        others = others || sgn(work[c][i]) != 0;
-      }
-      if (others) continue;
-      std::swap(work[k], work[smallest]);
-      std::swap(echelon.transform[k], echelon.transform[smallest]);
-      if (sgn(work[k][i]) < 0) {
-        for (mpz_class& x : work[k])
-          x = -x;
-        for (mpz_class& x : echelon.transform[k])
-          x = -x;
-      }
-      // The entries left of the pivot into [0, pivot), as in a Hermite form.
-      for (std::size_t c = 0; c < k; ++c) {
-        mpz_fdiv_q(q.get_mpz_t(), work[c][i].get_mpz_t(), work[k][i].get_mpz_t());
-        if (sgn(q) != 0) column_minus(c, q, k);
-      }
-      echelon.pivots.push_back(i);
-      ++k;
-      break;
-    }
-  }
-  echelon.rank = k;
-  work.resize(k);
+  echelon.pivots.resize(n);
+  GmpArithmetic ar;
+  echelon.rank = column_echelon_steps(ar, work, echelon.transform, echelon.pivots, m, n);
+  echelon.pivots.resize(echelon.rank);
+  work.resize(echelon.rank);
   echelon.columns = std::move(work);
   return echelon;
 }

@@ -1,22 +1,23 @@
-// solve_small_system(): the steps of the GMP route (system_exact.cpp) on
-// 64-bit words, in fixed arrays: Euclid's algorithm across the columns,
-// forward substitution, Cohen's integral LLL and the nearest planes, each
-// the same operation on the same values, so that the answers agree entry
-// for entry. The Gram quantities, the quotients and the particular
-// solution before its reduction are held in 128 bits, the other vectors in
-// 64; every operation is checked, and the first overflow hands the system
-// back to GMP.
+// solve_small_system(): the steps of system_steps.h, which the GMP route
+// (system_exact.cpp) runs on GMP's integers, on 64-bit words in fixed
+// arrays (Euclid's algorithm across the columns, Cohen's integral LLL and
+// the nearest planes), with a forward substitution of its own that only
+// asks whether the solution is integral: the same operations on the same
+// values, so that the answers agree entry for entry. The Gram quantities,
+// the quotients and the particular solution before its reduction are held
+// in 128 bits, the other vectors in 64; every operation is checked, and
+// the first overflow hands the system back to GMP.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <type_traits>
 #include <utility>
 
 #include "linear/checked_int128.h"
 #include "linear/system.h"
 #include "linear/system_internal.h"
+#include "linear/system_steps.h"
 #include "wide/int128.h"
 
 namespace ldesolve::linear {
@@ -132,9 +133,61 @@ std::size_t bits(Word x) {
   return m == 0 ? 1 : static_cast<std::size_t>(64 - __builtin_clzll(m));
 }
 
-int sign(Word x) {
-  return (x > 0) - (x < 0);
-}
+// The fraction-free Gram-Schmidt quantities, one more row for the
+// particular solution. They are products of the vectors' entries, so they
+// are held in 128 bits: a kernel vector of 40-bit entries has a squared
+// length of 83 bits.
+using WideVector = std::array<Wide, kSmallUnknowns>;
+
+// The arithmetic of system_steps.h in words: entries in 64 bits, the Gram
+// quantities and the particular solution in 128, every operation checked.
+class WordArithmetic : public Checked {
+ public:
+  using Entry = Word;
+  using Big = Wide;
+
+  struct Gram {
+    std::array<WideVector, kSmallUnknowns + 1> lambda;
+    WideVector det;
+
+    static void prepare(std::size_t /*d*/) {}
+    Wide before(std::size_t j) const { return j == 0 ? 1 : det[j - 1]; }
+  };
+
+  static bool zero(Word x) { return x == 0; }
+  static int sign(Word x) { return (x > 0) - (x < 0); }
+  static bool smaller_magnitude(Word a, Word b) { return magnitude(a) < magnitude(b); }
+  void negate(Word& v) { v = Checked::negate(v); }
+  void sub_mul(Word& v, Word q, Word w) { v = Checked::sub_mul(v, q, w); }
+  void sub_mul_big(Wide& x, Word q, Wide y) { x = sub(x, mul(q, y)); }
+  void sub_mul_wide(Wide& x, Word q, Word w) { x = sub(x, product(q, w)); }
+  void rounded_by_entry(Word& q, Word a, Word d) {
+    q = rounded_quotient(Wide{a} * sign(d), Wide{d} * sign(d));
+  }
+  void floor_by_entry(Word& q, Word a, Word d) { q = narrow(floor_divide(a, d)); }
+  void rounded(Word& q, Wide a, Wide b) { q = rounded_quotient(a, b); }
+  void dot(Wide& u, const SmallVector& v, const SmallVector& w, std::size_t n) {
+    u = 0;
+    for (std::size_t t = 0; t < n; ++t)
+      u = add(u, product(v[t], w[t]));
+  }
+  void dot(Wide& u, const WideVector& v, const SmallVector& w, std::size_t n) {
+    u = 0;
+    for (std::size_t t = 0; t < n; ++t)
+      u = add(u, mul(v[t], w[t]));
+  }
+  void gram_step(Wide& u, Wide det_k, Wide l_i, Wide l_j, Wide before) {
+    u = divide(sub(mul(u, det_k), mul(l_i, l_j)), before);
+  }
+  void combine(Wide& out, Wide a, Wide b, Wide c, Wide d, Wide e, bool plus) {
+    out = divide(plus ? add(mul(a, b), mul(c, d)) : sub(mul(a, b), mul(c, d)), e);
+  }
+  bool lovasz_fails(Wide det_k, Wide before, Wide previous, Wide lambda) {
+    const Wide left = mul(mul(100, det_k), before);
+    const Wide right = sub(mul(mul(99, previous), previous), mul(mul(100, lambda), lambda));
+    return left < right;
+  }
+};
 
 // A U = [G | 0] as system_internal::ColumnEchelon holds it: columns[c] is
 // column c of A U (G's for c < rank), transform[c] = U e_c.
@@ -143,25 +196,6 @@ struct Echelon {
   std::array<Column, kSmallUnknowns> columns;
   std::array<std::size_t, kSmallUnknowns> pivots;
   std::array<SmallVector, kSmallUnknowns> transform;
-};
-
-// The fraction-free Gram-Schmidt quantities of system_exact.cpp, one more
-// row for the particular solution. They are products of the vectors'
-// entries, so they are held in 128 bits: a kernel vector of 40-bit entries
-// has a squared length of 83 bits.
-using WideVector = std::array<Wide, kSmallUnknowns>;
-struct Gram {
-  std::array<WideVector, kSmallUnknowns + 1> lambda;
-  WideVector det;
-
-  Wide before(std::size_t j) const { return j == 0 ? 1 : det[j - 1]; }
-};
-
-// The vectors of a lattice: the first `count` of `v`, of `n` entries each.
-struct Basis {
-  std::array<SmallVector, kSmallUnknowns>& v;
-  std::size_t count;
-  std::size_t n;
 };
 
 class WordRoute {
@@ -173,39 +207,16 @@ class WordRoute {
 
  private:
   void column_echelon();
-  void column_minus(std::size_t target, Word q, std::size_t source);
   bool substitute(SmallVector* z);
-  void reduce(Basis b, WideVector* particular);
-  template <typename Vector>
-  void extend(Basis b, Gram* g, const Vector& v, std::size_t i, bool independent);
-  void size_reduce(Basis b, Gram* g, std::size_t k, std::size_t l);
-  void swap_down(Basis b, Gram* g, std::size_t k, std::size_t known);
-  void nearest_planes(Basis b, WideVector* x);
-  void orient(SmallVector* v);
 
   const SmallSystem& s_;
   SmallSolution& out_;
   std::size_t m_;
   std::size_t n_;
-  Checked ch_;
+  WordArithmetic ar_;
   Echelon e_;
 };
 
-// The column and transform entries: work[target] -= q * work[source].
-void WordRoute::column_minus(std::size_t target, Word q, std::size_t source) {
-  Column& column = e_.columns[target];
-  const Column& from = e_.columns[source];
-  for (std::size_t t = 0; t < m_; ++t)
-    column[t] = ch_.sub_mul(column[t], q, from[t]);
-  SmallVector& u = e_.transform[target];
-  const SmallVector& u_from = e_.transform[source];
-  for (std::size_t t = 0; t < n_; ++t)
-    u[t] = ch_.sub_mul(u[t], q, u_from[t]);
-}
-
-// column_echelon_exactly() step for step: Euclid across columns k.. of
-// each row by the smallest entry (the first of equal ones), the pivot made
-// positive, the entries left of it into [0, pivot).
 void WordRoute::column_echelon() {
   for (std::size_t c = 0; c < n_; ++c) {
     for (std::size_t i = 0; i < m_; ++i)
@@ -213,46 +224,7 @@ void WordRoute::column_echelon() {
     e_.transform[c].fill(0);
     e_.transform[c][c] = 1;
   }
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < m_ && k < n_; ++i) {
-    for (;;) {
-      if (ch_.failed()) return;
-      std::size_t smallest = n_;
-      for (std::size_t c = k; c < n_; ++c)
-        if (e_.columns[c][i] != 0 &&
-            (smallest == n_ || magnitude(e_.columns[c][i]) < magnitude(e_.columns[smallest][i])))
-          smallest = c;
-      if (smallest == n_) break;
-      const Word divisor = e_.columns[smallest][i];
-      bool others = false;
-      for (std::size_t c = k; c < n_; ++c) {
-        if (c == smallest || e_.columns[c][i] == 0) continue;
-        const Word q = ch_.rounded_quotient(Wide{e_.columns[c][i]} * sign(divisor),
-                                            Wide{divisor} * sign(divisor));
-        column_minus(c, q, smallest);
-        others = others || e_.columns[c][i] != 0;
-      }
-      if (others) continue;
-      if (smallest != k) {
-        std::swap(e_.columns[k], e_.columns[smallest]);
-        std::swap(e_.transform[k], e_.transform[smallest]);
-      }
-      if (e_.columns[k][i] < 0) {
-        for (std::size_t t = 0; t < m_; ++t)
-          e_.columns[k][t] = ch_.negate(e_.columns[k][t]);
-        for (std::size_t t = 0; t < n_; ++t)
-          e_.transform[k][t] = ch_.negate(e_.transform[k][t]);
-      }
-      for (std::size_t c = 0; c < k; ++c) {
-        const Word q = ch_.narrow(ch_.floor_divide(e_.columns[c][i], e_.columns[k][i]));
-        if (q != 0) column_minus(c, q, k);
-      }
-      e_.pivots[k] = i;
-      ++k;
-      break;
-    }
-  }
-  e_.rank = k;
+  e_.rank = system_internal::column_echelon_steps(ar_, e_.columns, e_.transform, e_.pivots, m_, n_);
 }
 
 // z with G z = b when it is an integer vector; false when G z = b has no
@@ -263,13 +235,13 @@ bool WordRoute::substitute(SmallVector* z) {
   for (std::size_t row = 0; row < m_; ++row) {
     Wide sum = 0;
     for (std::size_t i = 0; i < k; ++i)
-      sum = ch_.add(sum, ch_.mul(e_.columns[i][row], (*z)[i]));
+      sum = ar_.add(sum, ar_.mul(e_.columns[i][row], (*z)[i]));
     if (k < e_.rank && e_.pivots[k] == row) {
       Wide remainder = 0;
       const Wide q =
-          ch_.divide_with_rest(ch_.sub(s_.rhs[row], sum), e_.columns[k][row], &remainder);
+          ar_.divide_with_rest(ar_.sub(s_.rhs[row], sum), e_.columns[k][row], &remainder);
       if (remainder != 0) return false;
-      (*z)[k] = ch_.narrow(q);
+      (*z)[k] = ar_.narrow(q);
       ++k;
     } else if (sum != s_.rhs[row]) {
       return false;
@@ -278,133 +250,21 @@ bool WordRoute::substitute(SmallVector* z) {
   return true;
 }
 
-// Row i of the quantities from v (a basis vector, or the particular
-// solution in 128 bits).
-template <typename Vector>
-void WordRoute::extend(Basis b, Gram* g, const Vector& v, std::size_t i, bool independent) {
-  for (std::size_t j = 0; j <= i && j < b.count; ++j) {
-    if (j == i && !independent) break;
-    Wide u = 0;
-    for (std::size_t t = 0; t < b.n; ++t) {
-      if constexpr (std::is_same_v<typename Vector::value_type, Word>) {
-        u = ch_.add(u, product(v[t], b.v[j][t]));
-      } else {
-        u = ch_.add(u, ch_.mul(v[t], b.v[j][t]));
-      }
-    }
-    for (std::size_t k = 0; k < j; ++k)
-      u = ch_.divide(ch_.sub(ch_.mul(u, g->det[k]), ch_.mul(g->lambda[i][k], g->lambda[j][k])),
-                     g->before(k));
-    if (j < i) {
-      g->lambda[i][j] = u;
-    } else {
-      g->det[i] = u;
-    }
-  }
-}
-
-void WordRoute::size_reduce(Basis b, Gram* g, std::size_t k, std::size_t l) {
-  const Word q = ch_.rounded_quotient(g->lambda[k][l], g->det[l]);
-  if (q == 0) return;
-  for (std::size_t t = 0; t < b.n; ++t)
-    b.v[k][t] = ch_.sub_mul(b.v[k][t], q, b.v[l][t]);
-  g->lambda[k][l] = ch_.sub(g->lambda[k][l], ch_.mul(q, g->det[l]));
-  for (std::size_t i = 0; i < l; ++i)
-    g->lambda[k][i] = ch_.sub(g->lambda[k][i], ch_.mul(q, g->lambda[l][i]));
-}
-
-void WordRoute::swap_down(Basis b, Gram* g, std::size_t k, std::size_t known) {
-  std::swap(b.v[k], b.v[k - 1]);
-  for (std::size_t j = 0; j + 1 < k; ++j)
-    std::swap(g->lambda[k][j], g->lambda[k - 1][j]);
-  const Wide lambda = g->lambda[k][k - 1];
-  const Wide before = g->before(k - 1);
-  const Wide next =
-      ch_.divide(ch_.add(ch_.mul(before, g->det[k]), ch_.mul(lambda, lambda)), g->det[k - 1]);
-  for (std::size_t i = k + 1; i <= known; ++i) {
-    const Wide t = g->lambda[i][k];
-    const Wide upper = ch_.divide(
-        ch_.sub(ch_.mul(g->det[k], g->lambda[i][k - 1]), ch_.mul(lambda, t)), g->det[k - 1]);
-    g->lambda[i][k] = upper;
-    g->lambda[i][k - 1] = ch_.divide(ch_.add(ch_.mul(next, t), ch_.mul(lambda, upper)), g->det[k]);
-  }
-  g->det[k - 1] = next;
-}
-
-void WordRoute::orient(SmallVector* v) {
-  for (std::size_t t = 0; t < n_; ++t) {
-    if ((*v)[t] == 0) continue;
-    if ((*v)[t] < 0)
-      for (std::size_t u = 0; u < n_; ++u)
-        (*v)[u] = ch_.negate((*v)[u]);
-    return;
-  }
-}
-
-void WordRoute::nearest_planes(Basis b, WideVector* x) {
-  Gram g;
-  for (std::size_t i = 0; i < b.count; ++i)
-    extend(b, &g, b.v[i], i, true);
-  extend(b, &g, *x, b.count, false);
-  WideVector& lx = g.lambda[b.count];
-  for (std::size_t j = b.count; j-- > 0;) {
-    const Word q = ch_.rounded_quotient(lx[j], g.det[j]);
-    if (q == 0) continue;
-    for (std::size_t t = 0; t < b.n; ++t)
-      (*x)[t] = ch_.sub((*x)[t], product(q, b.v[j][t]));
-    for (std::size_t k = 0; k < j; ++k)
-      lx[k] = ch_.sub(lx[k], ch_.mul(q, g.lambda[j][k]));
-  }
-}
-
-// reduce_exactly(): the integral LLL with delta = 99/100, the orientation,
-// then the particular solution's nearest planes.
-void WordRoute::reduce(Basis b, WideVector* particular) {
-  const std::size_t d = b.count;
-  if (d > 0) {
-    Gram g;
-    extend(b, &g, b.v[0], 0, true);
-    std::size_t known = 0;
-    for (std::size_t k = 1; k < d;) {
-      if (ch_.failed()) return;
-      if (k > known) {
-        extend(b, &g, b.v[k], k, true);
-        known = k;
-      }
-      size_reduce(b, &g, k, k - 1);
-      const Wide left = ch_.mul(ch_.mul(100, g.det[k]), g.before(k - 1));
-      const Wide right = ch_.sub(ch_.mul(ch_.mul(99, g.det[k - 1]), g.det[k - 1]),
-                                 ch_.mul(ch_.mul(100, g.lambda[k][k - 1]), g.lambda[k][k - 1]));
-      if (left < right) {
-        swap_down(b, &g, k, known);
-        if (k > 1) --k;
-      } else {
-        for (std::size_t l = k - 1; l-- > 0;)
-          size_reduce(b, &g, k, l);
-        ++k;
-      }
-    }
-  }
-  for (std::size_t j = 0; j < d; ++j)
-    orient(&b.v[j]);
-  if (particular != nullptr && d > 0) nearest_planes(b, particular);
-}
-
 bool WordRoute::solve() {
   column_echelon();
-  if (ch_.failed()) return false;
+  if (ar_.failed()) return false;
   const std::size_t rank = e_.rank;
   out_.rank = rank;
   out_.basis_size = n_ - rank;
   // The columns of the transform past the rank span the kernel.
   for (std::size_t j = 0; j < out_.basis_size; ++j)
     out_.basis[j] = e_.transform[rank + j];
-  const Basis basis{out_.basis, out_.basis_size, n_};
   SmallVector z;
   out_.solvable = substitute(&z);
   if (!out_.solvable) {
-    reduce(basis, nullptr);
-    return !ch_.failed();
+    system_internal::reduce_steps(ar_, out_.basis, out_.basis_size, n_,
+                                  static_cast<WideVector*>(nullptr));
+    return !ar_.failed();
   }
   // A U = [G | 0] and G z = b, so x = U (z, 0) solves A x = b. It is held
   // in 128 bits until the nearest planes have made it small: before, its
@@ -415,12 +275,12 @@ bool WordRoute::solve() {
   for (std::size_t k = 0; k < rank; ++k) {
     if (z[k] == 0) continue;
     for (std::size_t j = 0; j < n_; ++j)
-      x[j] = ch_.add(x[j], product(z[k], e_.transform[k][j]));
+      x[j] = ar_.add(x[j], product(z[k], e_.transform[k][j]));
   }
-  reduce(basis, &x);
+  system_internal::reduce_steps(ar_, out_.basis, out_.basis_size, n_, &x);
   for (std::size_t j = 0; j < n_; ++j)
-    out_.particular[j] = ch_.narrow(x[j]);
-  return !ch_.failed();
+    out_.particular[j] = ar_.narrow(x[j]);
+  return !ar_.failed();
 }
 
 }  // namespace
