@@ -37,19 +37,6 @@ void combine(Row& top, Row& other, std::size_t col) {
   }
 }
 
-// The entries above each pivot brought into [0, pivot), the pivots taken
-// in order: a row reduced by a later one changes only right of it.
-void reduce_above_pivots(std::vector<Row>& b, const std::vector<std::size_t>& pivots) {
-  mpz_class q;
-  for (std::size_t row = 0; row < pivots.size(); ++row) {
-    const std::size_t col = pivots[row];
-    for (std::size_t above = 0; above < row; ++above) {
-      mpz_fdiv_q(q.get_mpz_t(), b[above][col].get_mpz_t(), b[row][col].get_mpz_t());
-      if (q != 0) subtract_multiple(b[above], q, b[row]);
-    }
-  }
-}
-
 // How the kernel of the equations is parametrised by its free columns:
 // row i says delta * x[solved[i]] + relation[i] . x[free] = 0, and `free`
 // are the Hermite form's pivot columns of any basis of the kernel.
@@ -183,15 +170,15 @@ void combine_mod(Row& top, Row& other, std::size_t col, const mpz_class& m) {
 // column, the pivot g = gcd(the column's entries, r) is the lattice's,
 // and the part left of the lattice, below the pivot, has a determinant
 // that divides r / g, so that the work goes on modulo r / g. Upper
-// triangular, its entries not yet reduced above the pivots.
+// triangular, its entries in [0, r) and not yet reduced above the pivots.
+// Any representative modulo r serves, so a row is reduced only where it
+// is read: its entry in the column at hand, and the whole row when it
+// gives the pivot (the entries grow by less than r^2 a column meanwhile).
 std::vector<Row> hermite_modulo(std::vector<Row> w, mpz_class r) {
   const std::size_t d = w.empty() ? 0 : w[0].size();
   std::vector<Row> h(d, Row(d));
-  for (Row& row : w)
-    reduce_mod(row, 0, r);
   mpz_class g;
   mpz_class u;
-  mpz_class q;
   for (std::size_t k = 0; k < d; ++k) {
     if (r == 1) {
       h[k][k] = 1;
@@ -201,14 +188,19 @@ std::vector<Row> hermite_modulo(std::vector<Row> w, mpz_class r) {
     // and clears the others with one product each; else pairwise gcds.
     std::size_t pivot = w.size();
     bool unit = false;
-    for (std::size_t j = 0; j < w.size() && !unit; ++j) {
-      if (w[j][k] == 0) continue;
+    for (std::size_t j = 0; j < w.size(); ++j) {
+      mpz_fdiv_r(w[j][k].get_mpz_t(), w[j][k].get_mpz_t(), r.get_mpz_t());
+      if (unit || w[j][k] == 0) continue;
       mpz_gcd(g.get_mpz_t(), w[j][k].get_mpz_t(), r.get_mpz_t());
       unit = g == 1;
       if (unit || pivot == w.size()) pivot = j;
     }
-    for (std::size_t j = 0; !unit && j < w.size(); ++j)
-      if (j != pivot && w[j][k] != 0) combine_mod(w[pivot], w[j], k, r);
+    if (!unit) {
+      for (Row& row : w)
+        reduce_mod(row, k, r);
+      for (std::size_t j = 0; j < w.size(); ++j)
+        if (j != pivot && w[j][k] != 0) combine_mod(w[pivot], w[j], k, r);
+    }
     const mpz_class zero;
     const mpz_class& entry = pivot < w.size() ? w[pivot][k] : zero;
     mpz_gcdext(g.get_mpz_t(), u.get_mpz_t(), nullptr, entry.get_mpz_t(), r.get_mpz_t());
@@ -222,11 +214,9 @@ std::vector<Row> hermite_modulo(std::vector<Row> w, mpz_class r) {
       if (g == 1) {
         for (std::size_t j = 0; j < w.size(); ++j) {
           if (j == pivot || w[j][k] == 0) continue;
-          q = w[j][k];
-          for (std::size_t i = k + 1; i < d; ++i) {
-            mpz_submul(w[j][i].get_mpz_t(), q.get_mpz_t(), out[i].get_mpz_t());
-            mpz_fdiv_r(w[j][i].get_mpz_t(), w[j][i].get_mpz_t(), r.get_mpz_t());
-          }
+          const mpz_srcptr q = w[j][k].get_mpz_t();
+          for (std::size_t i = k + 1; i < d; ++i)
+            if (out[i] != 0) mpz_submul(w[j][i].get_mpz_t(), q, out[i].get_mpz_t());
           w[j][k] = 0;
         }
       }
@@ -236,6 +226,30 @@ std::vector<Row> hermite_modulo(std::vector<Row> w, mpz_class r) {
     mpz_divexact(r.get_mpz_t(), r.get_mpz_t(), g.get_mpz_t());
   }
   return h;
+}
+
+// The entries of an upper triangular form brought into [0, pivot) above
+// each pivot, from the last row up: each row is reduced by rows already
+// reduced, which are 0 above every pivot 1, so that the entries stay small
+// and a pivot 1 costs products only in the columns of the others.
+void reduce_triangular(std::vector<Row>& h) {
+  const std::size_t d = h.size();
+  mpz_class q;
+  for (std::size_t i = d; i-- > 0;) {
+    Row& row = h[i];
+    for (std::size_t j = i + 1; j < d; ++j) {
+      if (row[j] == 0) continue;
+      const Row& by = h[j];
+      if (by[j] == 1) {
+        q = row[j];
+      } else {
+        mpz_fdiv_q(q.get_mpz_t(), row[j].get_mpz_t(), by[j].get_mpz_t());
+        if (q == 0) continue;
+      }
+      for (std::size_t c = j; c < d; ++c)
+        if (by[c] != 0) mpz_submul(row[c].get_mpz_t(), q.get_mpz_t(), by[c].get_mpz_t());
+    }
+  }
 }
 
 }  // namespace
@@ -249,6 +263,8 @@ void kernel_hermite_form(const std::vector<Row>& basis, const std::vector<Row>& 
   const std::size_t n = basis[0].size();
   const KernelColumns k = kernel_columns(equations, n);
   const std::size_t d = k.free.size();
+  if (index_multiple == 0)
+    throw std::invalid_argument("kernel_hermite_form: the index's multiple is 0");
   if (d != basis.size())
     throw std::invalid_argument("kernel_hermite_form: the basis is not of the kernel's dimension");
   // The lattice's projection on the free columns is one to one, and its
@@ -257,12 +273,9 @@ void kernel_hermite_form(const std::vector<Row>& basis, const std::vector<Row>& 
   for (std::size_t i = 0; i < d; ++i)
     for (std::size_t j = 0; j < d; ++j)
       projected[i][j] = basis[i][k.free[j]];
-  mpz_class r = abs(k.delta) * index_multiple;
+  mpz_class r = abs(k.delta) * abs(index_multiple);
   std::vector<Row> h = hermite_modulo(std::move(projected), std::move(r));
-  std::vector<std::size_t> diagonal(d);
-  for (std::size_t j = 0; j < d; ++j)
-    diagonal[j] = j;
-  reduce_above_pivots(h, diagonal);
+  reduce_triangular(h);
   mpz_class sum;
   mpz_class rest;
   for (const Row& free_part : h) {
@@ -272,7 +285,8 @@ void kernel_hermite_form(const std::vector<Row>& basis, const std::vector<Row>& 
     for (std::size_t i = 0; i < k.solved.size(); ++i) {
       sum = 0;
       for (std::size_t j = 0; j < d; ++j)
-        mpz_addmul(sum.get_mpz_t(), k.relation[i][j].get_mpz_t(), free_part[j].get_mpz_t());
+        if (free_part[j] != 0)
+          mpz_addmul(sum.get_mpz_t(), k.relation[i][j].get_mpz_t(), free_part[j].get_mpz_t());
       mpz_neg(sum.get_mpz_t(), sum.get_mpz_t());
       mpz_fdiv_qr(row[k.solved[i]].get_mpz_t(), rest.get_mpz_t(), sum.get_mpz_t(),
                   k.delta.get_mpz_t());

@@ -20,11 +20,12 @@ void hermite_form(std::vector<std::vector<mpz_class>>* rows, std::vector<std::si
 // The same form, hermite_form(basis)'s rows and pivots, of the lattice L
 // spanned by `basis` when L lies in the integer kernel K of `equations`
 // (rows of as many entries as the basis's, dependent or 0 allowed), has
-// the dimension of K and an index in K that divides `index_multiple`
-// (positive). Worked modulo a multiple of L's determinant on the pivot
+// the dimension of K and an index in K that divides `index_multiple` (its
+// sign ignored). Worked modulo a multiple of L's determinant on the pivot
 // columns, so that no entry outgrows it, and the other columns solved
 // from the equations: time polynomial in the sizes. Throws
-// std::invalid_argument when the dimensions differ.
+// std::invalid_argument when index_multiple is 0, the dimensions differ
+// or L is found outside K.
 void kernel_hermite_form(const std::vector<std::vector<mpz_class>>& basis,
                          const std::vector<std::vector<mpz_class>>& equations,
                          const mpz_class& index_multiple, std::vector<std::vector<mpz_class>>* rows,

@@ -297,7 +297,7 @@ void shape_congruence_answer(const WrittenSystem& system, WrittenAnswer* answer)
       continue;
     }
     g = gcd_of(r.coefficients, r.modulus);
-    index *= r.modulus / g;
+    index *= abs(r.modulus) / g;
   }
   std::vector<Vector> hermite;
   std::vector<std::size_t> pivots;

@@ -599,11 +599,16 @@ TEST(KernelHermiteForm, IsThePairwiseForm) {
     EXPECT_EQ(modular, pairwise) << "round " << round;
     EXPECT_EQ(modular_pivots, pairwise_pivots) << "round " << round;
   }
-  // A basis of another dimension than the kernel's is refused.
+  // A basis of another dimension than the kernel's is refused, and so is
+  // an index of 0.
   Matrix rows;
   std::vector<std::size_t> pivots;
   EXPECT_THROW(ldesolve::linear::kernel_hermite_form({{1, 0}}, {}, 1, &rows, &pivots),
                std::invalid_argument);
+  EXPECT_THROW(ldesolve::linear::kernel_hermite_form({{2, 0}, {0, 1}}, {}, 0, &rows, &pivots),
+               std::invalid_argument);
+  ldesolve::linear::kernel_hermite_form({{2, 0}, {0, 1}}, {}, -2, &rows, &pivots);
+  EXPECT_EQ(rows, (Matrix{{2, 0}, {0, 1}}));
 }
 
 }  // namespace shaping
