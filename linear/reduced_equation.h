@@ -1,9 +1,11 @@
 // One equation in three or more unknowns answered with its reduced solution
 // lattice: for three unknowns the canonical plane of linear/plane.h, in
-// machine integers whenever they settle it; for more, the systems solver's
-// LLL-reduced basis. Above kMaxReducedUnknowns the basis, n - 1 vectors of
-// n entries, would be held whole: the general solver's echelon answer,
-// written one vector at a time, stands in for it there.
+// machine integers whenever they settle it; up to kMaxWholeUnknowns, the
+// systems solver's LLL-reduced basis; beyond, blocks of unknowns reduced
+// one at a time and joined through their gcds. Above kMaxReducedUnknowns
+// the basis, n - 1 vectors of n entries, would be held whole: the general
+// solver's echelon answer, written one vector at a time, stands in for it
+// there.
 #ifndef LDESOLVE_LINEAR_REDUCED_EQUATION_H
 #define LDESOLVE_LINEAR_REDUCED_EQUATION_H
 
@@ -18,9 +20,22 @@
 
 namespace ldesolve::linear {
 
-// The most unknowns whose reduced lattice is held (64 unknowns of 64 bits
-// reduce in about 12 ms; 256 take 0.8 s).
-inline constexpr std::size_t kMaxReducedUnknowns = 64;
+// The most unknowns whose kernel the systems solver reduces whole (64
+// unknowns of 64 bits in about 12 ms; 256 would take 0.8 s).
+inline constexpr std::size_t kMaxWholeUnknowns = 64;
+
+// The fewest unknowns of a block beyond kMaxWholeUnknowns.
+inline constexpr std::size_t kMinReducedBlock = 16;
+
+// The unknowns of a block for coefficients of up to `bits` bits: the
+// reduced kernel of s coefficients of b bits has entries of about b/(s-1)
+// bits, so about 3 bits, within [kMinReducedBlock, kMaxWholeUnknowns]
+// (24 unknowns for 64 bits, in about 2 ms).
+std::size_t reduced_block_size(std::size_t bits);
+
+// The most unknowns whose reduced lattice is held: 1024 unknowns of 64
+// bits take about 0.1 s and 17 MB (n^2 integers).
+inline constexpr std::size_t kMaxReducedUnknowns = 1024;
 
 // Whether an equation in n unknowns is answered with its reduced lattice.
 inline bool is_reduced(std::size_t n) {

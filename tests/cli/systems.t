@@ -244,17 +244,17 @@ $ printf '%s\n' '-x + 2y = 3; x - y = 1' 'x + 3y = 2; x + y = 3 # no' | ldesolve
 {"variables":["x","y"],"equations":[{"coefficients":["1","3"],"c":"2"},{"coefficients":["1","1"],"c":"3"}],"solvable":false,"rank":2,"particular":[],"basis":[],"certificate":["1/2","1/2"]}
 [exit 1]
 
-# Beyond 64 unknowns one equation's basis is the echelon form's, written a
-# vector at a time.
-$ ldesolve "$(printf 'x%d + ' $(seq 70))0 = 5" | awk 'NR == 2 || NR == 70 || NR == 73 { print substr($0, 1, 60) } END { print NR }'
+# Beyond 1024 unknowns one equation's basis is the echelon form's, written
+# a vector at a time.
+$ ldesolve "$(printf 'x%d + ' $(seq 1025))0 = 5" | awk 'NR == 2 || NR == 1025 || NR == 1028 { print substr($0, 1, 60) } END { print NR }'
 x2 = k1
-x70 = k69  (k1, k2, k3, k4, k5, k6, k7, k8, k9, k10, k11, k1
+x1025 = k1024  (k1, k2, k3, k4, k5, k6, k7, k8, k9, k10, k11
 k=(+0,+0,+0,+0,+0,+0,+0,+0,+0,+0,+0,+0,+0,+0,+0,+0,+0,+0,+0,
-211
+3076
 [exit 0]
 
-$ ldesolve --json "$(printf 'x%d + ' $(seq 70))0 = 5" | jq -c '[.rank, (.basis | length), .particular[0:2], .basis[68][0:2], .basis[68][69]]'
-[1,69,["5","0"],["-1","0"],"1"]
+$ ldesolve --json "$(printf 'x%d + ' $(seq 1025))0 = 5" | jq -c '[.rank, (.basis | length), .particular[0:2], .basis[1023][0:2], .basis[1023][1024]]'
+[1,1024,["5","0"],["-1","0"],"1"]
 [exit 0]
 
 # A system beyond a few unknowns with small entries is reduced by FLINT and
