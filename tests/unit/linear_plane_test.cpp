@@ -1,12 +1,16 @@
 // The plane lattice of one equation in three unknowns: every answer checked
 // with independent arithmetic (it solves the equation, spans the whole
 // kernel, is reduced and canonical), the machine path against the exact
-// one, and the exact one against itself from scrambled starting points.
+// one, and the exact one against itself from scrambled starting points;
+// and the reduced lattice of many unknowns, checked the same way, with the
+// size of its entries.
 #include "linear/plane.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -325,6 +329,192 @@ TEST(CliPlane, ExactAnswerIsCanonical) {
     ldesolve::linear::reduce_plane(&scrambled);
     EXPECT_EQ(text(scrambled), text(reference));
   }
+}
+
+// ---- Many unknowns.
+
+using Row = std::vector<mpz_class>;
+
+// The determinant of a square matrix, by Bareiss' fraction-free
+// elimination in GMP's integers.
+mpz_class determinant(std::vector<Row> m) {
+  const std::size_t n = m.size();
+  mpz_class previous = 1;
+  mpz_class sign = 1;
+  for (std::size_t k = 0; k + 1 < n; ++k) {
+    if (m[k][k] == 0) {
+      std::size_t swap = k + 1;
+      while (swap < n && m[swap][k] == 0)
+        ++swap;
+      if (swap == n) return 0;
+      std::swap(m[k], m[swap]);
+      sign = -sign;
+    }
+    for (std::size_t i = k + 1; i < n; ++i) {
+      for (std::size_t j = k + 1; j < n; ++j) {
+        m[i][j] = m[i][j] * m[k][k] - m[i][k] * m[k][j];
+        mpz_divexact(m[i][j].get_mpz_t(), m[i][j].get_mpz_t(), previous.get_mpz_t());
+      }
+    }
+    previous = m[k][k];
+  }
+  return sign * m[n - 1][n - 1];
+}
+
+mpz_class dot(const Row& a, const Row& x) {
+  mpz_class sum = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    sum += a[i] * x[i];
+  return sum;
+}
+
+std::size_t widest_bits(const std::vector<Row>& vectors) {
+  std::size_t bits = 0;
+  for (const Row& v : vectors)
+    for (const mpz_class& x : v)
+      bits = std::max(bits, mpz_sizeinbase(x.get_mpz_t(), 2));
+  return bits;
+}
+
+// The answer of solve_reduced() is that of the equation: the gcd, whether
+// it is solvable, a particular solution, and n - 1 vectors of the kernel
+// that span it all. With u any solution of a . u = g, Z^n is the kernel
+// plus the multiples of u, so the vectors are a basis of the kernel
+// exactly when they and u make a matrix of determinant +-1.
+void check_answer(const Row& a, const mpz_class& c, const ldesolve::linear::ReducedEquation& e) {
+  const std::size_t n = a.size();
+  mpz_class g = 0;
+  for (const mpz_class& x : a)
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), x.get_mpz_t());
+  ASSERT_EQ(e.gcd, g);
+  ASSERT_EQ(e.solvable, g != 0 ? c % g == 0 : c == 0);
+  if (!e.solvable) return;
+  ASSERT_EQ(e.particular.size(), n);
+  EXPECT_EQ(dot(a, e.particular), c);
+  ASSERT_EQ(e.basis.size(), n - 1);
+  for (const Row& v : e.basis) {
+    ASSERT_EQ(v.size(), n);
+    EXPECT_EQ(dot(a, v), 0);
+  }
+  const ldesolve::linear::LinearSolution u = ldesolve::linear::solve_linear(a, g);
+  std::vector<Row> m = e.basis;
+  m.push_back(u.particular);
+  EXPECT_EQ(abs(determinant(std::move(m))), 1);
+}
+
+Row random_row(std::mt19937_64& random, std::size_t n) {
+  Row a(n);
+  for (mpz_class& x : a)
+    x = mpz_class(std::to_string(static_cast<std::int64_t>(random())));
+  return a;
+}
+
+// 64-bit coefficients on both sides of the point where the kernel stops
+// being reduced whole: every basis entry within 12 bits (the kernel's
+// vectors of about 2^(64/(n-1)) leave 2 or 3), where the echelon basis had
+// 60 and more.
+TEST(ReducedEquation, ManyUnknownsOfSixtyFourBitsHaveSmallEntries) {
+  struct Case {
+    std::size_t n;
+    std::size_t most_bits;
+  };
+  const Case cases[] = {{63, 12}, {64, 12}, {65, 12}, {100, 12}, {200, 12}};
+  std::mt19937_64 random(65);
+  ldesolve::linear::LinearSolver scratch;
+  ldesolve::linear::ReducedEquation e;
+  for (const Case& k : cases) {
+    SCOPED_TRACE("n = " + std::to_string(k.n));
+    const Row a = random_row(random, k.n);
+    const mpz_class c = mpz_class(std::to_string(static_cast<std::int64_t>(random()))) * 1000;
+    ldesolve::linear::solve_reduced(a, c, scratch, &e);
+    check_answer(a, c, e);
+    EXPECT_LE(widest_bits(e.basis), k.most_bits);
+    EXPECT_LE(widest_bits({e.particular}), k.most_bits);
+  }
+}
+
+// The joins of the blocks through their gcds: zero coefficients and a
+// whole block of them, blocks whose gcd exceeds 1 or the whole gcd, a
+// common factor, ones (whose kernel is of vectors of two entries +-1),
+// coefficients of very different sizes, wide ones, a wide right side, and
+// no solution.
+TEST(ReducedEquation, BlocksJoinThroughTheirGcds) {
+  std::mt19937_64 random(1024);
+  struct Case {
+    int line;
+    Row a;
+    mpz_class c;
+    std::size_t most_bits;  // of a basis entry
+  };
+  std::vector<Case> cases;
+  const auto repeated = [](std::size_t count, const mpz_class& x) { return Row(count, x); };
+  const auto joined = [](Row x, const Row& y) {
+    x.insert(x.end(), y.begin(), y.end());
+    return x;
+  };
+  cases.push_back({__LINE__, repeated(70, 1), 5, 1});
+  cases.push_back({__LINE__, joined(repeated(65, 2), {3}), 7, 2});
+  cases.push_back({__LINE__, repeated(66, 2), 7, 1});
+  cases.push_back({__LINE__, joined(repeated(40, 0), random_row(random, 60)), 12345, 12});
+  {
+    Row a = random_row(random, 90);
+    for (std::size_t i = 0; i < a.size(); i += 3)
+      a[i] = 0;
+    cases.push_back({__LINE__, a, -99, 12});
+  }
+  {
+    Row a = random_row(random, 80);
+    for (mpz_class& x : a)
+      x *= 6;
+    cases.push_back({__LINE__, a, mpz_class(6) << 100, 12});
+    cases.push_back({__LINE__, a, 9, 12});  // no solution
+  }
+  {
+    // Each block of even coefficients but the last, whose one odd
+    // coefficient brings the gcd to 1.
+    Row a = random_row(random, 99);
+    for (mpz_class& x : a)
+      x *= 2;
+    a.back() += 1;
+    cases.push_back({__LINE__, a, 1, 12});
+  }
+  {
+    Row a = joined(repeated(60, 1), random_row(random, 10));
+    for (std::size_t i = 60; i < 70; ++i)
+      a[i] <<= 200;
+    cases.push_back({__LINE__, a, 3, 300});
+  }
+  {
+    Row a(70);
+    for (mpz_class& x : a) {
+      for (int word = 0; word < 4; ++word) {
+        x <<= 64;
+        x += mpz_class(std::to_string(random()));
+      }
+    }
+    cases.push_back({__LINE__, a, mpz_class(1) << 300, 12});
+  }
+  ldesolve::linear::LinearSolver scratch;
+  ldesolve::linear::ReducedEquation e;
+  for (const Case& k : cases) {
+    SCOPED_TRACE("line " + std::to_string(k.line));
+    ldesolve::linear::solve_reduced(k.a, k.c, scratch, &e);
+    check_answer(k.a, k.c, e);
+    if (e.solvable) {
+      EXPECT_LE(widest_bits(e.basis), k.most_bits);
+    }
+  }
+}
+
+// Where the reduced lattice ends, and the first block size.
+TEST(ReducedEquation, TheReducedLatticeReachesAThousandUnknowns) {
+  EXPECT_TRUE(ldesolve::linear::is_reduced(3));
+  EXPECT_TRUE(ldesolve::linear::is_reduced(65));
+  EXPECT_TRUE(ldesolve::linear::is_reduced(1024));
+  EXPECT_FALSE(ldesolve::linear::is_reduced(1025));
+  EXPECT_EQ(ldesolve::linear::reduced_block_size(64), 24U);
+  EXPECT_EQ(ldesolve::linear::reduced_block_size(1), ldesolve::linear::kMinReducedBlock);
+  EXPECT_EQ(ldesolve::linear::reduced_block_size(4096), ldesolve::linear::kMaxWholeUnknowns);
 }
 
 }  // namespace
