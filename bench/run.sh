@@ -5,7 +5,8 @@
 # program beside a minimal C program, the batch beside a minimal C filter,
 # and the systems solver beside PARI/GP and 4ti2 (a few minutes: their
 # largest system takes them 20 s and 2 min), and batches of small written
-# systems beside a GP script reading the same ones. Extra arguments go to the
+# systems beside a GP script reading the same ones, and one equation of many
+# unknowns beside GP. Extra arguments go to the
 # Google Benchmark binaries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,3 +25,5 @@ echo
 bash bench/system.sh build/bench/bench/ldesolve_system_bench
 echo
 bash bench/system_batch.sh build/bench/ldesolve
+echo
+bash bench/many_unknowns.sh build/bench/ldesolve

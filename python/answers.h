@@ -44,7 +44,7 @@ class Answer {
 };
 
 // coefficients . x = c as the command line solves its operands: two
-// unknowns as the dialogue does, three to 64 with the reduced lattice,
+// unknowns as the dialogue does, three to 1024 with the reduced lattice,
 // others with the general solver. Needs no GIL.
 std::shared_ptr<Answer> solve_coefficients(const std::vector<mpz_class>& coefficients,
                                            const mpz_class& c);

@@ -45,9 +45,10 @@ Solution, the command line's answer to the operands a1 ... an c: every
 integer solution is particular + k1*basis[0] + k2*basis[1] + ... for
 integers k1, k2, ... There is a solution exactly when gcd(a1, ..., an)
 divides c. For two unknowns, x = x0 + k*(b/g), y = y0 - k*(a/g); for
-three to 64, the reduced lattice (the Gauss-reduced plane of three
-unknowns, an LLL-reduced basis for more); for one or more than 64, the
-general solver's echelon basis.
+three to 1024, the reduced lattice (the Gauss-reduced plane of three
+unknowns, an LLL-reduced basis up to 64, and beyond, blocks of unknowns
+with reduced kernels joined through their gcds); for one or more than
+1024, the general solver's echelon basis.
 
 solve(text) or solve([text, ...]): the written forms of the command line,
 such as "2x + 3y = 40", "3x ≡ 4 (mod 7)" or "3x = 4 mod 7", several in one
