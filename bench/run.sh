@@ -5,8 +5,10 @@
 # program beside a minimal C program, the batch beside a minimal C filter,
 # and the systems solver beside PARI/GP and 4ti2 (a few minutes: their
 # largest system takes them 20 s and 2 min), and batches of small written
-# systems beside a GP script reading the same ones, and one equation of many
-# unknowns beside GP. Extra arguments go to the
+# systems beside a GP script reading the same ones, one equation of many
+# unknowns beside GP, and written congruence systems in many unknowns,
+# their shaping beside pairwise gcds and the whole beside the same systems
+# without congruences and GP. Extra arguments go to the
 # Google Benchmark binaries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,3 +29,7 @@ echo
 bash bench/system_batch.sh build/bench/ldesolve
 echo
 bash bench/many_unknowns.sh build/bench/ldesolve
+echo
+build/bench/bench/ldesolve_congruence_shaping_bench --benchmark_color=false "$@"
+echo
+bash bench/congruence_system.sh build/bench/ldesolve
