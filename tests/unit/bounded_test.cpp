@@ -90,8 +90,8 @@ std::vector<Vector> brute_force(const BoundedSystem& s, std::int64_t r, std::int
   for (;;) {
     if (satisfies(s, x)) out.push_back(x);
     std::size_t j = s.unknowns;
-    while (j > 0 && x[j - 1] == r)
-      x[--j] = lo;
+    while (j > 0 && x[j - 1] == z(r))
+      x[--j] = z(lo);
     if (j == 0) return out;
     ++x[j - 1];
   }
@@ -481,7 +481,7 @@ TEST(Bounded, FloorSumsAndTheTwoVariableCountAgreeWithLoops) {
       const std::int64_t v = a * i + b;
       sum += v >= 0 ? v / m : -((-v + m - 1) / m);
     }
-    EXPECT_EQ(internal::floor_sum(z(n), z(m), z(a), z(b)), sum)
+    EXPECT_EQ(internal::floor_sum(z(n), z(m), z(a), z(b)), z(sum))
         << n << " " << m << " " << a << " " << b;
   }
 }
