@@ -97,11 +97,12 @@
     clock = setInterval(tick, 200);
   }
 
-  // What is typed, as the command line's operands: written relations one
-  // per line, otherwise numbers (and options) separated by blanks.
+  // What is typed, as the command line's operands: written relations
+  // (equations, congruences, inequalities) one per line, otherwise numbers
+  // (and options) separated by blanks.
   function operands(text) {
     const trimmed = text.trim();
-    if (/[=≡]/.test(trimmed)) return trimmed.split('\n').map((s) => s.trim()).filter((s) => s !== '');
+    if (/[=≡<>≤≥]/.test(trimmed)) return trimmed.split('\n').map((s) => s.trim()).filter((s) => s !== '');
     return trimmed.split(/[\s,]+/).filter((s) => s !== '');
   }
 
@@ -154,6 +155,7 @@
     const plotted = $('what').value !== '--frobenius';
     if (plotted) runs.push({ args: ['--json'].concat(boundOptions(), ops) });
     const answer = $('answer');
+    delete answer.dataset.status;
     try {
       const [result, plot] = await runInWorker(runs, false);
       showResult(answer, result);
@@ -299,14 +301,24 @@
     $('dialogue').scrollTop = $('dialogue').scrollHeight;
   }
 
+  // A file chosen for the batch is read whole when it runs, never put in
+  // the box, which would be slow to show a large one.
+  let batchFile = null;
+  function chooseBatchFile(file) {
+    batchFile = file || null;
+    $('batch-file-note').textContent = batchFile
+      ? `${batchFile.name} (${batchFile.size} bytes) is solved rather than the lines above.` : '';
+  }
+
   async function runBatch() {
-    const text = $('batch').value;
+    const stdin = batchFile ? new Uint8Array(await batchFile.arrayBuffer()) : $('batch').value;
     const args = ['--batch'].concat(answerOptions());
-    showCommand($('batch-command'), args, ' < lines');
+    showCommand($('batch-command'), args, ' < ' + (batchFile ? shellWord(batchFile.name) : 'lines'));
     const output = $('batch-answer');
     output.textContent = '';
+    delete output.dataset.status;
     try {
-      const [result] = await runInWorker([{ args, stdin: text }], true);
+      const [result] = await runInWorker([{ args, stdin }], true);
       const all = result.stdout + result.stderr;
       const shownBytes = 200000;
       output.textContent = all.length > shownBytes ? all.slice(0, shownBytes) + '\n…' : all;
@@ -323,7 +335,7 @@
   function wire() {
     const equation = $('equation');
     equation.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' && !event.shiftKey) {
+      if (event.key === 'Enter' && !event.shiftKey && !event.isComposing) {
         event.preventDefault();
         solve();
       }
@@ -343,7 +355,7 @@
     }
     const dialogueInput = $('dialogue-input');
     dialogueInput.addEventListener('keydown', (event) => {
-      if (event.key !== 'Enter') return;
+      if (event.key !== 'Enter' || event.isComposing) return;
       event.preventDefault();
       answers.push(dialogueInput.value);
       showDialogue();
@@ -355,9 +367,10 @@
       dialogueInput.focus();
     });
     $('batch-run').addEventListener('click', runBatch);
-    $('batch-file').addEventListener('change', async (event) => {
-      const file = event.target.files[0];
-      if (file) $('batch').value = await file.text();
+    $('batch-file').addEventListener('change', (event) => chooseBatchFile(event.target.files[0]));
+    $('batch').addEventListener('input', () => {
+      $('batch-file').value = '';
+      chooseBatchFile(null);
     });
   }
 

@@ -37,6 +37,8 @@ module.exports = [
   { args: ['4x ≡ 3 (mod 6)'] },
   { args: ['x ≡ 2 (mod 3)', 'x ≡ 3 (mod 5)', 'x ≡ 2 (mod 7)'] },
   { args: ['x ≡ 1 (mod 4)', 'x ≡ 2 (mod 6)'] },
+  { args: ['2x + 3y = 40', '0 <= x <= 10'] },
+  { args: ['--count', 'x + y + z = 10', 'x >= 0', 'y >= 0', 'z >= 0'] },
   // The options.
   { args: ['--explain', '172', '20', '1000'] },
   { args: ['--explain', '2x + 3y = 40'] },

@@ -1,10 +1,12 @@
 // The page in headless Chromium, opened from file:// as a reader opens it:
 // an equation typed and Enter pressed gives the program's answer, the
-// dialogue answers as the program does, a batch runs in the worker and can
-// be stopped, run() gives the native program's output on every case of the
-// table, and a screenshot is saved.
+// dialogue answers as the program does, long work runs in the worker with
+// its progress and can be stopped, run() gives the native program's output
+// on every case of the table, and a screenshot is saved.
 //   node page_test.cjs LDESOLVE_HTML NATIVE_PROGRAM SCREENSHOT
 'use strict';
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const assert = require('assert');
 const puppeteer = require('puppeteer-core');
@@ -43,23 +45,12 @@ async function main() {
     const dots = await page.$$eval('#plot circle', (c) => c.length);
     assert.ok(dots > 0, 'the plot shows the integer points');
 
-    // The options: the steps, under bounds.
+    // The options: the steps, under bounds; each change solves again.
     await page.click('#explain');
     await page.select('#bounds', '--nonnegative');
-    await page.waitForFunction(() => document.getElementById('command').textContent.includes('--explain') &&
-      document.getElementById('answer').textContent.includes('Euclid') || document.getElementById('answer').textContent.length > 0);
-    const explained = await page.evaluate(() => new Promise((resolve) => {
-      const check = () => {
-        const c = document.getElementById('command').textContent;
-        if (c.includes('--nonnegative') && c.includes('--explain') && document.getElementById('busy').hidden) {
-          resolve(document.getElementById('answer').textContent);
-        } else setTimeout(check, 50);
-      };
-      check();
-    }));
+    const explained = runNative(native, { args: ['--explain', '--nonnegative', '2x + 3y = 40'] }).stdout;
     await page.waitForFunction((want) => document.getElementById('answer').textContent === want,
-      { timeout: 10000 }, runNative(native, { args: ['--explain', '--nonnegative', '2x + 3y = 40'] }).stdout)
-      .catch(() => assert.fail('the --explain --nonnegative answer differs: ' + explained));
+      { timeout: 10000 }, explained);
     await page.click('#explain');
     await page.select('#bounds', '');
 
@@ -110,7 +101,25 @@ async function main() {
       document.getElementById('busy').hidden);
     await page.select('#what', '');
     await page.select('#bounds', '');
-    await page.$eval('#batch', (e) => { e.value = '172 20 1000\n2 4 5\n'; });
+    // A batch from a file: its progress shown as it is read, stopped.
+    const big = path.join(os.tmpdir(), `ldesolve-page-test-${process.pid}.txt`);
+    fs.writeFileSync(big, '3 5 1000\n'.repeat(4000000));
+    try {
+      await (await page.$('#batch-file')).uploadFile(big);
+      await page.select('#what', '--count');
+      await page.click('#batch-run');
+      await page.waitForFunction(() => document.getElementById('progress').value > 0 &&
+        !document.getElementById('busy').hidden, { timeout: 20000 });
+      await page.click('#stop');
+      await page.waitForFunction(() => document.getElementById('batch-answer').textContent === 'Stopped.');
+    } finally {
+      fs.unlinkSync(big);
+    }
+    await page.select('#what', '');
+
+    // Lines typed in the box, which replace the file, solved to the end.
+    await page.$eval('#batch', (e) => { e.value = ''; });
+    await page.type('#batch', '172 20 1000\n2 4 5\n');
     await page.click('#batch-run');
     await page.waitForFunction(() => document.getElementById('batch-answer').dataset.status !== undefined);
     const batch = await page.$eval('#batch-answer', (e) => e.textContent);

@@ -32,8 +32,8 @@ function best(times, body) {
 
 const ldesolve = require(path.resolve(moduleFile));
 ldesolve.ready.then(() => {
-  const wasm = best(3, () => ldesolve.run(['--batch'], text));
-  const nativeRun = best(3, () => spawnSync(native, ['--batch', '--threads=1'],
+  const wasm = best(7, () => ldesolve.run(['--batch'], text));
+  const nativeRun = best(7, () => spawnSync(native, ['--batch', '--threads=1'],
     { input: text, encoding: 'utf8', maxBuffer: 1 << 30 }));
   if (wasm.result.stdout !== nativeRun.result.stdout || wasm.result.status !== nativeRun.result.status) {
     console.error('speed: the answers differ from the native program\'s');
