@@ -100,7 +100,19 @@ bool tighter(const Row& a, const Row& b) {
   return a.e * gb <= b.e * ga;
 }
 
-// Keeps one row per direction, the tightest, and records a contradiction.
+// Whether row a makes row b redundant for good: as tight or tighter in the
+// same direction, and combining only original rows that b combines, so
+// that whatever Chernikov's rule drops as implied by rows of fewer
+// originals stays implied when b's descendants give way to a's.
+bool dominates(const Tracked& a, const Tracked& b) {
+  if (!tighter(a.row, b.row)) return false;
+  for (std::size_t i = 0; i < a.history.size(); ++i)
+    if ((a.history[i] & ~b.history[i]) != 0) return false;
+  return true;
+}
+
+// Keeps the rows of each direction that no other makes redundant, and
+// records a contradiction.
 class RowSet {
  public:
   RowSet(Projection* projection, bool tighten) : projection_(projection), tighten_(tighten) {}
@@ -116,16 +128,19 @@ class RowSet {
     }
     std::vector<mpz_class> key = t.row.c;
     const mpz_class g = content(key);
-    for (mpz_class& x : key)
-      mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), g.get_mpz_t());
-    const auto found = index_.find(key);
-    if (found != index_.end()) {
-      if (tighter(t.row, rows_[found->second].row)) rows_[found->second] = std::move(t);
-      return;
+    for (mpz_class& x : key) mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), g.get_mpz_t());
+    std::vector<std::size_t>& same = index_[std::move(key)];
+    for (const std::size_t i : same) {
+      Tracked& kept = rows_[i];
+      if (dominates(kept, t)) return;
+      if (dominates(t, kept)) {
+        kept = std::move(t);
+        return;
+      }
     }
     if (rows_.size() >= kProjectionRows)
       throw std::length_error("the inequalities' projection outgrows its capacity of rows");
-    index_.emplace(std::move(key), rows_.size());
+    same.push_back(rows_.size());
     rows_.push_back(std::move(t));
   }
 
@@ -135,7 +150,7 @@ class RowSet {
  private:
   Projection* projection_;
   bool tighten_;
-  std::map<std::vector<mpz_class>, std::size_t> index_;
+  std::map<std::vector<mpz_class>, std::vector<std::size_t>> index_;
   std::vector<Tracked> rows_;
 };
 

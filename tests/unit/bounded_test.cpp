@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "linear/bounded_internal.h"
+#include "linear/bounded_written.h"
+#include "linear/written.h"
 #include "wide/gmp.h"
 
 namespace {
@@ -158,28 +160,33 @@ Emptiness::Kind expect_brute_force(const BoundedSystem& s, std::int64_t r, const
   if (!all.empty()) {
     EXPECT_EQ(text(first.solution), text(all[0]));
   }
-  // The objective: the first unknown less twice the last, plus 3.
+  // Two objectives: the first unknown less twice the last, plus 3, and
+  // the sum of all.
   Vector objective(s.unknowns, z(0));
   objective[0] += 1;
   objective[s.unknowns - 1] -= 2;
-  for (const bool maximize : {true, false}) {
-    const Optimum best = problem.optimize(objective, z(3), maximize);
-    if (all.empty()) {
-      EXPECT_EQ(best.kind, Optimum::kNone);
-      continue;
-    }
-    EXPECT_EQ(best.kind, Optimum::kFound);
-    const Vector* attained = nullptr;
-    mpz_class value;
-    for (const Vector& x : all) {
-      const mpz_class v = x[0] - 2 * x[s.unknowns - 1] + 3;
-      if (attained == nullptr || (maximize ? v > value : v < value)) {
-        attained = &x;
-        value = v;
+  const Vector ones(s.unknowns, z(1));
+  for (const Vector* f : {static_cast<const Vector*>(&objective), &ones}) {
+    for (const bool maximize : {true, false}) {
+      const Optimum best = problem.optimize(*f, z(3), maximize);
+      if (all.empty()) {
+        EXPECT_EQ(best.kind, Optimum::kNone);
+        continue;
       }
+      EXPECT_EQ(best.kind, Optimum::kFound);
+      const Vector* attained = nullptr;
+      mpz_class value;
+      for (const Vector& x : all) {
+        mpz_class v = 3;
+        for (std::size_t j = 0; j < x.size(); ++j) v += (*f)[j] * x[j];
+        if (attained == nullptr || (maximize ? v > value : v < value)) {
+          attained = &x;
+          value = v;
+        }
+      }
+      EXPECT_EQ(best.value, value);
+      EXPECT_EQ(text(best.solution), text(*attained));
     }
-    EXPECT_EQ(best.value, value);
-    EXPECT_EQ(text(best.solution), text(*attained));
   }
   return kind;
 }
@@ -235,6 +242,18 @@ TEST(Bounded, RandomBoxesAgreeWithBruteForce) {
   // Each kind of answer is met often enough to be tested.
   for (const int k : kinds)
     EXPECT_GT(k, 20);
+}
+
+TEST(Bounded, ATighterRowOfMoreOriginalsKeepsItsDescendants) {
+  // 20a - 3y - b <= 0, b - y <= 4 in [-3, 3]^3: the box's rows come first,
+  // and a tighter combination of more of them must not take the place of
+  // one whose descendants bound a + y + b.
+  BoundedSystem s;
+  s.unknowns = 3;
+  s.inequalities = {vec({20, -3, -1}), vec({0, -1, 1})};
+  s.limits = vec({0, 4});
+  box(&s, -3, 3);
+  expect_brute_force(s, 3, "tighter row");
 }
 
 TEST(Bounded, UnboundedSetsGiveAWitnessOrAgreeWithBruteForce) {
@@ -497,6 +516,87 @@ TEST(Bounded, RefusesMalformedSystems) {
   s.residues.push_back(z(1));
   s.moduli.push_back(z(0));
   EXPECT_THROW(BoundedProblem{s}, std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+using ldesolve::linear::WrittenParse;
+
+// Each relation as "c1 c2 ... <= c" (or "= c", "≡ c mod m") over the
+// system's unknowns, and the unknowns first.
+std::string relations_of(const WrittenParse& p) {
+  std::string out;
+  for (const std::string& name : p.system.variables) out += name + " ";
+  out += "|";
+  for (const ldesolve::linear::WrittenRelation& r : p.system.relations) {
+    out += " " + text(r.coefficients);
+    out += r.inequality ? " <= " : sgn(r.modulus) != 0 ? " mod " + r.modulus.get_str() + " " : " = ";
+    out += r.c.get_str() + ";";
+  }
+  return out;
+}
+
+TEST(WrittenInequalities, AreReadOverTheIntegersAsLessOrEqual) {
+  const struct {
+    std::vector<std::string> texts;
+    std::string relations;
+  } cases[] = {
+      {{"0 <= x <= 10"}, "x | -1 <= 0; 1 <= 10;"},
+      {{"x < y"}, "x y | 1 -1 <= -1;"},
+      {{"2x + 3 >= y"}, "x y | -2 1 <= 3;"},
+      {{"x > 0", "y \xE2\x89\xA5 -2", "x + y \xE2\x89\xA4 5"}, "x y | -1 0 <= -1; 0 -1 <= 2; 1 1 <= 5;"},
+      {{"10 > x > y > 0"}, "x y | 1 0 <= 9; -1 1 <= -1; 0 -1 <= -1;"},
+      {{"x + y = 3; x >= 1", "x \xE2\x89\xA1 1 (mod 2)"}, "x y | 1 1 = 3; -1 0 <= -1; 1 0 mod 2 1;"},
+      {{"123456789012345678901234567890 x <= -123456789012345678901234567890"},
+       "x | 123456789012345678901234567890 <= -123456789012345678901234567890;"},
+  };
+  for (const auto& c : cases) {
+    const WrittenParse p = ldesolve::linear::parse_written_inequalities(c.texts);
+    ASSERT_TRUE(p.ok) << c.texts[0] << ": " << p.error.message;
+    EXPECT_EQ(relations_of(p), c.relations) << c.texts[0];
+  }
+}
+
+TEST(WrittenInequalities, FaultsAreReportedAtTheirColumn) {
+  const struct {
+    std::string text;
+    std::size_t column;
+    std::string reason;
+  } cases[] = {
+      {"0 <= x >= 1", 8, "a chain of inequalities goes one way, as in '0 <= x <= 10'"},
+      {"x <= 3 (mod 5)", 8, "an inequality takes no modulus"},
+      {"x*y <= 1", 3, "a product of unknowns is not linear"},
+      {"x <= <= 3", 6, "a second '<='"},
+      {"x = 3 < 4", 7, "a second '<'"},
+      {"x^2 < 4", 2, "a power is not linear"},
+      {"1 \xE2\x89\xA4 x <= 2x/3", 12, "coefficients and constants must be integers"},
+      {"< 3", 1, "the left side is empty"},
+  };
+  for (const auto& c : cases) {
+    const WrittenParse p = ldesolve::linear::parse_written_inequalities({c.text});
+    ASSERT_FALSE(p.ok) << c.text;
+    EXPECT_EQ(p.error.column, c.column) << c.text;
+    EXPECT_EQ(p.error.reason, c.reason) << c.text;
+  }
+  // Without inequalities, their signs are characters as before.
+  const WrittenParse plain = ldesolve::linear::parse_written("x <= 3");
+  ASSERT_FALSE(plain.ok);
+  EXPECT_EQ(plain.error.message, "'x <= 3' at column 3: unexpected character '<'");
+}
+
+TEST(WrittenInequalities, AnObjectiveIsOneSide) {
+  ldesolve::linear::WrittenObjective objective;
+  ldesolve::linear::WrittenError error;
+  ASSERT_TRUE(ldesolve::linear::parse_objective("2y - x + 3 - y", {"x", "y"}, &objective, &error));
+  EXPECT_EQ(text(objective.coefficients), "-1 1");
+  EXPECT_EQ(objective.constant, 3);
+  EXPECT_FALSE(ldesolve::linear::parse_objective("x + w", {"x", "y"}, &objective, &error));
+  EXPECT_EQ(error.column, 5u);
+  EXPECT_FALSE(ldesolve::linear::parse_objective("x <= 1", {"x"}, &objective, &error));
+  EXPECT_FALSE(ldesolve::linear::parse_objective(" ", {"x"}, &objective, &error));
+  EXPECT_EQ(error.reason, "the expression is empty");
 }
 
 }  // namespace
