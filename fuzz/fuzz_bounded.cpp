@@ -66,13 +66,12 @@ void check_refusal(const std::vector<std::string>& texts, const linear::WrittenE
 // The one comparison of a text, its offset, length and kind ('<', 'l' for
 // "<=", '>', 'g' for ">="); false when it has none or more, or the text has
 // other signs that would make it more than one plain relation.
-bool single_comparison(const std::string& text, std::size_t* at, std::size_t* length,
-                       char* kind) {
+bool single_comparison(const std::string& text, std::size_t* at, std::size_t* length, char* kind) {
   int found = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == ';' || c == '#' || c == '\r') return false;
-    if (c == '=' ) return false;
+    if (c == '=') return false;
     if (c == '<' || c == '>') {
       ++found;
       *at = i;
@@ -103,7 +102,8 @@ void check_single(const std::string& text, const linear::WrittenSystem& s, const
   require(s.relations.size() == 1 && s.relations[0].inequality, "not one inequality", in);
   linear::WrittenRelation expected = equation.system.relations[0];
   if (kind == '>' || kind == 'g') {
-    for (mpz_class& a : expected.coefficients) a = -a;
+    for (mpz_class& a : expected.coefficients)
+      a = -a;
     expected.c = -expected.c;
   }
   if (kind == '<' || kind == '>') expected.c -= 1;
@@ -125,11 +125,12 @@ bool small(const linear::WrittenSystem& s) {
 bool satisfies(const linear::WrittenSystem& s, const std::vector<mpz_class>& x) {
   for (const linear::WrittenRelation& r : s.relations) {
     mpz_class sum = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) sum += r.coefficients[i] * x[i];
+    for (std::size_t i = 0; i < x.size(); ++i)
+      sum += r.coefficients[i] * x[i];
     if (r.inequality ? sum > r.c
-                     : sgn(r.modulus) == 0 ? sum != r.c
-                                           : !mpz_divisible_p(mpz_class(sum - r.c).get_mpz_t(),
-                                                              r.modulus.get_mpz_t()))
+        : sgn(r.modulus) == 0
+            ? sum != r.c
+            : !mpz_divisible_p(mpz_class(sum - r.c).get_mpz_t(), r.modulus.get_mpz_t()))
       return false;
   }
   return true;
@@ -142,7 +143,8 @@ void check_solutions(const linear::WrittenSystem& s, const std::string& in) {
   for (;;) {
     if (satisfies(s, x)) all.push_back(x);
     std::size_t j = n;
-    while (j > 0 && x[j - 1] == kBox) x[--j] = -kBox;
+    while (j > 0 && x[j - 1] == ldesolve::wide::to_mpz(kBox))
+      x[--j] = ldesolve::wide::to_mpz(-kBox);
     if (j == 0) break;
     ++x[j - 1];
   }
@@ -184,14 +186,14 @@ void check_solutions(const linear::WrittenSystem& s, const std::string& in) {
   mpz_class value;
   for (const std::vector<mpz_class>& y : all) {
     mpz_class v = 0;
-    for (const mpz_class& yi : y) v += yi;
+    for (const mpz_class& yi : y)
+      v += yi;
     if (attained == nullptr || v > value) {
       attained = &y;
       value = v;
     }
   }
-  require(best.kind == linear::Optimum::kFound && best.value == value &&
-              best.solution == *attained,
+  require(best.kind == linear::Optimum::kFound && best.value == value && best.solution == *attained,
           "optimum", in);
 }
 
@@ -206,7 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const linear::WrittenParse p = linear::parse_written_inequalities(texts);
   bool comparisons = false;
-  for (const std::string& text : texts) comparisons = comparisons || linear::has_inequality(text);
+  for (const std::string& text : texts)
+    comparisons = comparisons || linear::has_inequality(text);
   if (!comparisons) {
     // Without a comparison, the reader is the one without inequalities.
     const linear::WrittenParse plain = linear::parse_written_texts(texts);

@@ -128,7 +128,8 @@ class RowSet {
     }
     std::vector<mpz_class> key = t.row.c;
     const mpz_class g = content(key);
-    for (mpz_class& x : key) mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), g.get_mpz_t());
+    for (mpz_class& x : key)
+      mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), g.get_mpz_t());
     std::vector<std::size_t>& same = index_[std::move(key)];
     for (const std::size_t i : same) {
       Tracked& kept = rows_[i];

@@ -178,7 +178,8 @@ Emptiness::Kind expect_brute_force(const BoundedSystem& s, std::int64_t r, const
       mpz_class value;
       for (const Vector& x : all) {
         mpz_class v = 3;
-        for (std::size_t j = 0; j < x.size(); ++j) v += (*f)[j] * x[j];
+        for (std::size_t j = 0; j < x.size(); ++j)
+          v += (*f)[j] * x[j];
         if (attained == nullptr || (maximize ? v > value : v < value)) {
           attained = &x;
           value = v;
@@ -528,11 +529,14 @@ using ldesolve::linear::WrittenParse;
 // system's unknowns, and the unknowns first.
 std::string relations_of(const WrittenParse& p) {
   std::string out;
-  for (const std::string& name : p.system.variables) out += name + " ";
+  for (const std::string& name : p.system.variables)
+    out += name + " ";
   out += "|";
   for (const ldesolve::linear::WrittenRelation& r : p.system.relations) {
     out += " " + text(r.coefficients);
-    out += r.inequality ? " <= " : sgn(r.modulus) != 0 ? " mod " + r.modulus.get_str() + " " : " = ";
+    out += r.inequality          ? " <= "
+           : sgn(r.modulus) != 0 ? " mod " + r.modulus.get_str() + " "
+                                 : " = ";
     out += r.c.get_str() + ";";
   }
   return out;
@@ -546,9 +550,11 @@ TEST(WrittenInequalities, AreReadOverTheIntegersAsLessOrEqual) {
       {{"0 <= x <= 10"}, "x | -1 <= 0; 1 <= 10;"},
       {{"x < y"}, "x y | 1 -1 <= -1;"},
       {{"2x + 3 >= y"}, "x y | -2 1 <= 3;"},
-      {{"x > 0", "y \xE2\x89\xA5 -2", "x + y \xE2\x89\xA4 5"}, "x y | -1 0 <= -1; 0 -1 <= 2; 1 1 <= 5;"},
+      {{"x > 0", "y \xE2\x89\xA5 -2", "x + y \xE2\x89\xA4 5"},
+       "x y | -1 0 <= -1; 0 -1 <= 2; 1 1 <= 5;"},
       {{"10 > x > y > 0"}, "x y | 1 0 <= 9; -1 1 <= -1; 0 -1 <= -1;"},
-      {{"x + y = 3; x >= 1", "x \xE2\x89\xA1 1 (mod 2)"}, "x y | 1 1 = 3; -1 0 <= -1; 1 0 mod 2 1;"},
+      {{"x + y = 3; x >= 1", "x \xE2\x89\xA1 1 (mod 2)"},
+       "x y | 1 1 = 3; -1 0 <= -1; 1 0 mod 2 1;"},
       {{"123456789012345678901234567890 x <= -123456789012345678901234567890"},
        "x | 123456789012345678901234567890 <= -123456789012345678901234567890;"},
   };
