@@ -4,8 +4,8 @@
 // most significant first, mod 161, less 40: -40 to 120) and, for a large one, eight more bytes
 // added times 2^16. Missing bytes are zero. Checks, with arithmetic of their own: the count against
 // the enumerator, brute force, the generating function and each way of counting; the reason for an
-// infinite set; on a large c, f(c) - f(c - a_n) against the count without the last unknown; and the
-// Frobenius number against a sieve.
+// infinite set; on a large c, f(c) - f(c - a_n) against the count without the last unknown and the
+// waves against the quasi-polynomial; and the Frobenius number against a sieve.
 #include <gmpxx.h>
 
 #include <cstddef>
@@ -141,6 +141,7 @@ void check_ways(const Vector& a, const mpz_class& c, const mpz_class& count) {
   require(by_program == count, "dynamic program");
   require(internal::count_by_quasi_polynomial(a, c, nullptr) == count, "quasi-polynomial");
   require(internal::count_by_splitting(a, c, nullptr) == count, "splitting");
+  require(internal::count_by_waves(a, c, nullptr) == count, "waves");
   if (a.size() == 2) require(internal::count_two(a[0], a[1], c) == count, "two unknowns");
   if (a.size() == 3) {
     require(internal::count_three(a[0], a[1], a[2], c) == count, "three unknowns");
@@ -154,6 +155,9 @@ void check_large(const Vector& a, const mpz_class& c) {
   const mpz_class shifted = ldesolve::linear::count_nonnegative(a, c - a.back());
   const Vector fewer(a.begin(), a.end() - 1);
   require(all - shifted == ldesolve::linear::count_nonnegative(fewer, c), "f(c) - f(c - a_n)");
+  require(
+      internal::count_by_waves(a, c, nullptr) == internal::count_by_quasi_polynomial(a, c, nullptr),
+      "the waves against the quasi-polynomial");
   if (a.size() == 3) {
     require(internal::count_three(a[0], a[1], a[2], c) ==
                 internal::count_by_quasi_polynomial(a, c, nullptr),

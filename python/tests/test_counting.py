@@ -190,6 +190,49 @@ def test_the_listing_is_lazy_and_ends():
     assert list(done) == [(2,)] and list(done) == [] and next(done, None) is None
 
 
+def dynamic_program(coefficients, c):
+    """The count of x >= 0 with a . x = c, one pass over 0..c a coefficient."""
+    ways = [1] + [0] * c
+    for a in coefficients:
+        for v in range(a, c + 1):
+            ways[v] += ways[v - a]
+    return ways[c]
+
+
+def count_two(a, b, c):
+    """The count of a x + b y = c with x, y >= 0: after dividing by the gcd,
+    the y = y0 + k a with y0 = c / b mod a, up to c / b."""
+    g = math.gcd(a, b)
+    if c < 0 or c % g:
+        return 0
+    a, b, c = a // g, b // g, c // g
+    y0 = c * pow(b, -1, a) % a
+    return 0 if y0 * b > c else (c - y0 * b) // (a * b) + 1
+
+
+LONG_PERIODS = [
+    [97, 101, 103, 107], [101, 103, 107, 109, 113], [31, 37, 41, 43, 47, 53],
+    [1009, 1013, 1019, 1021], [12, 18, 35, 77, 143],
+]
+
+
+@pytest.mark.parametrize("coefficients", LONG_PERIODS, ids=str)
+def test_counts_of_long_periods(coefficients):
+    # Against the dynamic program where Python's lists reach; at 10^12 and
+    # 10^30, the alternating sum over the coefficients after the first two
+    # (f(c) - f(c - a_n) counts the solutions with x_n = 0) is their count
+    # alone, in closed form.
+    for c in (0, 1, 4000, 4001, 12345):
+        assert ldesolve.count_nonnegative(coefficients, c) == dynamic_program(coefficients, c)
+    first, second, rest = coefficients[0], coefficients[1], coefficients[2:]
+    for c in (10**12, 10**30 + 1):
+        alternating = 0
+        for chosen in itertools.product((0, 1), repeat=len(rest)):
+            shift = sum(a for a, take in zip(rest, chosen) if take)
+            alternating += (-1) ** sum(chosen) * ldesolve.count_nonnegative(coefficients, c - shift)
+        assert alternating == count_two(first, second, c)
+
+
 def interrupted(call):
     """Whether call() ends with KeyboardInterrupt when Ctrl-C comes while it
     runs. A timer sends it: a thread could not, as a loop in C that holds
