@@ -1,7 +1,7 @@
 // The module's speed against the native program's in one run: 10^5
 // equations a*x + b*y = c with random 32-bit a, b, c, through
 // run(['--batch'], text) and through the native program in one thread.
-// Prints the ratio of the times; asserts only that the answers agree.
+// Prints the ratios of the times; asserts only that the answers agree.
 //   node speed.cjs LDESOLVE_JS NATIVE_PROGRAM [LINES]
 'use strict';
 const path = require('path');
@@ -39,6 +39,12 @@ ldesolve.ready.then(() => {
     console.error('speed: the answers differ from the native program\'s');
     process.exit(1);
   }
-  console.log(`speed: ${lines} equations: module ${wasm.ms.toFixed(0)} ms, native (one thread) ` +
-    `${nativeRun.ms.toFixed(0)} ms: ${(wasm.ms / nativeRun.ms).toFixed(2)}x`);
+  // The native time holds the start of two processes (ldesolve runs
+  // ldesolve-cli) and the pipes: measured apart on an empty batch, and
+  // taken off for the second ratio.
+  const start = best(7, () => spawnSync(native, ['--batch', '--threads=1'], { input: '' }));
+  const solving = Math.max(nativeRun.ms - start.ms, 1e-3);
+  console.log(`speed: ${lines} equations: module ${wasm.ms.toFixed(1)} ms, native (one thread) ` +
+    `${nativeRun.ms.toFixed(1)} ms of which ${start.ms.toFixed(1)} ms to start: ` +
+    `${(wasm.ms / nativeRun.ms).toFixed(2)}x, ${(wasm.ms / solving).toFixed(2)}x without the start`);
 });
