@@ -108,6 +108,7 @@ const LatticeBackend* linked_lattice_backend();
 
 // The capacities of a small system: solve_system() answers larger ones on
 // FLINT and fplll, whose fixed costs machine words would not repay.
+// Systems within them go to machine words first, whatever their entries.
 inline constexpr std::size_t kSmallEquations = 12;
 inline constexpr std::size_t kSmallUnknowns = 12;
 
@@ -139,11 +140,12 @@ struct SmallSolution {
 // system (the same particular solution and basis vector for vector), found
 // by the same steps in machine words. Returns false, leaving *solution
 // unspecified, when it cannot: no equation or no unknown, more than the
-// capacities, a system that solve_system() takes to FLINT and fplll
-// (n^3 * the widest coefficient's bits above 2048, so 3 unknowns of any
-// 64-bit size, 5 of 16 bits, 8 of 4), or a number on the way that outgrows
-// 64 bits. The caller then calls solve_system(), as it does for the
-// certificate of a system with no solution.
+// capacities, or a number on the way that outgrows 64 bits (which happens
+// sooner with more unknowns and wider entries: 5 x 10 with one-digit
+// entries nearly always fits, with 8-bit ones nearly never). The caller
+// then calls solve_system(), as it does for the certificate of a system
+// with no solution; solve_system() takes every system that this takes the
+// same way, without the lattice backend.
 bool solve_small_system(const SmallSystem& system, SmallSolution* solution);
 
 }  // namespace ldesolve::linear

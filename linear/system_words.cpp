@@ -7,7 +7,6 @@
 // the quotients and the particular solution before its reduction are held
 // in 128 bits, the other vectors in 64; every operation is checked, and
 // the first overflow hands the system back to GMP.
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -125,12 +124,6 @@ Wide product(Word a, Word b) {
 
 std::uint64_t magnitude(Word x) {
   return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-}
-
-// Bits of |x|, 1 for 0: mpz_sizeinbase(x, 2), which solve_system() takes.
-std::size_t bits(Word x) {
-  const std::uint64_t m = magnitude(x);
-  return m == 0 ? 1 : static_cast<std::size_t>(64 - __builtin_clzll(m));
 }
 
 // The fraction-free Gram-Schmidt quantities, one more row for the
@@ -289,11 +282,6 @@ bool solve_small_system(const SmallSystem& system, SmallSolution* solution) {
   const std::size_t m = system.equations;
   const std::size_t n = system.unknowns;
   if (m == 0 || n == 0 || m > kSmallEquations || n > kSmallUnknowns) return false;
-  std::size_t widest = 0;
-  for (std::size_t i = 0; i < m; ++i)
-    for (std::size_t j = 0; j < n; ++j)
-      widest = std::max(widest, bits(system.rows[i][j]));
-  if (!system_internal::exact_route_is_faster(n, widest)) return false;
   return WordRoute(system, solution).solve();
 }
 

@@ -326,14 +326,14 @@ TEST(SolveSmallSystem, TakesWhatFitsAndLeavesTheRest) {
       // -(2^63) as a pivot cannot be made positive in 64 bits.
       {__LINE__, mat({{kMin}}), vec({0}), false},
       // At the capacities: 12 unknowns of one bit; 13 unknowns or 13
-      // equations are beyond them, 5 unknowns of 17 bits beyond GMP's
-      // route.
+      // equations are beyond them. 5 unknowns of 17 bits are beyond GMP's
+      // route, and the words take them all the same.
       {__LINE__,
        mat({{1, -1, 0, 1, 1, 0, -1, 1, 0, 1, -1, 1}, {0, 1, 1, -1, 0, 1, 1, 0, -1, 1, 0, 1}}),
        vec({2, 3}), true},
       {__LINE__, mat({{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}), vec({1}), false},
       {__LINE__, Matrix(13, vec({1})), Vector(13, 1), false},
-      {__LINE__, mat({{65536, 1, 1, 1, 1}}), vec({1}), false},
+      {__LINE__, mat({{65536, 1, 1, 1, 1}}), vec({1}), true},
       {__LINE__, mat({{65535, 1, 1, 1, 1}}), vec({1}), true},
   };
   for (const Case& c : cases) {
@@ -481,8 +481,11 @@ TEST(SolveSystem, EquationsThatSayNothingAreLeftOut) {
         kept_a.push_back(a[r]);
         kept_b.push_back(b[r]);
       }
-      const SystemSolution k =
-          ldesolve::linear::system_internal::solve_by(route_of(a), kept_a, kept_b);
+      // Words that take the equations kept give GMP's answer.
+      bool words = false;
+      EXPECT_EQ(system_check::check_small_system(kept_a, kept_b, &words), "");
+      const SystemSolution k = ldesolve::linear::system_internal::solve_by(
+          words ? Route::kExact : route_of(a), kept_a, kept_b);
       EXPECT_EQ(s.solvable, k.solvable);
       EXPECT_EQ(s.rank, k.rank);
       EXPECT_EQ(text(s.particular), text(k.particular));
@@ -645,6 +648,28 @@ TEST(SolveSystem, ThrowsWhatTheBackendReports) {
   }
   ldesolve::linear::solve_system(mat({{}, {}}), vec({0, 1}));
   EXPECT_EQ(calls, 0);
+
+  // Nor do systems beyond GMP's route that the words take: 5 x 10 with
+  // one-digit entries, solvable or not; they have GMP's answer.
+  int taken = 0;
+  for (int i = 0; i < 50; ++i) {
+    const Matrix a = random.matrix(5, 10, 3);
+    const Vector b = i % 2 == 0 ? times(a, random.matrix(1, 10, 3)[0]) : random.matrix(1, 5, 4)[0];
+    ASSERT_FALSE(ldesolve::linear::system_internal::exact_route_is_faster(10, widest_bits(a)));
+    bool words = false;
+    EXPECT_EQ(system_check::check_small_system(a, b, &words), "");
+    if (!words) continue;
+    ++taken;
+    calls = 0;
+    const SystemSolution s = ldesolve::linear::solve_system(a, b);
+    EXPECT_EQ(calls, 0);
+    using ldesolve::linear::system_internal::Route;
+    const SystemSolution exact = ldesolve::linear::system_internal::solve_by(Route::kExact, a, b);
+    EXPECT_EQ(text(s.particular), text(exact.particular));
+    EXPECT_EQ(text(s.basis), text(exact.basis));
+    EXPECT_EQ(s.certificate, exact.certificate);
+  }
+  EXPECT_GT(taken, 40);
 }
 
 }  // namespace
