@@ -257,11 +257,11 @@ inline constexpr const char* kRank = "The rank of the matrix over the rationals.
 inline constexpr const char* kSystemParticular =
     "One solution, a value per unknown, reduced against the basis; empty when there is none.";
 inline constexpr const char* kSystemBasis =
-    R"(A reduced basis of the integer solutions of matrix * x = 0.
+    R"(A reduced basis of the integer solutions of matrix * x = 0; empty when there is none.
 
-n - rank vectors of n integers, whether or not the system itself is
-solvable (as_dict(), as the command line's JSON, has none then); with
-congruences, of the solutions of every relation with its right side 0.)";
+n - rank vectors of n integers when the system is solvable, none when it
+is not (as in as_dict() and the command line's JSON, and as a Solution's);
+with congruences, of the solutions of every relation with its right side 0.)";
 inline constexpr const char* kCertificate =
     R"(Why there is no integer solution: a Fraction per equation.
 

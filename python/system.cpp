@@ -82,18 +82,11 @@ System solve_written_system(linear::WrittenSystem system) {
     s.rhs.push_back(r.c);
     s.moduli.push_back(r.modulus);
   }
-  linear::WrittenSystem zero = system;
-  for (linear::WrittenRelation& r : zero.relations)
-    r.c = 0;
-  std::string json = without_gil([&] {
+  const std::string json = without_gil([&] {
     s.answer = solve_relations(std::move(system));
     return json_of(*s.answer);
   });
   s.values = dict_of(json);
-  if (!s.values["solvable"].cast<bool>()) {
-    json = without_gil([&] { return json_of(*solve_relations(std::move(zero))); });
-    s.homogeneous = dict_of(json);
-  }
   return s;
 }
 
@@ -124,7 +117,7 @@ void define_system_solution(py::module_& module) {
       .def_property_readonly(
           "basis",
           [](const System& s) {
-            return int_lists(s.values["solvable"].cast<bool>() ? s.values : s.homogeneous, "basis");
+            return int_lists(s.values, "basis");
           },
           doc::kSystemBasis)
       .def_property_readonly("certificate", &certificate, doc::kCertificate)

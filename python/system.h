@@ -28,9 +28,6 @@ struct System {
   std::vector<mpz_class> moduli;  // a relation's modulus, 0 for an equation
   std::shared_ptr<Answer> answer;
   py::dict values;  // the JSON object parsed, never handed out: as_dict() copies it
-  // Without a solution, the answer has no basis: the attribute is that of
-  // the same relations with right sides 0.
-  py::dict homogeneous;
 };
 
 // Solves written relations as the command line does, without the GIL.

@@ -56,7 +56,13 @@ def check_exactly(matrix, rhs, s):
     n = len(matrix[0]) if matrix else 0
     r = rank(matrix)
     assert s.rank == r and s.matrix == matrix and s.rhs == rhs
-    assert len(s.basis) == n - r
+    assert s.basis == s.as_dict()["basis"]
+    if not s.solvable:
+        # No basis without a solution: that of the same equations with right
+        # sides 0 is held to the same checks.
+        assert s.basis == []
+        check_exactly(matrix, [0] * len(matrix), ldesolve.solve_system(matrix, [0] * len(matrix)))
+    assert len(s.basis) == (n - r if s.solvable else 0)
     for v in s.basis:
         assert len(v) == n and all(dot(row, v) == 0 for row in matrix)
     # n - r kernel vectors whose maximal minors have gcd 1 span the whole
@@ -181,3 +187,13 @@ def test_results_are_immutable_values():
     twin = pickle.loads(pickle.dumps(s))
     assert twin == s and hash(twin) == hash(s) and twin.as_dict() == s.as_dict()
     assert s != ldesolve.solve_system([[2, 4], [1, 3]], [5, 2])
+
+
+@pytest.mark.parametrize("matrix, rhs", [
+    ([[-903144, -738640, -895492], [-856520, 12532, -930771]], [791909, 494680]),
+    ([[2, 4], [1, 3]], [5, 1]),
+])
+def test_no_basis_without_a_solution(matrix, rhs):
+    s = ldesolve.solve_system(matrix, rhs)
+    assert (s.solvable, s.particular, s.basis) == (False, [], [])
+    assert s.basis == s.as_dict()["basis"]
