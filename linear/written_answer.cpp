@@ -328,10 +328,14 @@ std::size_t relations_rank(const WrittenSystem& system, std::size_t equations_ra
   for (const WrittenRelation& r : system.relations) {
     if (!is_congruence(r)) continue;
     Vector row(kernel.size());
-    for (std::size_t j = 0; j < kernel.size(); ++j)
-      for (std::size_t i = 0; i < r.coefficients.size(); ++i)
+    bool zero = true;
+    for (std::size_t i = 0; i < r.coefficients.size(); ++i) {
+      if (r.coefficients[i] == 0) continue;  // a zero coefficient, or congruence, costs nothing
+      zero = false;
+      for (std::size_t j = 0; j < kernel.size(); ++j)
         mpz_addmul(row[j].get_mpz_t(), r.coefficients[i].get_mpz_t(), kernel[j][i].get_mpz_t());
-    values.push_back(std::move(row));
+    }
+    if (!zero) values.push_back(std::move(row));
   }
   return equations_rank + rational_rank(std::move(values));
 }
