@@ -68,6 +68,20 @@ std::size_t widest_bits(const std::vector<mpz_class>& a) {
   return bits;
 }
 
+// The widest coefficients that a block's kernel is reduced for on GMP
+// alone (Cohen's integral LLL): for 64 bits it costs about 1.5 times FLINT
+// and fplll (2.8 ms for 24 unknowns), for 256 bits 5 times; in exchange
+// the answer takes no floating point, the same on every processor and
+// with or without the lattice libraries, and needs no lattice backend.
+constexpr std::size_t kExactBlockBits = 64;
+
+// The reduced kernel of one equation and its solution for the right side
+// `rhs`, as solve_system() answers it.
+SystemSolution reduced_kernel(const Vector& row, const mpz_class& rhs) {
+  if (widest_bits(row) > kExactBlockBits) return solve_system({row}, {rhs});
+  return system_internal::solve_by(system_internal::Route::kExact, {row}, {rhs});
+}
+
 // k * u placed at the block's unknowns of v, reduced against the block's
 // lattice: the least entries that the block's reduced kernel leaves it.
 void place_multiple(const Block& block, const mpz_class& k, Vector* v) {
@@ -110,13 +124,13 @@ void solve_in_blocks(const std::vector<mpz_class>& a, const mpz_class& c, Reduce
                      a.begin() + static_cast<std::ptrdiff_t>(b.end));
     for (const mpz_class& x : row)
       mpz_gcd(b.gcd.get_mpz_t(), b.gcd.get_mpz_t(), x.get_mpz_t());
-    b.lattice = solve_system({row}, {b.gcd});
+    b.lattice = reduced_kernel(row, b.gcd);
     if (sgn(b.gcd) != 0) {
       gcds.push_back(b.gcd);
       joined.push_back(t);
     }
   }
-  const SystemSolution join = solve_system({gcds}, {c});
+  const SystemSolution join = reduced_kernel(gcds, c);
   // The joins and the particular solution first, while the blocks' bases
   // are there to reduce against; then the bases move into the answer.
   Matrix joins;

@@ -30,11 +30,11 @@ inline constexpr std::size_t kMinReducedBlock = 16;
 // The unknowns of a block for coefficients of up to `bits` bits: the
 // reduced kernel of s coefficients of b bits has entries of about b/(s-1)
 // bits, so about 3 bits, within [kMinReducedBlock, kMaxWholeUnknowns]
-// (24 unknowns for 64 bits, in about 2 ms).
+// (24 unknowns for 64 bits, reduced in about 3 ms).
 std::size_t reduced_block_size(std::size_t bits);
 
 // The most unknowns whose reduced lattice is held: 1024 unknowns of 64
-// bits take about 0.1 s and 17 MB (n^2 integers).
+// bits take about 0.15 s and 17 MB (n^2 integers).
 inline constexpr std::size_t kMaxReducedUnknowns = 1024;
 
 // Whether an equation in n unknowns is answered with its reduced lattice.

@@ -18,6 +18,7 @@
 
 #include "linear/equation.h"
 #include "linear/reduced_equation.h"
+#include "linear/system.h"
 #include "wide/int128.h"
 
 namespace {
@@ -504,6 +505,25 @@ TEST(ReducedEquation, BlocksJoinThroughTheirGcds) {
       EXPECT_LE(widest_bits(e.basis), k.most_bits);
     }
   }
+}
+
+// Up to 64 bits the blocks are reduced on GMP alone: the same answer with
+// the lattice backend or without one.
+TEST(ReducedEquation, ManyUnknownsTakeNoLatticeBackend) {
+  std::mt19937_64 random(66);
+  const Row a = random_row(random, 130);
+  const mpz_class c = mpz_class(std::to_string(random())) << 20;
+  ldesolve::linear::LinearSolver scratch;
+  ldesolve::linear::ReducedEquation with;
+  ldesolve::linear::solve_reduced(a, c, scratch, &with);
+  const ldesolve::linear::LatticeBackend* backend = ldesolve::linear::lattice_backend();
+  ldesolve::linear::set_lattice_backend(nullptr);
+  ldesolve::linear::ReducedEquation without;
+  ldesolve::linear::solve_reduced(a, c, scratch, &without);
+  ldesolve::linear::set_lattice_backend(backend);
+  check_answer(a, c, without);
+  EXPECT_EQ(with.particular, without.particular);
+  EXPECT_EQ(with.basis, without.basis);
 }
 
 // Where the reduced lattice ends, and the first block size.
