@@ -172,7 +172,7 @@ std::vector<Group> wave_groups(const std::vector<std::uint32_t>& a, const mpz_cl
 }
 
 // The work of one group's wave, in steps over its residues: m * d for its
-// source, m * d * (1 + (m - 1)) for each operator inverted.
+// source, m^2 * d for each shift inverted (each row takes in those above).
 double group_work(const Group& g) {
   const double m = static_cast<double>(g.in.size());
   return m * g.d * (1 + static_cast<double>(g.out.size()) * m);
@@ -409,8 +409,6 @@ std::uint32_t wave(const Field& f, const Tables& t, const Group& g, std::uint32_
   return sum;
 }
 
-// The count modulo p: the polynomial part of every coefficient and the
-// waves of each order d > 1.
 // The rows of one wave, its inverse being worked out, and one row on the
 // way, kept from one wave and prime to the next.
 struct Buffers {
@@ -418,6 +416,9 @@ struct Buffers {
   Rows other;
   std::vector<std::uint32_t> scratch;
 };
+
+// The count modulo p: the polynomial part of every coefficient and the
+// waves of each order d > 1.
 
 std::uint32_t count_modulo(const Field& f, const std::vector<std::uint32_t>& a,
                            const std::vector<Group>& groups, const mpz_class& c, Buffers* buffers,
@@ -445,9 +446,9 @@ mpz_class count_bound(std::vector<std::uint32_t> a, const mpz_class& c) {
   return bound;
 }
 
-// The primes below 2^31 from the largest down, as many as `count`: the
-// first few found once for every call, the rest (for counts of thousands
-// of digits) as they are needed.
+// The primes below 2^31 from the largest down: the first few found once
+// for every call, the rest (for counts of thousands of digits) as they are
+// needed.
 constexpr std::size_t kKeptPrimes = 64;
 
 std::uint32_t prime_below(std::uint32_t q) {
