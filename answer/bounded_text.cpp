@@ -186,9 +186,10 @@ BoundedOutcome text_answer(Output& out, const WrittenBounded& p, linear::Bounded
       break;
     }
     case BoundedQuestion::kList: {
+      std::size_t listed = 0;
       const FirstSolution first = solver.list([&](const Values& x) {
         write_values(out, x);
-        return out.error() == 0;
+        return out.error() == 0 && ++listed != q.limit;
       });
       if (first.kind == FirstSolution::kNoLeast) {
         outcome.note = no_least(p, first.unknown);
@@ -385,12 +386,11 @@ BoundedOutcome json_answer(Output& out, const WrittenBounded& p, linear::Bounded
     case BoundedQuestion::kCount: count_keys(); break;
     case BoundedQuestion::kList: {
       out.append(",\"solutions\":[");
-      bool first = true;
+      std::size_t listed = 0;
       const FirstSolution least = solver.list([&](const Values& x) {
-        if (!first) out.put(',');
-        first = false;
+        if (listed > 0) out.put(',');
         json_values(out, x);
-        return out.error() == 0;
+        return out.error() == 0 && ++listed != q.limit;
       });
       out.put(']');
       if (least.kind == FirstSolution::kNoLeast) {

@@ -26,6 +26,7 @@ struct BoundedQuestion {
   };
   Kind kind = kSummary;
   linear::WrittenObjective objective;  // for kMinimum and kMaximum
+  std::size_t limit = 0;               // for kList: the most solutions listed, 0 for all
 };
 
 // Whether the answer found solutions (for the exit status), and what goes

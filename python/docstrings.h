@@ -372,6 +372,104 @@ inline constexpr const char* kBatchAnswers =
 inline constexpr const char* kBatchStatus =
     R"(The command line's exit status for the lines read so far: 0, 1 (a line without solution) or 2 (an invalid line).)";
 
+
+inline constexpr const char* kSolveBounded =
+    R"(solve_bounded(relations, *, question='summary', objective=None, nonnegative=False, positive=False, limit=None)
+--
+
+Integer solutions of written relations under bounds and inequalities.
+
+relations is a str or a sequence of str, as the command line's operands:
+equations, congruences and inequalities ('<=', '>=', '<', '>', '≤', '≥',
+chained as '0 <= x <= 10'). nonnegative and positive bound every unknown.
+question is 'summary' (whether, how many, the first few), 'count', 'list'
+(every solution in lexicographic order; limit keeps the first limit of
+them, and an infinite set needs one), 'first' (the least), 'min' or 'max'
+(of the linear expression objective, such as '2x - y', with the least
+solution that attains it). The answer is the command line's: repr() its
+text, as_dict() its JSON object.
+
+Raises ValueError, saying where, for a relation or an objective that is
+not linear or not well formed.
+
+>>> answer = ldesolve.solve_bounded(['x + y + z = 100', '20x + 5y + z = 200'], positive=True)
+>>> answer.count, answer.first
+(1, [4, 6, 90])
+>>> ldesolve.solve_bounded('0 <= x <= 10', question='list', limit=3).solutions
+[[0], [1], [2]]
+)";
+
+inline constexpr const char* kCountBounded =
+    R"(count_bounded(relations, *, nonnegative=False, positive=False)
+--
+
+The number of integer solutions of the relations (see solve_bounded()).
+Raises ValueError, saying why, when they are infinitely many.
+
+>>> ldesolve.count_bounded(['3x + 5y - 7z = 1', '0 <= x <= 1000000', '0 <= y <= 1000000', '0 <= z <= 1000000'])
+138095528572
+)";
+
+inline constexpr const char* kFirstBounded =
+    R"(first_bounded(relations, *, nonnegative=False, positive=False)
+--
+
+The least integer solution of the relations in lexicographic order of the
+unknowns (see solve_bounded()), or None when there is none or no least.
+
+>>> ldesolve.first_bounded('7x + 11y = 1000', nonnegative=True)
+[3, 89]
+)";
+
+inline constexpr const char* kMinimize =
+    R"(minimize(objective, relations, *, nonnegative=False, positive=False)
+--
+
+The least value of the linear expression objective over the integer
+solutions of the relations, and the least solution that attains it, as a
+BoundedAnswer (optimum, solution; unbounded when there is no least value).
+
+>>> best = ldesolve.minimize('x + y', '7x + 11y = 1000', nonnegative=True)
+>>> best.optimum, best.solution
+(92, [3, 89])
+)";
+
+inline constexpr const char* kMaximize =
+    R"(maximize(objective, relations, *, nonnegative=False, positive=False)
+--
+
+The greatest value of objective, as minimize() gives the least.
+
+>>> ldesolve.maximize('x + y', ['2x + 3y <= 12', 'x - y <= 2'], nonnegative=True).solution
+[3, 2]
+)";
+
+inline constexpr const char* kBoundedAnswer =
+    R"(The answer to a question about relations under bounds and inequalities.
+
+Immutable. repr() and str() give the command line's answer; as_dict() its
+JSON object, key for key. The attributes hold its values; those that the
+question does not ask for are None.
+)";
+inline constexpr const char* kBoundedSolvable = "Whether there is an integer solution.";
+inline constexpr const char* kBoundedCount =
+    "The number of solutions, or None when they are infinitely many or not asked for.";
+inline constexpr const char* kBoundedInfinite = "Whether the solutions are infinitely many.";
+inline constexpr const char* kBoundedFirst =
+    "The least solution in lexicographic order, or None.";
+inline constexpr const char* kBoundedSolutions =
+    "The solutions listed, in lexicographic order (the first few for a summary).";
+inline constexpr const char* kBoundedOptimum =
+    "The least or greatest value of the objective, or None (unbounded, or no solution).";
+inline constexpr const char* kBoundedUnbounded =
+    "Whether the objective has no least (or greatest) value over the solutions.";
+inline constexpr const char* kBoundedSolution =
+    "The least solution in lexicographic order that attains the optimum, or None.";
+inline constexpr const char* kBoundedReason =
+    "Why there is no solution, or why there are infinitely many; None otherwise.";
+inline constexpr const char* kBoundedAsDict =
+    "The command line's JSON object of the answer, integers as int.";
+
 }  // namespace ldesolve::python::doc
 
 #endif  // LDESOLVE_PYTHON_DOCSTRINGS_H

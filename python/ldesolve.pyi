@@ -192,3 +192,50 @@ class BatchAnswers(Iterator[str | dict[str, object]]):
 def solve_batch(lines: Iterable[str | bytes], *, json: bool = False, threads: int | None = None,
                 options: Sequence[str] = ()) -> BatchAnswers:
     """The answers of `ldesolve --batch` to lines, one at a time, as it writes them."""
+
+@final
+class BoundedAnswer:
+    """An answer about relations under bounds and inequalities, as solve_bounded() gives it."""
+
+    @property
+    def variables(self) -> list[str]: ...
+    @property
+    def solvable(self) -> bool: ...
+    @property
+    def count(self) -> int | None: ...
+    @property
+    def infinite(self) -> bool: ...
+    @property
+    def first(self) -> list[int] | None: ...
+    @property
+    def solutions(self) -> list[list[int]]: ...
+    @property
+    def optimum(self) -> int | None: ...
+    @property
+    def unbounded(self) -> bool: ...
+    @property
+    def solution(self) -> list[int] | None: ...
+    @property
+    def reason(self) -> str | None: ...
+    def as_dict(self) -> dict[str, object]: ...
+
+def solve_bounded(relations: str | Sequence[str], *, question: str = "summary",
+                  objective: str | None = None, nonnegative: bool = False,
+                  positive: bool = False, limit: int | None = None) -> BoundedAnswer:
+    """Integer solutions of written relations under bounds and inequalities."""
+
+def count_bounded(relations: str | Sequence[str], *, nonnegative: bool = False,
+                  positive: bool = False) -> int:
+    """The number of integer solutions of the relations."""
+
+def first_bounded(relations: str | Sequence[str], *, nonnegative: bool = False,
+                  positive: bool = False) -> list[int] | None:
+    """The least integer solution in lexicographic order, or None."""
+
+def minimize(objective: str, relations: str | Sequence[str], *, nonnegative: bool = False,
+             positive: bool = False) -> BoundedAnswer:
+    """The least value of objective over the solutions, and the least solution with it."""
+
+def maximize(objective: str, relations: str | Sequence[str], *, nonnegative: bool = False,
+             positive: bool = False) -> BoundedAnswer:
+    """The greatest value of objective over the solutions, and the least solution with it."""

@@ -3,6 +3,7 @@
 
 #include "ldesolve/version.h"
 #include "python/batch.h"
+#include "python/bounded.h"
 #include "python/congruence.h"
 #include "python/counting.h"
 #include "python/docstrings.h"
@@ -47,4 +48,5 @@ PYBIND11_MODULE(ldesolve, module) {
   lp::define_congruence(module);
   lp::define_counting(module);
   lp::define_batch(module);
+  lp::define_bounded(module);
 }
