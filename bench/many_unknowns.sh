@@ -99,7 +99,7 @@ for n in 10 63 64 65 100 200 1024; do
   gp_time=- gp_bits=- ratio=-
   if ((n <= 200)); then
     { printf 'file = "%s";\n' "$work/$n.gp"; cat "$work/solve.gp"; } >"$work/script.gp"
-    best_time "$work/t_gp" "$work/gp.out" gp -q -f -D parisizemax=2000000000 "$work/script.gp"
+    best_time "$work/t_gp" "$work/gp.out" gp -q -f -D parisize=200000000 -D parisizemax=2000000000 "$work/script.gp"
     gp_time=$(cat "$work/t_gp")
     gp_bits=$(widest_gp "$work/gp.out")
     ratio=$(awk -v a="$gp_time" -v b="$(cat "$work/t_ours")" 'BEGIN { printf "%.2f", a / b }')
