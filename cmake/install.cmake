@@ -111,9 +111,9 @@ if(LDESOLVE_BUILD_PROGRAM)
   # Where ldesolve looks for it first: ../libexec/ldesolve from its own folder.
   install(TARGETS ldesolve-cli RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/ldesolve
     COMPONENT program)
-  # Beside it, the module that it loads for its first system.
+  # Beside it, the helper process that it starts for its first system.
   if(LDESOLVE_LATTICE)
-    install(TARGETS ldesolve-lattice LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/ldesolve
+    install(TARGETS ldesolve-lattice RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/ldesolve
       COMPONENT program)
   endif()
   # Debian ships manual pages compressed; -n keeps the archive reproducible.

@@ -44,8 +44,8 @@ for dependency in libgmp-dev libflint-dev libfplll-dev; do
   [[ $(field "$dev_deb" Depends) == *"$dependency"* ]] || fail "library dependencies: $dependency"
 done
 [[ $(field "$program_deb" Depends) == *libgmp10* ]] || fail "the command line's dependencies"
-# FLINT and fplll, which the command line loads for its systems, through
-# the module that it loads them with.
+# FLINT and fplll, which the command line runs for its systems in the
+# helper process beside it.
 for dependency in libflint libfplll; do
   [[ $(field "$program_deb" Depends) == *"$dependency"* ]] ||
     fail "the command line's dependencies: $dependency"
@@ -72,7 +72,7 @@ expect_in() {  # expect_in LIST PATTERN...
   done
 }
 expect_in program usr/bin/ldesolve usr/libexec/ldesolve/ldesolve-cli \
-  usr/libexec/ldesolve/ldesolve-lattice.so usr/share/man/man1/ldesolve.1.gz \
+  usr/libexec/ldesolve/ldesolve-lattice usr/share/man/man1/ldesolve.1.gz \
   usr/share/bash-completion/completions/ldesolve usr/share/lintian/overrides/ldesolve \
   usr/share/doc/ldesolve/copyright usr/share/doc/ldesolve/changelog.gz
 expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/valueio.h \
