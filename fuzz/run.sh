@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 targets=(fuzz_vin fuzz_vpr fuzz_dsolve fuzz_dialogue fuzz_general fuzz_counting fuzz_written
-  fuzz_congruence fuzz_system fuzz_cli fuzz_quick_congruence fuzz_bounded)
+  fuzz_congruence fuzz_system fuzz_cli fuzz_quick_congruence fuzz_bounded fuzz_lattice_protocol)
 cmake --preset fuzz
 cmake --build --preset fuzz --target "${targets[@]}"
 

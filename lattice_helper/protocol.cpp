@@ -279,7 +279,7 @@ bool read_request(Reader* in, Request* request) {
     if (!lll_parameters(request->delta, request->eta)) return false;
     if (request->flags != 0 && request->flags != 1) return false;
   }
-  return request->rows > 0 && request->columns > 0 && reply_entries(*request) <= kMaxEntries;
+  return reply_entries(*request) <= kMaxEntries;
 }
 
 }  // namespace ldesolve::lattice_helper

@@ -3,7 +3,9 @@
 # is written one vector at a time, in memory that grows with n and not with
 # n^2 (2,000 unknowns took 250 MB when the basis was held whole), and an
 # allocation that fails ends the batch with "ldesolve: out of memory" and
-# status 2, after the lines before it are written: never an abort.
+# status 2, after the lines before it are written: never an abort, also
+# when the allocation fails inside FLINT, in the helper process where the
+# command line runs it.
 set -uo pipefail
 program=$(realpath "$1")
 work=$(mktemp -d)
@@ -91,6 +93,80 @@ status=$?
 [[ $status == 2 && ! -s $work/out ]] || fail "out of memory, one-shot: status $status"
 [[ $(cat "$work/err") == "ldesolve: out of memory" ]] ||
   fail "out of memory, one-shot: $(head -c 200 "$work/err")"
+
+# Memory that runs out in the lattice helper: the answers of every line
+# before, in one thread and in eight, then the message and status 2. The
+# helper runs out with the whole program under one limit (2,000 relations
+# 0*x_i = 0 in 700 MB of address space, which aborted inside FLINT and
+# lost every answer), and alone under a limit of its own, just above what
+# it takes to start, on two dense relations in 2,000 unknowns, whose
+# transform alone has 4,000,000 entries.
+cli=$(dirname "$program")/ldesolve-cli
+if [[ -x $(dirname "$program")/ldesolve-lattice ]]; then
+  helper=$(dirname "$program")/ldesolve-lattice
+  small='1267650600228229401496703205653a + 5b - 7c + 11d - 13e = 1; 2a - 9b + 4c + 6d - e = 12'
+  python3 -c "print('; '.join('0x%d = 0' % i for i in range(2000)))" >"$work/zeros"
+  awk -v n=2000 'BEGIN {
+    s = 12345
+    for (e = 0; e < 2; e++) {
+      for (i = 0; i < n; i++) { s = (s * 75 + 74) % 65537; printf "%s%dx%d", (i ? " + " : ""), s, i }
+      printf " = %d%s", e + 1, (e ? "\n" : "; ")
+    }
+  }' >"$work/dense"
+  # A copy of the command line beside a helper that runs the real one under
+  # a limit of its own.
+  mkdir "$work/limited"
+  cp "$cli" "$work/limited/ldesolve-cli"
+  helper_limited() {  # KiB: the helper's limit from now on
+    printf '#!/bin/sh\nulimit -v %s && exec "%s"\n' "$1" "$helper" >"$work/limited/ldesolve-lattice"
+    chmod +x "$work/limited/ldesolve-lattice"
+  }
+  helper_base=0
+  for ((mib = 8; mib <= 512; mib += 8)); do
+    helper_limited $((mib * 1024))
+    if [[ $(printf '%s\n' "$small" | "$work/limited/ldesolve-cli" --batch 2>/dev/null) == 0\ * ]]; then
+      helper_base=$mib
+      break
+    fi
+  done
+  ((helper_base > 0)) || fail "the helper does not solve a small system under 512 MiB"
+  helper_limited $(((helper_base + 16) * 1024))
+  # how | relations | threads | lines before | format
+  while read -r how relations threads before format; do
+    row="$how, $relations, -T$threads, $before lines before, $format"
+    flag=
+    [[ $format == json ]] && flag=--json
+    yes '1 2 3' | head -n "$before" >"$work/before"
+    "$cli" --batch $flag "$work/before" >"$work/expected"
+    { cat "$work/before" "$work/$relations"; printf '4 6 5\n3 5 7\n'; } >"$work/batch"
+    if [[ $how == whole ]]; then
+      limited 700000 "$cli" --batch $flag -T"$threads" "$work/batch" >"$work/out" 2>"$work/err"
+    else
+      "$work/limited/ldesolve-cli" --batch $flag -T"$threads" "$work/batch" >"$work/out" 2>"$work/err"
+    fi
+    status=$?
+    [[ $status == 2 ]] || fail "$row: status $status (expected 2)"
+    cmp -s "$work/out" "$work/expected" ||
+      fail "$row: $(wc -l <"$work/out") lines written, not the $before answers before"
+    [[ $(cat "$work/err") == "ldesolve: out of memory" ]] || fail "$row: $(head -c 200 "$work/err")"
+  done <<'ROWS'
+whole zeros 1 1 text
+whole zeros 8 1 text
+whole zeros 1 1500 text
+whole zeros 8 1500 text
+whole zeros 8 1500 json
+helper dense 1 1 text
+helper dense 8 1 text
+helper dense 1 1500 text
+helper dense 8 1500 text
+helper dense 8 1500 json
+ROWS
+  # The one-shot form: nothing written, the message and status 2.
+  "$work/limited/ldesolve-cli" "$(cat "$work/dense")" >"$work/out" 2>"$work/err"
+  status=$?
+  [[ $status == 2 && ! -s $work/out && $(cat "$work/err") == "ldesolve: out of memory" ]] ||
+    fail "helper out of memory, one-shot: status $status, $(head -c 200 "$work/err")"
+fi
 
 if ((failures > 0)); then exit 1; fi
 echo "memory bounds: ok (limit $limit KiB)"
