@@ -5,7 +5,10 @@
 # the same hardening flags. Prints the instructions each executes
 # (callgrind, repeatable on any machine) and their smallest peak resident
 # set size over repeated runs, with the ratios. Both run with an empty
-# environment, whose size would move both figures.
+# environment, whose size would move both figures. Then the instructions
+# of the command line's `ldesolve 2 3 40`, in both processes (ldesolve up
+# to its exec of ldesolve-cli, and ldesolve-cli), against the same C
+# program.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:?usage: whole_program.sh PATH-TO-LDESOLVE}")
@@ -42,3 +45,12 @@ printf '%-28s %12s %12s %7s\n' "instructions (callgrind)" "$ir_program" "$ir_min
   "$(ratio "$ir_program" "$ir_minimal")"
 printf '%-28s %12s %12s %7s\n' "peak RSS, KiB (min of $runs)" "$rss_program" "$rss_minimal" \
   "$(ratio "$rss_program" "$rss_minimal")"
+
+# Callgrind follows the exec, and dumps what came before each execve into
+# a part file of its own; the command line's instructions are the sum.
+rm -f "$work"/command_line.*
+env -i valgrind --tool=callgrind --trace-children=yes --dump-before=execve \
+  --callgrind-out-file="$work/command_line.%p" "$program" 2 3 40 >/dev/null 2>"$work/callgrind.log"
+ir_command_line=$(cat "$work"/command_line.* | awk '/^summary:/ { sum += $2 } END { print sum }')
+printf '%-28s %12s %12s %7s\n' "ldesolve 2 3 40, instructions" "$ir_command_line" "$ir_minimal" \
+  "$(ratio "$ir_command_line" "$ir_minimal")"
