@@ -94,18 +94,20 @@ status=$?
 [[ $(cat "$work/err") == "ldesolve: out of memory" ]] ||
   fail "out of memory, one-shot: $(head -c 200 "$work/err")"
 
-# Memory that runs out in the lattice helper: the answers of every line
-# before, in one thread and in eight, then the message and status 2. The
-# helper runs out with the whole program under one limit (2,000 relations
-# 0*x_i = 0 in 700 MB of address space, which aborted inside FLINT and
-# lost every answer), and alone under a limit of its own, just above what
-# it takes to start, on two dense relations in 2,000 unknowns, whose
-# transform alone has 4,000,000 entries.
+# Memory that runs out in the lattice helper, where an allocation that
+# fails inside FLINT aborts: the answers of every line before, in one
+# thread and in eight, then the message and status 2. The line is two
+# dense relations in 2,000 unknowns, whose transform alone has 4,000,000
+# entries: under one limit for the whole program (200 MB), and with the
+# helper alone under a limit of its own, just above what it takes to
+# start. (FLINT's abort lost every answer before; where it happens moves
+# with every allocation of the solver, so no fixed line finds it for long,
+# and the helper's death is tested in each of its ways by
+# lattice_module_test.sh.)
 cli=$(dirname "$program")/ldesolve-cli
 if [[ -x $(dirname "$program")/ldesolve-lattice ]]; then
   helper=$(dirname "$program")/ldesolve-lattice
   small='1267650600228229401496703205653a + 5b - 7c + 11d - 13e = 1; 2a - 9b + 4c + 6d - e = 12'
-  python3 -c "print('; '.join('0x%d = 0' % i for i in range(2000)))" >"$work/zeros"
   awk -v n=2000 'BEGIN {
     s = 12345
     for (e = 0; e < 2; e++) {
@@ -140,7 +142,7 @@ if [[ -x $(dirname "$program")/ldesolve-lattice ]]; then
     "$cli" --batch $flag "$work/before" >"$work/expected"
     { cat "$work/before" "$work/$relations"; printf '4 6 5\n3 5 7\n'; } >"$work/batch"
     if [[ $how == whole ]]; then
-      limited 700000 "$cli" --batch $flag -T"$threads" "$work/batch" >"$work/out" 2>"$work/err"
+      limited 200000 "$cli" --batch $flag -T"$threads" "$work/batch" >"$work/out" 2>"$work/err"
     else
       "$work/limited/ldesolve-cli" --batch $flag -T"$threads" "$work/batch" >"$work/out" 2>"$work/err"
     fi
@@ -150,11 +152,10 @@ if [[ -x $(dirname "$program")/ldesolve-lattice ]]; then
       fail "$row: $(wc -l <"$work/out") lines written, not the $before answers before"
     [[ $(cat "$work/err") == "ldesolve: out of memory" ]] || fail "$row: $(head -c 200 "$work/err")"
   done <<'ROWS'
-whole zeros 1 1 text
-whole zeros 8 1 text
-whole zeros 1 1500 text
-whole zeros 8 1500 text
-whole zeros 8 1500 json
+whole dense 1 1 text
+whole dense 1 1500 text
+whole dense 8 1500 text
+whole dense 8 1500 json
 helper dense 1 1 text
 helper dense 8 1 text
 helper dense 1 1500 text
