@@ -9,7 +9,7 @@ import pytest
 # released in its own way: counting with progress reports, solving in one
 # piece, a listing that takes the GIL back between its solutions.
 LONG_CALLS = [
-    "ldesolve.count_nonnegative([97, 101, 103, 107], 10**9)",
+    "ldesolve.count_nonnegative([2**31 + 11, 2**31 + 13, 2**31 + 17, 2**31 + 19], 10**21)",
     "ldesolve.count_positive(list(range(1000003, 1000043)), 10**40)",
     "ldesolve.solve(list(range(10**6, 10**6 + 20000)), 1)",
     "ldesolve.solve_system([[(i * 7919 + j * 104729) % 2**31 + 1 for j in range(200)]"
