@@ -372,7 +372,6 @@ inline constexpr const char* kBatchAnswers =
 inline constexpr const char* kBatchStatus =
     R"(The command line's exit status for the lines read so far: 0, 1 (a line without solution) or 2 (an invalid line).)";
 
-
 inline constexpr const char* kSolveBounded =
     R"(solve_bounded(relations, *, question='summary', objective=None, nonnegative=False, positive=False, limit=None)
 --
@@ -455,8 +454,7 @@ inline constexpr const char* kBoundedSolvable = "Whether there is an integer sol
 inline constexpr const char* kBoundedCount =
     "The number of solutions, or None when they are infinitely many or not asked for.";
 inline constexpr const char* kBoundedInfinite = "Whether the solutions are infinitely many.";
-inline constexpr const char* kBoundedFirst =
-    "The least solution in lexicographic order, or None.";
+inline constexpr const char* kBoundedFirst = "The least solution in lexicographic order, or None.";
 inline constexpr const char* kBoundedSolutions =
     "The solutions listed, in lexicographic order (the first few for a summary).";
 inline constexpr const char* kBoundedOptimum =

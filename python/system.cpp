@@ -115,11 +115,7 @@ void define_system_solution(py::module_& module) {
           "particular", [](const System& s) { return int_list(s.values, "particular"); },
           doc::kSystemParticular)
       .def_property_readonly(
-          "basis",
-          [](const System& s) {
-            return int_lists(s.values, "basis");
-          },
-          doc::kSystemBasis)
+          "basis", [](const System& s) { return int_lists(s.values, "basis"); }, doc::kSystemBasis)
       .def_property_readonly("certificate", &certificate, doc::kCertificate)
       .def(
           "as_dict", [](const System& s) { return copy_of(s.values); }, doc::kSystemAsDict)
