@@ -232,6 +232,28 @@ void write_small_batch_line(Output& out, const linear::SmallSolution& s, std::si
   out.put('\n');
 }
 
+void write_congruence_batch_line(Output& out, const linear::DigitsClass& x, std::string_view m) {
+  if (!x.solvable) {
+    out.append("no solution\n");
+    return;
+  }
+  if (x.in_words) {
+    out.append_integer(x.word_residue);
+    out.append(" | ");
+    out.append_integer(x.word_modulus);
+  } else {
+    out.append_integer(*x.residue);
+    out.append(" | ");
+    if (x.modulus != nullptr) {
+      out.append_integer(*x.modulus);
+    } else {
+      // m is not 0: its digits without their leading zeros.
+      out.append(m.substr(m.find_first_not_of('0')));
+    }
+  }
+  out.put('\n');
+}
+
 std::string_view pair_parameter(const linear::WrittenSystem& system) {
   for (const std::string_view name : {"k", "t", "s", "r"})
     if (system.variables[0] != name && system.variables[1] != name) return name;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "answer/output.h"
+#include "linear/congruence_digits.h"
 #include "linear/equation.h"
 #include "linear/system.h"
 #include "linear/written.h"
@@ -32,6 +33,11 @@ void write_written_batch_line(Output& out, const linear::WrittenAnswer& answer,
 // The same line of a small system's answer in machine words, over its
 // first `unknowns` unknowns, as the batch's quick route finds it.
 void write_small_batch_line(Output& out, const linear::SmallSolution& s, std::size_t unknowns);
+
+// The batch line of one congruence in one unknown solved from its digits,
+// "residue | modulus" or "no solution"; `m` is the modulus's digits, which
+// stand for the modulus where the class leaves it as m.
+void write_congruence_batch_line(Output& out, const linear::DigitsClass& x, std::string_view m);
 
 }  // namespace ldesolve::answer
 

@@ -1,20 +1,25 @@
-// solve_congruence() and solve_congruences(): each congruence reduced to one
-// residue class, the classes combined, and the reason when there is no
-// solution.
+// solve_congruence(), solve_congruences() and solve_congruence_digits():
+// each congruence reduced to one residue class in the width its numbers
+// fit, the classes combined, and the reason when there is no solution.
 #include "linear/congruence.h"
 
 #include <gmp.h>
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "arith/congruence_class.h"
+#include "arith/decimal_mpz.h"
+#include "arith/digit_words.h"
+#include "arith/limb_number.h"
+#include "linear/congruence_digits.h"
 #include "linear/congruence_tree.h"
 #include "wide/gmp.h"
-#include "wide/int128.h"
 
 namespace ldesolve::linear {
 namespace {
@@ -33,14 +38,18 @@ Congruence solution(ResidueClass&& x) {
   return Congruence{true, std::move(x.residue), std::move(x.modulus)};
 }
 
-// Below 2^64 the extended Euclid runs on machine integers, which halves
-// the cost of a reduction against GMP's. The cofactors of a are kept as
-// magnitudes, whose signs alternate from step to step: each is below the
-// modulus, so that no step overflows.
-constexpr std::size_t kMachineBits = 64;
-
-bool fits_machine(const mpz_class& x) {
-  return mpz_sizeinbase(x.get_mpz_t(), 2) <= kMachineBits;
+// Each congruence is reduced by the one extended gcd of the width its
+// numbers fit: machine words below 2^64 (arith/word_bezout.h, a binary
+// algorithm without branches on the numbers), limbs up to
+// arith::kMaxLimbBits (Lehmer's, arith/limb_bezout.h), GMP beyond, where
+// its subquadratic gcd takes over. Measured on the batch's lines, words
+// take a quarter of GMP's time at 64 bits, limbs half of it up to a few
+// thousand bits.
+bool fits_words(const mpz_class& x) {
+  return mpz_sizeinbase(x.get_mpz_t(), 2) <= 64;
+}
+bool fits_limbs(const mpz_class& x) {
+  return mpz_size(x.get_mpz_t()) <= arith::kMaxLimbs;
 }
 
 // |x|, for |x| < 2^64.
@@ -48,79 +57,95 @@ std::uint64_t magnitude(const mpz_class& x) {
   return wide::magnitude<std::uint64_t>(x);
 }
 
-// x mod n in [0, n), for |x| < 2^64.
-std::uint64_t least_residue(const mpz_class& x, std::uint64_t n) {
-  const std::uint64_t r = magnitude(x) % n;
-  return sgn(x) < 0 && r != 0 ? n - r : r;
+// |x| into limbs, for x of at most kMaxLimbs limbs.
+void set_limbs(const mpz_class& x, arith::LimbNumber* limbs) {
+  const std::size_t size = mpz_size(x.get_mpz_t());
+  const mp_limb_t* from = mpz_limbs_read(x.get_mpz_t());
+  std::copy(from, from + size, limbs->limbs.begin());
+  limbs->size = size;
 }
 
-bool reduce_machine(const mpz_class& a, const mpz_class& c, const mpz_class& m, ResidueClass* out,
-                    mpz_class* gcd) {
-  const std::uint64_t modulus = magnitude(m);
-  const std::uint64_t residue = least_residue(c, modulus);
-  // s_i * a ≡ r_i (mod modulus), with s_0 = 0, s_1 = 1 and
-  // |s_i+1| = |s_i-1| + q * |s_i|; s_i is negative for even i > 0, and
-  // s0_negative says so of s0 = s_i (of s_0 = 0 it does not matter).
-  std::uint64_t r0 = modulus;
-  std::uint64_t r1 = least_residue(a, modulus);
-  std::uint64_t s0 = 0;
-  std::uint64_t s1 = 1;
-  bool s0_negative = true;
-  while (r1 != 0) {
-    const std::uint64_t q = r0 / r1;
-    const std::uint64_t r = r0 - q * r1;
-    r0 = r1;
-    r1 = r;
-    const std::uint64_t s = s0 + q * s1;
-    s0 = s1;
-    s1 = s;
-    s0_negative = !s0_negative;
+// The outputs of one reduction: the class, and gcd(a, m) when wanted.
+struct Reduced {
+  mpz_class* residue;
+  mpz_class* modulus;
+  mpz_class* gcd;  // may be null
+};
+
+bool reduce_words(const mpz_class& a, const mpz_class& c, const mpz_class& m, const Reduced& out) {
+  const arith::WordClass k =
+      arith::word_class(magnitude(a), sgn(a) < 0, magnitude(c), sgn(c) < 0, magnitude(m));
+  if (out.gcd != nullptr) wide::set(*out.gcd, k.gcd);
+  if (!k.solvable) return false;
+  wide::set(*out.residue, k.residue);
+  wide::set(*out.modulus, k.modulus);
+  return true;
+}
+
+bool reduce_limbs(const mpz_class& a, const mpz_class& c, const mpz_class& m, const Reduced& out,
+                  arith::LimbClass* work) {
+  set_limbs(a, &work->a);
+  set_limbs(c, &work->c);
+  set_limbs(m, &work->m);
+  const bool solvable = arith::limb_class(sgn(a) < 0, sgn(c) < 0, work);
+  if (out.gcd != nullptr) {
+    mpz_t view;
+    mpz_set(out.gcd->get_mpz_t(), arith::mpz_view(work->bezout.g, false, view));
   }
-  const std::uint64_t g = r0;
-  if (gcd != nullptr) wide::set(*gcd, g);
-  if (residue % g != 0) return false;
-  const std::uint64_t n = modulus / g;
-  // s_0 * a ≡ g: the cofactor is the inverse of a/g modulo n.
-  std::uint64_t inverse = s0 % n;
-  if (s0_negative && inverse != 0) inverse = n - inverse;
-  const auto x = static_cast<std::uint64_t>(wide::multiply_wide(residue / g, inverse) % n);
-  wide::set(out->residue, x);
-  wide::set(out->modulus, n);
+  if (!solvable) return false;
+  out.residue->swap(work->residue);
+  if (work->modulus_is_m) {
+    mpz_abs(out.modulus->get_mpz_t(), m.get_mpz_t());
+  } else {
+    out.modulus->swap(work->modulus);
+  }
+  return true;
+}
+
+// gcdext takes any a, but a far larger than m is cheaper reduced first.
+bool reduce_gmp(const mpz_class& a, const mpz_class& c, const mpz_class& m, const Reduced& out) {
+  mpz_class unwanted;  // allocates nothing unless used
+  mpz_class& gcd = out.gcd != nullptr ? *out.gcd : unwanted;
+  mpz_class modulus = abs(m);
+  mpz_class residue;
+  mpz_fdiv_r(residue.get_mpz_t(), c.get_mpz_t(), modulus.get_mpz_t());
+  mpz_class inverse;
+  mpz_srcptr small_a = a.get_mpz_t();
+  if (mpz_cmpabs(a.get_mpz_t(), modulus.get_mpz_t()) > 0) {
+    mpz_tdiv_r(inverse.get_mpz_t(), a.get_mpz_t(), modulus.get_mpz_t());
+    small_a = inverse.get_mpz_t();
+  }
+  mpz_gcdext(gcd.get_mpz_t(), inverse.get_mpz_t(), nullptr, small_a, modulus.get_mpz_t());
+  if (!mpz_divisible_p(residue.get_mpz_t(), gcd.get_mpz_t())) return false;
+  mpz_divexact(modulus.get_mpz_t(), modulus.get_mpz_t(), gcd.get_mpz_t());
+  mpz_divexact(residue.get_mpz_t(), residue.get_mpz_t(), gcd.get_mpz_t());
+  residue *= inverse;
+  mpz_fdiv_r(residue.get_mpz_t(), residue.get_mpz_t(), modulus.get_mpz_t());
+  out.residue->swap(residue);
+  out.modulus->swap(modulus);
   return true;
 }
 
 // a*x ≡ c (mod m) as x ≡ residue (mod |m|/g) with g = gcd(a, m), which
-// goes to *gcd unless it is null; false when g does not divide c. One
-// extended gcd gives both g and the inverse of a/g modulo |m|/g.
-bool reduce(const mpz_class& a, const mpz_class& c, const mpz_class& m, ResidueClass* out,
-            mpz_class* gcd) {
-  if (fits_machine(a) && fits_machine(c) && fits_machine(m))
-    return reduce_machine(a, c, m, out, gcd);
-  mpz_class unwanted;  // allocates nothing unless used
-  if (gcd == nullptr) gcd = &unwanted;
-  mpz_class modulus = abs(m);
-  mpz_class residue;
-  mpz_fdiv_r(residue.get_mpz_t(), c.get_mpz_t(), modulus.get_mpz_t());
-  if (a == 1) {
-    *gcd = 1;
-  } else {
-    // gcdext takes any a, but a far larger than m is cheaper reduced first.
-    mpz_class inverse;
-    mpz_srcptr small_a = a.get_mpz_t();
-    if (mpz_cmpabs(a.get_mpz_t(), modulus.get_mpz_t()) > 0) {
-      mpz_tdiv_r(inverse.get_mpz_t(), a.get_mpz_t(), modulus.get_mpz_t());
-      small_a = inverse.get_mpz_t();
-    }
-    mpz_gcdext(gcd->get_mpz_t(), inverse.get_mpz_t(), nullptr, small_a, modulus.get_mpz_t());
-    if (!mpz_divisible_p(residue.get_mpz_t(), gcd->get_mpz_t())) return false;
-    mpz_divexact(modulus.get_mpz_t(), modulus.get_mpz_t(), gcd->get_mpz_t());
-    mpz_divexact(residue.get_mpz_t(), residue.get_mpz_t(), gcd->get_mpz_t());
-    residue *= inverse;
-    mpz_fdiv_r(residue.get_mpz_t(), residue.get_mpz_t(), modulus.get_mpz_t());
+// goes to out.gcd unless it is null; false when g does not divide c.
+bool reduce(const mpz_class& a, const mpz_class& c, const mpz_class& m, const Reduced& out,
+            arith::LimbClass* work) {
+  if (sgn(a) == 0) {
+    // gcd(0, m) = |m|: every x when m divides c, else none.
+    if (out.gcd != nullptr) *out.gcd = abs(m);
+    if (!mpz_divisible_p(c.get_mpz_t(), m.get_mpz_t())) return false;
+    *out.residue = 0;
+    *out.modulus = 1;
+    return true;
   }
-  out->residue = std::move(residue);
-  out->modulus = std::move(modulus);
-  return true;
+  if (fits_words(a) && fits_words(c) && fits_words(m)) return reduce_words(a, c, m, out);
+  if (fits_limbs(a) && fits_limbs(c) && fits_limbs(m)) return reduce_limbs(a, c, m, out, work);
+  return reduce_gmp(a, c, m, out);
+}
+
+bool reduce(const mpz_class& a, const mpz_class& c, const mpz_class& m, ResidueClass* x,
+            mpz_class* gcd, arith::LimbClass* work) {
+  return reduce(a, c, m, Reduced{&x->residue, &x->modulus, gcd}, work);
 }
 
 // Whether x ≡ r (mod n) and x ≡ s (mod k) have a common solution: whether
@@ -215,7 +240,8 @@ Congruence solve_congruence(const mpz_class& a, const mpz_class& c, const mpz_cl
   require_modulus(m);
   ResidueClass x;
   mpz_class g;
-  const bool solvable = reduce(a, c, m, &x, why != nullptr ? &g : nullptr);
+  arith::LimbClass work;
+  const bool solvable = reduce(a, c, m, &x, why != nullptr ? &g : nullptr, &work);
   if (why != nullptr) {
     *why = CongruenceObstacle{};
     if (!solvable) why->kind = CongruenceObstacle::Kind::kNotDivisible;
@@ -229,9 +255,10 @@ Congruence solve_congruences(const std::vector<LinearCongruence>& system, Congru
     require_modulus(e.m);
   ReducedSystem reduced(system.size());
   mpz_class g;
+  arith::LimbClass work;
   for (std::size_t i = 0; i < system.size(); ++i) {
     ResidueClass x;
-    if (!reduce(system[i].a, system[i].c, system[i].m, &x, &g)) {
+    if (!reduce(system[i].a, system[i].c, system[i].m, &x, &g, &work)) {
       if (why != nullptr) {
         *why = CongruenceObstacle{};
         why->kind = CongruenceObstacle::Kind::kNotDivisible;
@@ -259,6 +286,38 @@ Congruence solve_congruences(const std::vector<mpz_class>& residues,
     keep(std::move(x), i, &reduced);
   }
   return solve_reduced(reduced, why);
+}
+
+DigitsClass solve_congruence_digits(const CongruenceDigits& d, CongruenceDigitsWork* work) {
+  DigitsClass answer;
+  std::uint64_t a = 0;
+  std::uint64_t c = 0;
+  std::uint64_t m = 0;
+  if (arith::word_of_digits(d.a, &a) && arith::word_of_digits(d.c, &c) &&
+      arith::word_of_digits(d.m, &m)) {
+    const arith::WordClass k = arith::word_class(a, d.a_negative, c, d.c_negative, m);
+    answer.solvable = k.solvable;
+    answer.in_words = true;
+    answer.word_residue = k.residue;
+    answer.word_modulus = k.modulus;
+    return answer;
+  }
+  arith::LimbClass& limbs = work->limbs;
+  if (arith::read_limbs(d.a, &limbs.a) && arith::read_limbs(d.c, &limbs.c) &&
+      arith::read_limbs(d.m, &limbs.m)) {
+    answer.solvable = arith::limb_class(d.a_negative, d.c_negative, &limbs);
+    answer.residue = &limbs.residue;
+    answer.modulus = limbs.modulus_is_m ? nullptr : &limbs.modulus;
+    return answer;
+  }
+  arith::set_decimal(work->a.get_mpz_t(), d.a, d.a_negative, &work->digits);
+  arith::set_decimal(work->c.get_mpz_t(), d.c, d.c_negative, &work->digits);
+  arith::set_decimal(work->m.get_mpz_t(), d.m, false, &work->digits);
+  answer.solvable =
+      reduce_gmp(work->a, work->c, work->m, Reduced{&work->residue, &work->modulus, &work->gcd});
+  answer.residue = &work->residue;
+  answer.modulus = &work->modulus;
+  return answer;
 }
 
 }  // namespace ldesolve::linear

@@ -6,8 +6,10 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -346,3 +348,102 @@ TEST(SolveCongruences, LargeSystemsOfEveryShape) {
 }
 
 }  // namespace
+
+// ---- One congruence in every width: words, limbs and GMP.
+
+namespace width_checks {
+
+// The class by mpz_invert, a way that no route takes: g = gcd(a, m)
+// divides c, and x = (c/g) * (a/g)^-1 mod |m|/g.
+Congruence expected_class(const mpz_class& a, const mpz_class& c, const mpz_class& m) {
+  const mpz_class n0 = abs(m);
+  mpz_class g;
+  mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), n0.get_mpz_t());
+  if (!mpz_divisible_p(c.get_mpz_t(), g.get_mpz_t())) return Congruence{false, 0, 0};
+  const mpz_class n = n0 / g;
+  mpz_class inverse = 0;
+  mpz_class a_over_g = a / g;
+  mpz_fdiv_r(a_over_g.get_mpz_t(), a_over_g.get_mpz_t(), n.get_mpz_t());
+  if (n != 1) {
+    EXPECT_NE(mpz_invert(inverse.get_mpz_t(), a_over_g.get_mpz_t(), n.get_mpz_t()), 0);
+  }
+  mpz_class x = (c / g) * inverse;
+  mpz_fdiv_r(x.get_mpz_t(), x.get_mpz_t(), n.get_mpz_t());
+  return Congruence{true, x, n};
+}
+
+mpz_class power_of_two(unsigned long bits) {
+  mpz_class x;
+  mpz_ui_pow_ui(x.get_mpz_t(), 2, bits);
+  return x;
+}
+
+}  // namespace width_checks
+
+TEST(SolveCongruence, EveryWidthAgreesWithIndependentArithmetic) {
+  using width_checks::expected_class;
+  using width_checks::power_of_two;
+  // Sizes at the edges of a word (64 bits) and of the limbs (4096 bits),
+  // each number on either side of either edge, with both signs.
+  const unsigned long bits[] = {1, 2, 63, 64, 65, 127, 128, 2000, 4095, 4096, 4097, 6000};
+  gmp_randclass random(gmp_randinit_default);
+  random.seed(20270102);
+  std::size_t cases = 0;
+  for (const unsigned long a_bits : bits) {
+    for (const unsigned long m_bits : bits) {
+      for (int round = 0; round < 6; ++round) {
+        // Random numbers of exactly these bits, or 2^bits - 1, or with a
+        // shared factor so that g > 1 is met and missed.
+        mpz_class a = power_of_two(a_bits - 1) + random.get_z_bits(a_bits - 1);
+        mpz_class m = power_of_two(m_bits - 1) + random.get_z_bits(m_bits - 1);
+        if (round == 1) a = power_of_two(a_bits) - 1;
+        if (round == 2) m = power_of_two(m_bits) - 1;
+        mpz_class c = random.get_z_bits(std::max(a_bits, m_bits) + 3);
+        if (round >= 3) {
+          const mpz_class f = random.get_z_bits(20) + 2;
+          a *= f;
+          m *= f;
+          if (round == 4) c *= f;
+        }
+        if (round % 2 == 1) a = -a;
+        if (round % 3 == 2) c = -c;
+        if (round == 5) m = -m;
+        SCOPED_TRACE(a.get_str() + " x = " + c.get_str() + " mod " + m.get_str());
+        const Congruence want = expected_class(a, c, m);
+        CongruenceObstacle why;
+        const Congruence got = ldesolve::linear::solve_congruence(a, c, m, &why);
+        ASSERT_EQ(got.solvable, want.solvable);
+        EXPECT_EQ(got.residue, want.residue);
+        EXPECT_EQ(got.modulus, want.modulus);
+        mpz_class g;
+        mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), m.get_mpz_t());
+        EXPECT_EQ(why.gcd, g);
+        EXPECT_EQ(why.kind, want.solvable ? Kind::kNone : Kind::kNotDivisible);
+        ++cases;
+      }
+    }
+  }
+  EXPECT_EQ(cases, std::size(bits) * std::size(bits) * 6);
+}
+
+TEST(SolveCongruence, ZeroAndTrivialCoefficientsInEveryWidth) {
+  const mpz_class big = width_checks::power_of_two(5000) + 1;
+  const mpz_class limbs = width_checks::power_of_two(1000) + 7;
+  struct Case {
+    mpz_class a, c, m;
+  };
+  const Case cases[] = {
+      {0, 0, 7},         {0, 14, 7},     {0, 3, 7},       {0, 0, limbs},  {0, limbs, limbs},
+      {0, 1, big},       {1, 5, 7},      {-1, 5, 7},      {7, 3, 7},      {14, 0, 7},
+      {limbs, 1, limbs}, {big, 0, big},  {1, big, limbs}, {-1, big, big}, {big, limbs, 3},
+      {3, 1, big},       {limbs, -1, 2}, {1, 0, 1},       {5, 3, -1},     {limbs * 2, 4, limbs * 6},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.a.get_str() + " x = " + k.c.get_str() + " mod " + k.m.get_str());
+    const Congruence want = width_checks::expected_class(k.a, k.c, k.m);
+    const Congruence got = ldesolve::linear::solve_congruence(k.a, k.c, k.m);
+    ASSERT_EQ(got.solvable, want.solvable);
+    EXPECT_EQ(got.residue, want.residue);
+    EXPECT_EQ(got.modulus, want.modulus);
+  }
+}
