@@ -111,6 +111,16 @@ def test_congruences_in_one_unknown(texts, residue, modulus, text):
     ((["x = 1", 5],), TypeError, "written equations must all be str, not int"),
     (("2x = 4", 3), TypeError, "solve() takes no c after written equations"),
     (("0 = 0",), ValueError, "no unknown to solve for in '0 = 0'"),
+    # The whole message past a NUL, and a lone surrogate named, as the
+    # command line names a byte that is not UTF-8; both quoted as repr()
+    # shows them.
+    (("x = 1\x00; y = 2",), ValueError,
+     "'x = 1\\x00; y = 2' at column 6: unexpected character U+0000"),
+    (("x = \udc80",), ValueError,
+     "'x = \\udc80' at column 5: unexpected character U+DC80 (a lone surrogate)"),
+    ((["x = 1", "2\udfff = y"],), ValueError,
+     "'2\\udfff = y' at column 2: unexpected character U+DFFF (a lone surrogate)"),
+    (("x +\ry = 1",), ValueError, "'x +\\ry = 1' at column 4: unexpected character U+000D"),
 ])
 def test_refusals(args, error, message):
     with pytest.raises(error) as raised:
