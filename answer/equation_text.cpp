@@ -76,14 +76,15 @@ void write_unsolvable(Output& out, const std::vector<mpz_class>& coefficients, c
 
 }  // namespace
 
-void write_dialogue_result(Output& out, const linear::TwoUnknowns& s, const PairNames& names) {
+void write_dialogue_result(Output& out, const linear::TwoUnknowns& s, const PairNames& names,
+                           Samples samples) {
   if (!s.solvable) {
     text::unsolvable_report(out, Pair{&s.a, &s.b}, s.g, s.c);
     out.append(text::kNoSolution);
     return;
   }
   write_solution_line(out, s, names);
-  if (s.a == 0 && s.b == 0) return;
+  if ((s.a == 0 && s.b == 0) || samples == Samples::kLeftOut) return;
   text::sample_heading(out);
   mpz_class x;
   mpz_class y;
@@ -127,7 +128,7 @@ void write_general_solution(Output& out, std::size_t n, linear::LinearSolver& so
 }
 
 void write_general_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, linear::LinearSolver& solver) {
+                          const mpz_class& c, linear::LinearSolver& solver, Samples samples) {
   if (!solver.solvable()) {
     write_unsolvable(out, coefficients, c, solver.gcd());
     return;
@@ -136,6 +137,7 @@ void write_general_result(Output& out, const std::vector<mpz_class>& coefficient
   const std::size_t m = solver.basis_size();
   const std::vector<mpz_class>& particular = solver.particular();
   write_general_solution(out, n, solver);
+  if (samples == Samples::kLeftOut) return;
   text::sample_heading(out);
   // The particular solution, then one step of -1 and +1 along each basis
   // vector.

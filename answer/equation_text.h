@@ -18,6 +18,10 @@
 
 namespace ldesolve::answer {
 
+// Whether a text answer goes on with its sample rows (the command line's)
+// or stops before them (Python's repr()).
+enum class Samples { kWritten, kLeftOut };
+
 // The names of two unknowns and of the parameter of their solutions: x, y
 // and k, or those of a written equation.
 struct PairNames {
@@ -30,7 +34,8 @@ struct PairNames {
 // the sample rows, or the failure report and "NO SOLUTION WAS FOUND". For
 // a = b = c = 0, whose steps of 0 would describe one solution, a line that
 // says every pair is one.
-void write_dialogue_result(Output& out, const linear::TwoUnknowns& s, const PairNames& names = {});
+void write_dialogue_result(Output& out, const linear::TwoUnknowns& s, const PairNames& names = {},
+                           Samples samples = Samples::kWritten);
 
 // The general solution of a solvable equation in n unknowns, one line per
 // unknown: x1 = p1 + k1*(v1) + ..., the last with "(k1, ... integer)".
@@ -40,7 +45,8 @@ void write_general_solution(Output& out, std::size_t n, linear::LinearSolver& so
 // with sample rows and their check values; or the failure report. The
 // basis is read from the solver one vector at a time.
 void write_general_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, linear::LinearSolver& solver);
+                          const mpz_class& c, linear::LinearSolver& solver,
+                          Samples samples = Samples::kWritten);
 
 // The general solution line, how many solutions the range holds, their k,
 // and the first and the last.

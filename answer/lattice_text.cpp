@@ -132,7 +132,8 @@ void write_relation_check(Output& out, const linear::WrittenRelation& r,
 
 template <typename Basis>
 void write_any_lattice(Output& out, const linear::WrittenSystem& system,
-                       const std::vector<mpz_class>& particular, const Basis& basis) {
+                       const std::vector<mpz_class>& particular, const Basis& basis,
+                       Samples samples) {
   const std::vector<std::string>& names = system.variables;
   const std::string parameter = parameter_name(names);
   const std::size_t n = names.size();
@@ -147,6 +148,7 @@ void write_any_lattice(Output& out, const linear::WrittenSystem& system,
     out.put('\n');
   }
   if (m == 0) out.put('\n');
+  if (samples == Samples::kLeftOut) return;
   mpz_class sum;
   write_samples(out, parameter, particular, basis, [&](const std::vector<mpz_class>& x) {
     bool first = true;
@@ -162,7 +164,7 @@ void write_any_lattice(Output& out, const linear::WrittenSystem& system,
 }  // namespace
 
 void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, const linear::ReducedEquation& e) {
+                          const mpz_class& c, const linear::ReducedEquation& e, Samples samples) {
   if (!e.solvable) {
     text::unsolvable_report(out, coefficients, e.gcd, c);
     out.append(text::kNoSolution);
@@ -180,6 +182,7 @@ void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficient
     if (i + 1 == n && m > 0) write_parameters(out, "k", m);
     out.put('\n');
   }
+  if (samples == Samples::kLeftOut) return;
   mpz_class sum;
   write_samples(out, "k", e.particular, HeldBasis{e.basis}, [&](const std::vector<mpz_class>& x) {
     sum = 0;
@@ -190,13 +193,15 @@ void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficient
 }
 
 void write_lattice(Output& out, const linear::WrittenSystem& system,
-                   const std::vector<mpz_class>& particular, const HeldBasis& basis) {
-  write_any_lattice(out, system, particular, basis);
+                   const std::vector<mpz_class>& particular, const HeldBasis& basis,
+                   Samples samples) {
+  write_any_lattice(out, system, particular, basis, samples);
 }
 
 void write_lattice(Output& out, const linear::WrittenSystem& system,
-                   const std::vector<mpz_class>& particular, const SolverBasis& basis) {
-  write_any_lattice(out, system, particular, basis);
+                   const std::vector<mpz_class>& particular, const SolverBasis& basis,
+                   Samples samples) {
+  write_any_lattice(out, system, particular, basis, samples);
 }
 
 void write_residues(Output& out, const linear::WrittenSystem& system,

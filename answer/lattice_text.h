@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "answer/equation_text.h"
 #include "answer/output.h"
 #include "linear/reduced_equation.h"
 #include "linear/written.h"
@@ -22,7 +23,8 @@ namespace ldesolve::answer {
 // (hold_in_gmp()): one line per unknown and the sample rows, or the
 // failure report of the coefficient form.
 void write_reduced_result(Output& out, const std::vector<mpz_class>& coefficients,
-                          const mpz_class& c, const linear::ReducedEquation& e);
+                          const mpz_class& c, const linear::ReducedEquation& e,
+                          Samples samples = Samples::kWritten);
 
 // The basis of a lattice held whole.
 struct HeldBasis {
@@ -45,9 +47,11 @@ struct SolverBasis {
 // rows: the particular solution and one step of -1 and +1 along each
 // basis vector, each checking every relation.
 void write_lattice(Output& out, const linear::WrittenSystem& system,
-                   const std::vector<mpz_class>& particular, const HeldBasis& basis);
+                   const std::vector<mpz_class>& particular, const HeldBasis& basis,
+                   Samples samples = Samples::kWritten);
 void write_lattice(Output& out, const linear::WrittenSystem& system,
-                   const std::vector<mpz_class>& particular, const SolverBasis& basis);
+                   const std::vector<mpz_class>& particular, const SolverBasis& basis,
+                   Samples samples = Samples::kWritten);
 
 // One line per unknown of a solution set that is a box of residues:
 // "x ≡ 2 (mod 3)" where moduli[i] > 0, "x = 5" where it is 0.

@@ -192,7 +192,8 @@ void write_batch_vectors(Output& out, const linear::WrittenAnswer& answer, const
 }  // namespace
 
 void write_written_answer(Output& out, const WrittenSystem& system,
-                          const linear::WrittenAnswer& answer, linear::LinearSolver& solver) {
+                          const linear::WrittenAnswer& answer, linear::LinearSolver& solver,
+                          Samples samples) {
   if (!answer.solvable) {
     write_failure(out, system, answer);
     return;
@@ -200,9 +201,9 @@ void write_written_answer(Output& out, const WrittenSystem& system,
   if (answer.residues) {
     write_residues(out, system, answer.particular, answer.moduli);
   } else if (answer.streamed) {
-    write_lattice(out, system, answer.particular, SolverBasis{solver});
+    write_lattice(out, system, answer.particular, SolverBasis{solver}, samples);
   } else {
-    write_lattice(out, system, answer.particular, HeldBasis{answer.basis});
+    write_lattice(out, system, answer.particular, HeldBasis{answer.basis}, samples);
   }
 }
 

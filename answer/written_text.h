@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "answer/equation_text.h"
 #include "answer/output.h"
 #include "linear/congruence_digits.h"
 #include "linear/equation.h"
@@ -23,7 +24,8 @@ std::string_view pair_parameter(const linear::WrittenSystem& system);
 
 // Writes the answer; a streamed basis is read from `solver`.
 void write_written_answer(Output& out, const linear::WrittenSystem& system,
-                          const linear::WrittenAnswer& answer, linear::LinearSolver& solver);
+                          const linear::WrittenAnswer& answer, linear::LinearSolver& solver,
+                          Samples samples = Samples::kWritten);
 
 // The one batch line: the particular solution, then " |" and each basis
 // vector; or "no solution".

@@ -1,4 +1,5 @@
-// Choosing what to compute and print for one equation.
+// What to compute and print for one equation in each mode; its form, by
+// its number of unknowns, is the answer library's choice.
 #include "cli/solve.h"
 
 #include <new>
@@ -8,6 +9,7 @@
 #include "answer/explain.h"
 #include "answer/json.h"
 #include "answer/lattice_text.h"
+#include "answer/solved.h"
 #include "answer/written_json.h"
 #include "cli/counting_mode.h"
 #include "cli/status.h"
@@ -121,7 +123,8 @@ int write_reduced(const Options& o, bool batch, const std::vector<mpz_class>& co
 
 int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& coefficients,
                     const mpz_class& c, Output& out, std::string* error, Workspace* work) {
-  if (coefficients.size() == 2) {
+  const answer::EquationForm form = answer::equation_form(coefficients.size());
+  if (form == answer::EquationForm::kPair) {
     linear::solve_two(coefficients[0], coefficients[1], c, &work->two);
     const int status = write_two(o, batch, work->two, out, error);
     if (status != kTrouble) note_infinitude(o, batch, coefficients, c);
@@ -131,7 +134,7 @@ int solve_and_write(const Options& o, bool batch, const std::vector<mpz_class>& 
   if (!error->empty()) return kTrouble;
   if (o.mode.in_range())
     return write_in_domain(o, batch, coefficients, c, out, error, &work->general);
-  if (linear::is_reduced(coefficients.size()))
+  if (form == answer::EquationForm::kReduced)
     return write_reduced(o, batch, coefficients, c, out, work);
   linear::LinearSolver& solver = work->general;
   solver.solve(coefficients, c);

@@ -10,6 +10,7 @@
 #include "answer/equation_text.h"
 #include "answer/explain.h"
 #include "answer/json.h"
+#include "answer/solved.h"
 #include "answer/written_json.h"
 #include "answer/written_text.h"
 #include "cli/counting_mode.h"
@@ -50,10 +51,9 @@ Message mixed(std::string_view operand) {
 
 WrittenForm form_of(const WrittenSystem& system) {
   if (system.relations.size() != 1) return WrittenForm::kOther;
-  const std::size_t n = system.variables.size();
-  const bool congruence = system.relations[0].modulus != 0;
-  if (!congruence && n == 2) return WrittenForm::kPair;
-  if (congruence && n == 1) return WrittenForm::kCongruence;
+  if (answer::is_written_pair(system)) return WrittenForm::kPair;
+  if (system.relations[0].modulus != 0 && system.variables.size() == 1)
+    return WrittenForm::kCongruence;
   return WrittenForm::kOther;
 }
 

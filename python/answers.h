@@ -1,6 +1,6 @@
-// The module's answers as the command line gives them: each solved as it
-// solves them, its text and JSON written by the answer library, and the
-// values of its attributes read from that JSON.
+// The module's answers as the command line gives them: each solved and
+// written by the answer library's entry point (answer/solved.h), its text
+// and JSON gathered into strings, and the JSON read as Python's values.
 #ifndef LDESOLVE_PYTHON_ANSWERS_H
 #define LDESOLVE_PYTHON_ANSWERS_H
 
@@ -12,36 +12,17 @@
 #include <vector>
 
 #include "answer/output.h"
+#include "answer/solved.h"
 #include "linear/written.h"
 
 namespace ldesolve::python {
 
 namespace py = pybind11;
 
-// The values of an equation's answer, as its JSON object's view writes
-// them: read so, they cost no text.
-struct EquationValues {
-  bool solvable = false;
-  mpz_class gcd;
-  std::vector<mpz_class> particular;
-  std::vector<std::vector<mpz_class>> basis;
-};
-
-// One solved question, held as the writers take it.
-class Answer {
- public:
-  Answer() = default;
-  Answer(const Answer&) = delete;
-  Answer& operator=(const Answer&) = delete;
-  virtual ~Answer() = default;
-
-  // The command line's text answer, sample solutions included.
-  virtual void write_text(ldesolve::answer::Output& out) = 0;
-  // Its JSON object, as `ldesolve --json` writes it.
-  virtual void write_json(ldesolve::answer::Output& out) = 0;
-  // The solutions' values, as the JSON object holds them.
-  virtual void read(EquationValues* values) = 0;
-};
+// The answers, solved and written by the answer library, which chooses
+// their form as the command line's (answer/solved.h).
+using Answer = ldesolve::answer::Solved;
+using EquationValues = ldesolve::answer::SolvedValues;
 
 // coefficients . x = c as the command line solves its operands: two
 // unknowns as the dialogue does, three to 1024 with the reduced lattice,
