@@ -1,6 +1,7 @@
 // Parsing integer operands and splitting batch lines into them.
 #include "cli/operand.h"
 
+#include "arith/decimal_mpz.h"
 #include "wide/gmp.h"
 
 namespace ldesolve::cli {
@@ -34,10 +35,10 @@ void number_value(const Number& number, mpz_class* value, std::string* scratch) 
     wide::set(*value, number.value);
     return;
   }
-  std::string_view text = number.text;
-  if (text[0] == '+') text.remove_prefix(1);
-  scratch->assign(text);
-  mpz_set_str(value->get_mpz_t(), scratch->c_str(), 10);
+  std::string_view digits = number.text;
+  const bool negative = digits[0] == '-';
+  if (negative || digits[0] == '+') digits.remove_prefix(1);
+  arith::set_decimal(value->get_mpz_t(), digits, negative, scratch);
 }
 
 LineKind split_line(std::string_view line, std::vector<Number>* numbers, Message* error,

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "arith/decimal_mpz.h"
 #include "linear/written_lexer.h"
 #include "wide/gmp.h"
 
@@ -370,8 +371,7 @@ bool Reader::read_modulus(bool parenthesised, mpz_class* modulus) {
 }
 
 void Reader::read_integer(const Lexeme& number, mpz_class* value) {
-  digits_.assign(lexer_.text_of(number));
-  mpz_set_str(value->get_mpz_t(), digits_.c_str(), 10);
+  arith::set_decimal(value->get_mpz_t(), lexer_.text_of(number), false, &digits_);
 }
 
 // Adds the term (the integer `number`, 1 when null, times the unknown of

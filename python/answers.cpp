@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "arith/decimal_mpz.h"
 #include "python/integers.h"
 
 namespace ldesolve::python {
@@ -69,7 +70,14 @@ py::object value_of(const py::handle& item, bool fraction) {
   if (!PyUnicode_Check(item.ptr())) return py::reinterpret_borrow<py::object>(item);
   const std::string text = item.cast<std::string>();
   if (fraction && is_fraction(text)) return to_fraction(mpq_class(text));
-  if (is_integer(text)) return to_int(mpz_class(text));
+  if (is_integer(text)) {
+    const bool negative = text[0] == '-';
+    mpz_class value;
+    std::string digits;
+    arith::set_decimal(value.get_mpz_t(), std::string_view(text).substr(negative ? 1 : 0), negative,
+                       &digits);
+    return to_int(value);
+  }
   return py::reinterpret_borrow<py::object>(item);
 }
 

@@ -1,10 +1,14 @@
-// Python integers to GMP's and back through machine words or their bytes.
+// Python integers to GMP's and back through machine words or their bytes,
+// and str to UTF-8 and to the text that messages quote.
 #include "python/integers.h"
 
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <string_view>
 
+#include "arith/utf8.h"
 #include "wide/gmp.h"
 
 namespace ldesolve::python {
@@ -89,11 +93,79 @@ py::int_ large_to_int(mpz_srcptr value) {
 
 }  // namespace
 
+// The text of a str as UTF-8. A lone surrogate, which UTF-8 cannot hold,
+// is passed through as its three bytes (Python's "surrogatepass"), which
+// the reader refuses at its column as it refuses any byte that is not
+// UTF-8; the message then names it.
+std::string utf8_of(py::handle text) {
+  const py::object bytes = py::reinterpret_steal<py::object>(
+      PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogatepass"));
+  if (!bytes) throw py::error_already_set();
+  char* data = nullptr;
+  Py_ssize_t size = 0;
+  if (PyBytes_AsStringAndSize(bytes.ptr(), &data, &size) != 0) throw py::error_already_set();
+  return std::string(data, static_cast<std::size_t>(size));
+}
+
+// The surrogate encoded at the start of `text` as by "surrogatepass", or 0.
+char32_t surrogate_at(std::string_view text) {
+  if (text.size() < 3) return 0;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (byte(0) != 0xED || byte(1) < 0xA0 || byte(1) > 0xBF || (byte(2) & 0xC0) != 0x80) return 0;
+  return static_cast<char32_t>(0xD000 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F));
+}
+
+// A text as a message quotes it: as written, but with what repr() would
+// escape of the controls (C1 too) and lone surrogates, so that the message
+// shows every character and holds no NUL.
+std::string quoted_text(std::string_view text) {
+  std::string quoted;
+  constexpr std::size_t kEscape = 12;
+  std::array<char, kEscape> buffer{};
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    char32_t code = lead;
+    std::size_t length = 1;
+    if (const char32_t surrogate = surrogate_at(text.substr(at)); surrogate != 0) {
+      code = surrogate;
+      length = 3;
+    } else if (lead >= 0x80) {
+      length = arith::decode_utf8(text.substr(at), &code);
+      if (length == 0) {
+        code = lead;
+        length = 1;
+      }
+    }
+    const auto value = static_cast<unsigned>(code);
+    if (value == '\t' || value == '\n' || value == '\r') {
+      quoted += value == '\t' ? "\\t" : value == '\n' ? "\\n" : "\\r";
+    } else if (value < 0x20 || (value >= 0x7F && value <= 0xA0)) {
+      std::snprintf(buffer.data(), buffer.size(), "\\x%02x", value);
+      quoted += buffer.data();
+    } else if (length == 3 && value >= 0xD800 && value <= 0xDFFF) {
+      std::snprintf(buffer.data(), buffer.size(), "\\u%04x", value);
+      quoted += buffer.data();
+    } else {
+      quoted.append(text.substr(at, length));
+    }
+    at += length;
+  }
+  return quoted;
+}
+
+void raise_error(PyObject* type, const std::string& message) {
+  const py::str text(message.data(), message.size());
+  PyErr_SetObject(type, text.ptr());
+  throw py::error_already_set();
+}
+
 std::string invalid_operand(py::handle value) {
   std::string text;
-  try {
-    text = py::str(value).cast<std::string>();
-  } catch (const py::error_already_set&) {
+  const py::object str = py::reinterpret_steal<py::object>(PyObject_Str(value.ptr()));
+  if (str) {
+    text = quoted_text(utf8_of(str));
+  } else {
+    PyErr_Clear();
     text = Py_TYPE(value.ptr())->tp_name;
   }
   return "invalid operand '" + text + "': expected an integer";
@@ -109,7 +181,7 @@ void to_mpz(py::handle value, mpz_class* out) {
       // that fails, KeyboardInterrupt) goes on as it is.
       if (!PyErr_ExceptionMatches(PyExc_TypeError)) throw py::error_already_set();
       PyErr_Clear();
-      throw py::type_error(invalid_operand(value));
+      raise_error(PyExc_TypeError, invalid_operand(value));
     }
     index = py::reinterpret_steal<py::object>(converted);
     object = converted;

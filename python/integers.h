@@ -7,14 +7,33 @@
 #include <pybind11/pybind11.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ldesolve::python {
 
 namespace py = pybind11;
 
+// The UTF-8 bytes of a str. A lone surrogate, which UTF-8 cannot hold, is
+// passed through as its three bytes (Python's "surrogatepass"), for the
+// readers to refuse as any byte that is not UTF-8.
+std::string utf8_of(py::handle text);
+
+// The surrogate encoded so at the start of `text`, or 0.
+char32_t surrogate_at(std::string_view text);
+
+// A text as a message quotes it: as written, but with the controls (C1
+// too) and lone surrogates escaped as repr() escapes them, so that the
+// message shows every character and holds no NUL.
+std::string quoted_text(std::string_view text);
+
+// Raises the exception `type` (PyExc_ValueError, ...) with the whole
+// message, which pybind11's exceptions would cut at a NUL.
+[[noreturn]] void raise_error(PyObject* type, const std::string& message);
+
 // The command line's message for an operand that is not an integer:
-// "invalid operand '<str(value)>': expected an integer".
+// "invalid operand '<str(value)>': expected an integer", str(value)
+// quoted as above.
 std::string invalid_operand(py::handle value);
 
 // *out = the value of an int or of anything with __index__ (numpy and SymPy

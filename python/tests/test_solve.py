@@ -170,6 +170,9 @@ class BadIndex:
     (([1, 2], 3.0), TypeError, "invalid operand '3.0': expected an integer"),
     (([1, 2], "abc"), TypeError, "invalid operand 'abc': expected an integer"),
     (([1, 2], [3]), TypeError, "invalid operand '[3]': expected an integer"),
+    # A lone surrogate and a NUL, shown as repr() shows them, the message whole.
+    (([1, "\udc80"], 3), TypeError, "invalid operand '\\udc80': expected an integer"),
+    (([1, "4\x00x"], 3), TypeError, "invalid operand '4\\x00x': expected an integer"),
     (([], 7), ValueError, "missing operand after '7'"),
     (((), -(2**70)), ValueError, f"missing operand after '{-(2**70)}'"),
     ((5, 3), TypeError, "coefficients must be a sequence of integers, not int"),
