@@ -1,30 +1,10 @@
-// One congruence reduced to its class by one extended gcd: g = gcd(a, m)
-// divides c exactly when there is an answer; it is then c/g times s
-// modulo m/g, for s with s*a ≡ g (mod m), and its negative when a or c
-// (not both) is negative. No second gcd for the inverse.
+// One congruence reduced to its class in limbs by one extended gcd, as in
+// words (congruence_class.h): no second gcd for the inverse.
 #include "arith/congruence_class.h"
 
 #include <gmp.h>
 
-#include "arith/word_bezout.h"
-
 namespace ldesolve::arith {
-
-WordClass word_class(std::uint64_t a, bool a_negative, std::uint64_t c, bool c_negative,
-                     std::uint64_t m) {
-  const WordBezout b = word_bezout(a, m);
-  std::uint64_t n = m;
-  std::uint64_t s = b.s;
-  if (b.g != 1) {
-    if (c % b.g != 0) return {false, b.g, 0, 0};
-    n = m / b.g;
-    s %= n;
-    c /= b.g;
-  }
-  std::uint64_t x = multiply_mod(c, s, n);
-  if (a_negative != c_negative && x != 0) x = n - x;
-  return {true, b.g, x, n};
-}
 
 // GMP multiplies and reduces the numbers in limbs, read through views.
 bool limb_class(bool a_negative, bool c_negative, LimbClass* k) {

@@ -10,6 +10,7 @@
 
 #include "arith/limb_bezout.h"
 #include "arith/limb_number.h"
+#include "arith/word_bezout.h"
 
 namespace ldesolve::arith {
 
@@ -22,9 +23,26 @@ struct WordClass {
 };
 
 // For a >= 1 and m >= 1, the magnitudes of a and c given apart from their
-// signs: (-1)^a_negative * a * x ≡ (-1)^c_negative * c (mod m).
-WordClass word_class(std::uint64_t a, bool a_negative, std::uint64_t c, bool c_negative,
-                     std::uint64_t m);
+// signs: (-1)^a_negative * a * x ≡ (-1)^c_negative * c (mod m). g =
+// gcd(a, m) divides c exactly when there is an answer; it is then c/g times
+// s modulo m/g, for s with s*a ≡ g (mod m), and its negative when a or c
+// (not both) is negative. Inline: around the gcd it is a few operations,
+// which a batch line's call would double.
+inline WordClass word_class(std::uint64_t a, bool a_negative, std::uint64_t c, bool c_negative,
+                            std::uint64_t m) {
+  const WordBezout b = word_bezout(a, m);
+  std::uint64_t n = m;
+  std::uint64_t s = b.s;
+  if (b.g != 1) {
+    if (c % b.g != 0) return {false, b.g, 0, 0};
+    n = m / b.g;
+    s %= n;
+    c /= b.g;
+  }
+  std::uint64_t x = multiply_mod(c, s, n);
+  if (a_negative != c_negative && x != 0) x = n - x;
+  return {true, b.g, x, n};
+}
 
 // The numbers and the answer of the limbs' route, kept from call to call
 // so that a call allocates nothing once their sizes have been seen.

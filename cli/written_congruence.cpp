@@ -15,7 +15,6 @@ namespace {
 
 using ldesolve::answer::write_congruence_batch_line;
 
-using linear::written_internal::content_end;
 using linear::written_internal::kModulusWord;
 using linear::written_internal::Lexeme;
 using linear::written_internal::scan_token;
@@ -32,16 +31,23 @@ struct Written {
   Digits a, c, m;
 };
 
-// The tokens of a line up to its comment, through the written grammar's
-// scanner, one at a time.
+// The tokens of a line, through the written grammar's scanner, one at a
+// time; a comment is not looked for before it comes, so that a line that is
+// no congruence is given up at its first token that does not fit.
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text), end_(content_end(text)) { advance(); }
+  explicit Reader(std::string_view text) : text_(text) { advance(); }
 
-  const Lexeme& token() const { return token_; }
-  bool is(Token kind) const { return token_.kind == kind; }
-  std::string_view text() const { return text_.substr(token_.begin, token_.end - token_.begin); }
-  void advance() { token_ = scan_token(text_, token_.end, end_); }
+  bool is(Token kind) const { return kind_ == kind; }
+  std::string_view text() const { return {text_.data() + begin_, stop_ - begin_}; }
+  // The token's fields are kept apart: a whole Lexeme stored and read back
+  // at once stalls on every token.
+  void advance() {
+    const Lexeme t = scan_token(text_, stop_, text_.size());
+    kind_ = t.kind;
+    begin_ = t.begin;
+    stop_ = t.end;
+  }
   // Skips a run of signs; whether they negate.
   bool signs() {
     bool negative = false;
@@ -52,11 +58,14 @@ class Reader {
     return negative;
   }
   bool is_modulus_word() const { return is(Token::kName) && text() == kModulusWord; }
+  // The end of the line or its comment.
+  bool at_end() const { return is(Token::kEnd) || is(Token::kComment); }
 
  private:
   std::string_view text_;
-  std::size_t end_;
-  Lexeme token_{};
+  Token kind_ = Token::kEnd;
+  std::size_t begin_ = 0;
+  std::size_t stop_ = 0;
 };
 
 // The left side: signs, then "a*x", "a x", "ax" or "x".
@@ -88,7 +97,7 @@ bool read_modulus(Reader& r, Digits* m) {
     if (!r.is(Token::kClose)) return false;
     r.advance();
   }
-  return r.is(Token::kEnd);
+  return r.at_end();
 }
 
 bool read_congruence(std::string_view line, Written* w) {

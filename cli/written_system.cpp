@@ -20,7 +20,6 @@ namespace {
 
 using Word = std::int64_t;
 
-using linear::written_internal::content_end;
 using linear::written_internal::kModulusWord;
 using linear::written_internal::Lexeme;
 using linear::written_internal::scan_token;
@@ -42,7 +41,7 @@ bool same_name(std::string_view a, std::string_view b) {
 class Reader {
  public:
   Reader(std::string_view text, QuickSystem* work)
-      : text_(text), end_(content_end(text)), system_(work->system), names_(work->names) {}
+      : text_(text), system_(work->system), names_(work->names) {}
 
   bool read();
 
@@ -53,23 +52,33 @@ class Reader {
   bool read_side(Side side, linear::SmallVector* row, Word* c);
   bool read_number(Word* value) const;
   bool slot_of(std::string_view name, std::size_t* slot);
-  bool is(Token kind) const { return token_.kind == kind; }
+  bool is(Token kind) const { return kind_ == kind; }
   bool is_sign() const { return is(Token::kPlus) || is(Token::kMinus); }
-  std::string_view text() const { return text_.substr(token_.begin, token_.end - token_.begin); }
-  void advance() { token_ = scan_token(text_, token_.end, end_); }
+  // The end of the line or its comment.
+  bool at_end() const { return is(Token::kEnd) || is(Token::kComment); }
+  std::string_view text() const { return {text_.data() + begin_, stop_ - begin_}; }
+  // The token's fields are kept apart: a whole Lexeme stored and read back
+  // at once stalls on every token.
+  void advance() {
+    const Lexeme t = scan_token(text_, stop_, text_.size());
+    kind_ = t.kind;
+    begin_ = t.begin;
+    stop_ = t.end;
+  }
 
   std::string_view text_;
-  std::size_t end_;
   linear::SmallSystem& system_;
   std::array<std::string_view, linear::kSmallUnknowns>& names_;
-  Lexeme token_{};
+  Token kind_ = Token::kEnd;
+  std::size_t begin_ = 0;
+  std::size_t stop_ = 0;
 };
 
 bool Reader::read() {
   system_.equations = 0;
   system_.unknowns = 0;
   advance();
-  while (!is(Token::kEnd)) {
+  while (!at_end()) {
     // A blank part between separators is skipped, as the general reader
     // does.
     if (is(Token::kSeparator)) {
@@ -89,7 +98,7 @@ bool Reader::read_relation() {
   if (!read_side(Side::kLeft, &row, &c) || !is(Token::kEquals)) return false;
   advance();
   if (!read_side(Side::kRight, &row, &c)) return false;
-  if (!is(Token::kSeparator) && !is(Token::kEnd)) return false;
+  if (!is(Token::kSeparator) && !at_end()) return false;
   system_.rhs[system_.equations++] = c;
   return true;
 }
@@ -131,14 +140,21 @@ bool Reader::read_side(Side side, linear::SmallVector* row, Word* c) {
       return false;
     }
     if (is_sign()) continue;
-    return side == Side::kLeft ? is(Token::kEquals) : is(Token::kSeparator) || is(Token::kEnd);
+    return side == Side::kLeft ? is(Token::kEquals) : is(Token::kSeparator) || at_end();
   }
 }
 
 // The current token's digits, when their value fits a word.
 bool Reader::read_number(Word* value) const {
+  // Up to 18 digits always fit, which saves the checks of longer ones.
+  constexpr std::size_t kAlwaysFits = 18;
+  const std::string_view digits = text();
   std::uint64_t v = 0;
-  if (!arith::word_of_digits(text(), &v) || v > static_cast<std::uint64_t>(INT64_MAX)) return false;
+  if (digits.size() <= kAlwaysFits) {
+    v = arith::value_of_digits(digits.data(), digits.size());
+  } else if (!arith::word_of_digits(digits, &v) || v > static_cast<std::uint64_t>(INT64_MAX)) {
+    return false;
+  }
   *value = static_cast<Word>(v);
   return true;
 }

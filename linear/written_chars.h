@@ -7,17 +7,17 @@ namespace ldesolve::linear::written_chars {
 
 // A carriage return is none: as in a line of numbers, one inside a
 // relation makes it invalid (a batch line's CR LF ending is cut before).
-inline bool is_blank(char c) {
+constexpr bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f';
 }
-inline bool is_digit(char c) {
+constexpr bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 // A name is a letter or '_', then letters, digits or '_'.
-inline bool is_name_start(char c) {
+constexpr bool is_name_start(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
-inline bool is_name_part(char c) {
+constexpr bool is_name_part(char c) {
   return is_name_start(c) || is_digit(c);
 }
 

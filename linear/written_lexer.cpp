@@ -1,5 +1,6 @@
-// What a character that fits no token of written relations is called, its
-// length, and the columns of messages.
+// The scanner's rare tokens (the signs beyond ASCII, and a character
+// that fits no token), what such a character is called, its length, and
+// the columns of messages.
 #include "linear/written_lexer.h"
 
 #include <array>
@@ -34,6 +35,29 @@ std::size_t character_length(std::string_view text) {
   char32_t code = 0;
   const std::size_t length = decode(text, &code);
   return length == 0 ? 1 : length;
+}
+
+Lexeme scan_other(std::string_view text, std::size_t at, std::size_t end) {
+  const std::string_view rest(text.data() + at, end - at);
+  // The signs are three bytes each from U+2200 on, E2 88 92 to E2 89 A5.
+  if (rest.size() >= 3 && rest[0] == '\xE2') {
+    const std::string_view sign = rest.substr(0, 3);
+    if (sign == kCongruentSign) return {Token::kCongruent, at, at + 3};
+    if (sign == kMinusSign) return {Token::kMinus, at, at + 3};
+    if (sign == kLessEqualSign) return {Token::kLessEqual, at, at + 3};
+    if (sign == kGreaterEqualSign) return {Token::kGreaterEqual, at, at + 3};
+  }
+  return {Token::kOther, at, at + character_length(rest)};
+}
+
+Lexeme Lexer::next() {
+  const Lexeme lexeme = scan_token(text_, position_, end_);
+  position_ = lexeme.end;
+  return lexeme;
+}
+
+Lexeme Lexer::peek() const {
+  return scan_token(text_, position_, end_);
 }
 
 std::size_t content_end(std::string_view text) {

@@ -13,7 +13,7 @@
 
 namespace ldesolve::linear::written_internal {
 
-enum class Token {
+enum class Token : unsigned char {
   kEnd,           // the end of the scanned range (of a relation, or of a line before '#')
   kNumber,        // decimal digits
   kName,          // a letter or '_', then letters, digits or '_'
@@ -31,6 +31,7 @@ enum class Token {
   kLessEqual,     // "<=" or U+2264
   kGreater,       // '>'
   kGreaterEqual,  // ">=" or U+2265
+  kComment,       // '#', which ends the relations of a text (the general reader stops before it)
   kOther,         // any other character, or a byte that is not UTF-8
 };
 
@@ -53,71 +54,74 @@ inline constexpr std::string_view kModulusWord = "mod";
 // UTF-8 sequence, or 1 for a byte that starts none.
 std::size_t character_length(std::string_view text);
 
+// The token at text[at] (at < end) that is no digit, name or ASCII
+// operator: U+2261, U+2212, U+2264, U+2265, or any other character. Out of
+// line, as it is rare.
+[[gnu::noinline]] Lexeme scan_other(std::string_view text, std::size_t at, std::size_t end);
+
+// The token of each ASCII character that starts one: kNumber for a digit,
+// kName for a letter or '_', an operator's own, kOther for any other (a
+// blank is skipped before). A table rather than a switch, whose indirect
+// jump the varied tokens of a line would mispredict.
+struct AsciiTokens {
+  constexpr AsciiTokens() : kinds() {
+    for (unsigned c = 0; c < 128; ++c) {
+      const char ch = static_cast<char>(c);
+      kinds[c] = written_chars::is_digit(ch)        ? Token::kNumber
+                 : written_chars::is_name_start(ch) ? Token::kName
+                                                    : Token::kOther;
+    }
+    kinds['+'] = Token::kPlus;
+    kinds['-'] = Token::kMinus;
+    kinds['*'] = Token::kStar;  // or "**", kPower
+    kinds['='] = Token::kEquals;
+    kinds['('] = Token::kOpen;
+    kinds[')'] = Token::kClose;
+    kinds['^'] = Token::kPower;
+    kinds['.'] = Token::kFraction;
+    kinds['/'] = Token::kFraction;
+    kinds[';'] = Token::kSeparator;
+    kinds['<'] = Token::kLess;     // or "<=", kLessEqual
+    kinds['>'] = Token::kGreater;  // or ">=", kGreaterEqual
+    kinds['#'] = Token::kComment;
+  }
+  Token kinds[128];
+};
+inline constexpr AsciiTokens kAsciiTokens{};
+
 // The token that starts at or after `at` in text[0, end), blanks before it
-// skipped: the whole scanner of the grammar. Inline, as the batch's quick
-// readers call it once per token.
-inline Lexeme scan_token(std::string_view text, std::size_t at, std::size_t end) {
-  while (at < end && written_chars::is_blank(text[at]))
+// skipped: the whole scanner of the grammar. Always inlined, so that the
+// batch's quick readers, which call it once per token, keep the token in
+// registers.
+[[gnu::always_inline]] inline Lexeme scan_token(std::string_view text, std::size_t at,
+                                                std::size_t end) {
+  const char* const p = text.data();
+  while (at < end && written_chars::is_blank(p[at]))
     ++at;
   if (at >= end) return {Token::kEnd, end, end};
-  const char c = text[at];
+  const auto byte = static_cast<unsigned char>(p[at]);
+  if (byte >= 0x80) return scan_other(text, at, end);
+  const Token kind = kAsciiTokens.kinds[byte];
   std::size_t stop = at + 1;
-  auto token = [&](Token kind) { return Lexeme{kind, at, stop}; };
-  if (written_chars::is_digit(c)) {
-    stop = at + arith::leading_digits(text.substr(at, end - at));
-    return token(Token::kNumber);
+  if (kind == Token::kNumber) {
+    // Numbers of one or two digits, the commonest, end at once; a longer
+    // one is read eight digits at a time.
+    for (int short_digits = 0; short_digits < 2; ++short_digits, ++stop)
+      if (stop == end || !written_chars::is_digit(p[stop])) return {kind, at, stop};
+    return {kind, at, stop + arith::leading_digits(std::string_view(p + stop, end - stop))};
   }
-  if (written_chars::is_name_start(c)) {
-    while (stop < end && written_chars::is_name_part(text[stop]))
+  if (kind == Token::kName) {
+    while (stop < end && written_chars::is_name_part(p[stop]))
       ++stop;
-    return token(Token::kName);
+    return {kind, at, stop};
   }
-  switch (c) {
-    case '+': return token(Token::kPlus);
-    case '-': return token(Token::kMinus);
-    case '=': return token(Token::kEquals);
-    case '(': return token(Token::kOpen);
-    case ')': return token(Token::kClose);
-    case '^': return token(Token::kPower);
-    case ';': return token(Token::kSeparator);
-    case '.':
-    case '/': return token(Token::kFraction);
-    case '*':
-      if (stop < end && text[stop] == '*') {
-        ++stop;
-        return token(Token::kPower);
-      }
-      return token(Token::kStar);
-    case '<':
-    case '>': {
-      const bool less = c == '<';
-      if (stop < end && text[stop] == '=') {
-        ++stop;
-        return token(less ? Token::kLessEqual : Token::kGreaterEqual);
-      }
-      return token(less ? Token::kLess : Token::kGreater);
-    }
-    default: break;
-  }
-  const std::string_view rest = text.substr(at, end - at);
-  if (rest.substr(0, kCongruentSign.size()) == kCongruentSign) {
-    stop = at + kCongruentSign.size();
-    return token(Token::kCongruent);
-  }
-  if (rest.substr(0, kMinusSign.size()) == kMinusSign) {
-    stop = at + kMinusSign.size();
-    return token(Token::kMinus);
-  }
-  if (rest.substr(0, kLessEqualSign.size()) == kLessEqualSign) {
-    stop = at + kLessEqualSign.size();
-    return token(Token::kLessEqual);
-  }
-  if (rest.substr(0, kGreaterEqualSign.size()) == kGreaterEqualSign) {
-    stop = at + kGreaterEqualSign.size();
-    return token(Token::kGreaterEqual);
-  }
-  stop = at + character_length(rest);
-  return token(Token::kOther);
+  if (kind == Token::kOther) return scan_other(text, at, end);
+  const bool doubled = stop < end && p[stop] == (kind == Token::kStar ? '*' : '=');
+  if (!doubled) return {kind, at, stop};
+  if (kind == Token::kStar) return {Token::kPower, at, stop + 1};
+  if (kind == Token::kLess) return {Token::kLessEqual, at, stop + 1};
+  if (kind == Token::kGreater) return {Token::kGreaterEqual, at, stop + 1};
+  return {kind, at, stop};
 }
 
 // Whether a token compares two sides: '<', "<=", '>', ">=" and their signs.
@@ -132,14 +136,11 @@ class Lexer {
   Lexer(std::string_view text, std::size_t begin, std::size_t end)
       : text_(text), position_(begin), end_(end) {}
 
-  // The next token, consumed.
-  Lexeme next() {
-    const Lexeme lexeme = scan_token(text_, position_, end_);
-    position_ = lexeme.end;
-    return lexeme;
-  }
-  // The next token, left in place.
-  Lexeme peek() const { return scan_token(text_, position_, end_); }
+  // The next token, consumed; and left in place. Out of line: the general
+  // reader calls them from many places, and one copy of the scanner
+  // serves them all.
+  Lexeme next();
+  Lexeme peek() const;
 
   std::string_view text_of(const Lexeme& lexeme) const {
     return text_.substr(lexeme.begin, lexeme.end - lexeme.begin);
