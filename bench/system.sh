@@ -9,6 +9,12 @@
 # so its times hold its start (a few ms); it is stopped after
 # ZSOLVE_TIMEOUT seconds (default 300). Without BENCH_BINARY it builds the
 # bench preset's.
+#
+#   LARGE=1 bash bench/system.sh   # 100 x 200, 200 x 400 and 400 x 800,
+#                                  # 8-bit, one call each, PARI alone beside
+#
+# The large systems take minutes (200 x 400) and most of an hour (400 x 800)
+# each, and PARI several GB; zsolve is left out, as it takes hours on them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [[ $# -gt 0 ]]; then
@@ -24,15 +30,21 @@ done
 zsolve_timeout=${ZSOLVE_TIMEOUT:-300}
 systems=(5x10_8bit 5x10_64bit 5x10_256bit 20x40_8bit 20x40_64bit 20x40_256bit
   50x100_8bit 50x100_64bit 50x100_256bit)
+large=()
+if [[ ${LARGE:-0} == 1 ]]; then
+  systems=(100x200_8bit 200x400_8bit 400x800_8bit)
+  large=(--large)
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$bench" --write-systems="$work" --benchmark_out="$work/ldesolve.json" \
+"$bench" "${large[@]}" --write-systems="$work" --benchmark_out="$work/ldesolve.json" \
   --benchmark_out_format=json >/dev/null 2>"$work/bench.log" || { cat "$work/bench.log" >&2; exit 1; }
 ours() {  # ours NAME FIELD
-  jq -r --arg name "solve_system/$1/real_time" --arg field "$2" \
-    '.benchmarks[] | select(.name == $name) | .[$field]' "$work/ldesolve.json"
+  jq -r --arg name "solve_system/$1/" --arg field "$2" \
+    '.benchmarks[] | select((.name | startswith($name)) and (.name | endswith("/real_time")))
+      | .[$field]' "$work/ldesolve.json"
 }
 
 # PARI: batches of calls of at least 200 ms, the smallest of three, or one
@@ -91,7 +103,8 @@ for name in "${systems[@]}"; do
   particular_bits=$(ours "$name" particular_bits)
   read -r pari_ms pari_basis pari_particular < <(echo "measure(\"$work/$name.gp\")" |
     gp -q -s 1G "$work/time.gp" 2>/dev/null)
-  zsolve_ms=$(time_zsolve "$name")
+  zsolve_ms=-
+  ((${#large[@]} == 0)) && zsolve_ms=$(time_zsolve "$name")
   zsolve_basis=- zsolve_particular=-
   if [[ $zsolve_ms != - ]]; then
     zsolve_basis=$(widest_4ti2 "$work/z/$name.zfree")

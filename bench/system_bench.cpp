@@ -3,9 +3,11 @@
 // timed; the sizes of its entries are reported beside the times. Then
 // small systems (2 x 3 of one digit, 3 x 5 of two) through solve_system(),
 // the GMP route alone and solve_small_system(), a system an iteration. With
-// --write-systems=DIR it first writes every system to DIR for the other
-// solvers (bench/system.sh): NAME.gp for PARI/GP and NAME.mat, .rhs, .rel,
-// .sign for 4ti2's zsolve.
+// --large it times instead, once each, the large systems of 100 x 200,
+// 200 x 400 and 400 x 800 with 8-bit entries (seconds, minutes and most of
+// an hour). With --write-systems=DIR it first writes every system to DIR
+// for the other solvers (bench/system.sh): NAME.gp for PARI/GP and NAME.mat,
+// .rhs, .rel, .sign for 4ti2's zsolve.
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
 
@@ -42,6 +44,8 @@ struct Shape {
 constexpr Shape kShapes[] = {{5, 10, 8},   {5, 10, 64},   {5, 10, 256},
                              {20, 40, 8},  {20, 40, 64},  {20, 40, 256},
                              {50, 100, 8}, {50, 100, 64}, {50, 100, 256}};
+constexpr Shape kLargeShapes[] = {{100, 200, 8}, {200, 400, 8}, {400, 800, 8}};
+bool large = false;  // --large: kLargeShapes instead
 
 std::string name_of(const Shape& shape) {
   return std::to_string(shape.m) + "x" + std::to_string(shape.n) + "_" +
@@ -108,8 +112,13 @@ void check(const System& s, const ldesolve::linear::SystemSolution& answer,
 const std::map<std::string, System>& systems() {
   static const auto* all = [] {
     auto* s = new std::map<std::string, System>;
-    for (const Shape& shape : kShapes)
-      (*s)[name_of(shape)] = random_system(shape);
+    if (large) {
+      for (const Shape& shape : kLargeShapes)
+        (*s)[name_of(shape)] = random_system(shape);
+    } else {
+      for (const Shape& shape : kShapes)
+        (*s)[name_of(shape)] = random_system(shape);
+    }
     return s;
   }();
   return *all;
@@ -168,6 +177,8 @@ void BM_solve_system(benchmark::State& state, const std::string& name) {
     answer = ldesolve::linear::solve_system(s.rows, s.rhs);
     benchmark::DoNotOptimize(answer);
   }
+  // A large system is timed once, and its answer checked after.
+  if (large) check(s, answer, name);
   state.counters["basis_bits"] = static_cast<double>(widest(answer.basis));
   state.counters["particular_bits"] = static_cast<double>(widest({answer.particular}));
 }
@@ -271,6 +282,14 @@ void BM_small_words(benchmark::State& state, const std::string& name) {
 int main(int argc, char** argv) {
   const char* const kWrite = "--write-systems=";
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--large") == 0) {
+      large = true;
+      for (int j = i; j + 1 < argc; ++j)
+        argv[j] = argv[j + 1];
+      --argc;
+      --i;
+      continue;
+    }
     if (std::strncmp(argv[i], kWrite, std::strlen(kWrite)) != 0) continue;
     if (!write_systems(argv[i] + std::strlen(kWrite))) {
       std::perror("system_bench: writing the systems");
@@ -280,6 +299,19 @@ int main(int argc, char** argv) {
       argv[j] = argv[j + 1];
     --argc;
     --i;
+  }
+  if (large) {
+    for (const Shape& shape : kLargeShapes) {
+      const std::string name = name_of(shape);
+      benchmark::RegisterBenchmark(("solve_system/" + name).c_str(), BM_solve_system, name)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1)
+          ->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
   }
   for (const auto& [name, s] : systems())
     check(s, ldesolve::linear::solve_system(s.rows, s.rhs), name);
