@@ -101,18 +101,18 @@ std::size_t first_nonzero(const Vector& row) {
   return j;
 }
 
-// The equations that the steps must see, in their order. An equation 0 = 0, and one that
-// is a rational multiple of an earlier one, right side included, follows
-// from those before it, and leaving it out changes no step: row i of A U
-// is then a combination of the rows above it, which are zero in every
-// column without a pivot yet, so Euclid's steps across the columns do
-// nothing on it and substitution finds it satisfied; and a column of Aᵀ in
-// the span of the columns before it is never a pivot of the Hermite form
-// of [Aᵀ | I], unique as that matrix has full rank, so the backend's
-// transform is the same. So the answer is the same, entry for entry, and
-// a proof of no solution only has zeros at the equations left out; but
-// 1,000 equations 0 = 0 in 1,000 unknowns then cost no Hermite form and
-// no reduction of a basis of 1,000 vectors.
+// The equations that the steps must see, in their order. An equation
+// 0 = 0, and one that is a rational multiple of an earlier one, right side
+// included, follows from those before it. Words and GMP alone give the same
+// answer without it, entry for entry: row i of A U is then a combination
+// of the rows above it, which are zero in every column without a pivot
+// yet, so Euclid's steps across the columns do nothing on it, and
+// substitution finds it satisfied; a proof of no solution only has zeros
+// at the equations left out. FLINT's transform does change with them (its
+// kernel rows are not the unique ones of a Hermite form), so through the
+// backend the answer is that of the equations kept. And 1,000 equations
+// 0 = 0 in 1,000 unknowns then cost no Hermite form and no reduction of a
+// basis of 1,000 vectors.
 std::vector<std::size_t> needed_equations(const Matrix& rows, const Vector& rhs) {
   const std::size_t m = rows.size();
   // (hash, equation) of every equation with a non-zero coefficient; those
