@@ -8,8 +8,8 @@
 # systems beside a GP script reading the same ones, one equation of many
 # unknowns beside GP, and written congruence systems in many unknowns,
 # their shaping beside pairwise gcds and the whole beside the same systems
-# without congruences and GP. Extra arguments go to the
-# Google Benchmark binaries.
+# without congruences and GP, and the bounded solver beside Normaliz and a
+# brute force. Extra arguments go to the Google Benchmark binaries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset bench >/dev/null
@@ -33,3 +33,5 @@ echo
 build/bench/bench/ldesolve_congruence_shaping_bench --benchmark_color=false "$@"
 echo
 bash bench/congruence_system.sh build/bench/ldesolve
+echo
+/usr/bin/python3 bench/bounded.py build/bench/ldesolve-cli
