@@ -137,95 +137,107 @@ FirstSolution write_first_few(Output& out, linear::BoundedProblem& solver, bool 
   });
 }
 
+void text_summary(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver) {
+  const BoundedCount count = solver.count();
+  if (count.infinite) {
+    out.append(infinite_reason(p, count));
+    out.put('\n');
+    const FirstSolution least = solver.first();
+    if (least.kind == FirstSolution::kNoLeast) {
+      out.append(no_least(p, least.unknown));
+      out.put('\n');
+      return;
+    }
+    out.append("the first of " + names(p) + " in lexicographic order:\n");
+  } else {
+    out.append_integer(count.count);
+    out.append(count.count == 1 ? " solution of " : " solutions of ");
+    out.append(names(p) + " in lexicographic order:\n");
+  }
+  write_first_few(out, solver, false);
+  if (!count.infinite && count.count > kBoundedShown) {
+    out.append("... and ");
+    out.append_integer(count.count - kBoundedShown);
+    out.append(" more\n");
+  }
+}
+
+void text_count(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
+                BoundedOutcome* outcome) {
+  const BoundedCount count = solver.count();
+  if (count.infinite) {
+    out.append("infinite\n");
+    outcome->note = infinite_reason(p, count);
+    return;
+  }
+  out.append_integer(count.count);
+  out.put('\n');
+}
+
+void text_list(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
+               std::size_t limit, BoundedOutcome* outcome) {
+  std::size_t listed = 0;
+  const FirstSolution first = solver.list([&](const Values& x) {
+    write_values(out, x);
+    return out.error() == 0 && ++listed != limit;
+  });
+  if (first.kind == FirstSolution::kNoLeast) {
+    outcome->note = no_least(p, first.unknown);
+    outcome->solutions = false;
+  }
+}
+
+void text_first(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
+                BoundedOutcome* outcome) {
+  const FirstSolution first = solver.first();
+  if (first.kind == FirstSolution::kNoLeast) {
+    out.append(no_least(p, first.unknown));
+    out.put('\n');
+    outcome->solutions = false;
+    return;
+  }
+  write_values(out, first.solution);
+}
+
+Optimum optimum_of(linear::BoundedProblem& solver, const BoundedQuestion& q) {
+  return solver.optimize(q.objective.coefficients, q.objective.constant,
+                         q.kind == BoundedQuestion::kMaximum);
+}
+
+void text_optimum(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
+                  const BoundedQuestion& q) {
+  const Optimum best = optimum_of(solver, q);
+  if (best.kind == Optimum::kUnbounded) {
+    out.append("unbounded\n");
+    return;
+  }
+  out.append_integer(best.value);
+  out.put('\n');
+  if (best.kind == Optimum::kNoLeast) {
+    out.append(no_least(p, best.unknown));
+    out.put('\n');
+    return;
+  }
+  write_values(out, best.solution);
+}
+
 BoundedOutcome text_answer(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
                            const BoundedQuestion& q) {
   BoundedOutcome outcome;
-  const Emptiness& why = solver.emptiness();
-  outcome.solutions = why.kind == Emptiness::kNotEmpty;
+  outcome.solutions = solver.emptiness().kind == Emptiness::kNotEmpty;
   if (!outcome.solutions) {
-    if (q.kind != BoundedQuestion::kList && q.kind != BoundedQuestion::kCount)
-      write_none(out, p, why);
     if (q.kind == BoundedQuestion::kCount) out.append("0\n");
+    if (q.kind != BoundedQuestion::kList && q.kind != BoundedQuestion::kCount)
+      write_none(out, p, solver.emptiness());
     return outcome;
   }
   switch (q.kind) {
-    case BoundedQuestion::kSummary: {
-      const BoundedCount count = solver.count();
-      if (count.infinite) {
-        out.append(infinite_reason(p, count));
-        out.put('\n');
-        const FirstSolution least = solver.first();
-        if (least.kind == FirstSolution::kNoLeast) {
-          out.append(no_least(p, least.unknown));
-          out.put('\n');
-          break;
-        }
-        out.append("the first of " + names(p) + " in lexicographic order:\n");
-      } else {
-        out.append_integer(count.count);
-        out.append(count.count == 1 ? " solution of " : " solutions of ");
-        out.append(names(p) + " in lexicographic order:\n");
-      }
-      write_first_few(out, solver, false);
-      if (!count.infinite && count.count > kBoundedShown) {
-        out.append("... and ");
-        out.append_integer(count.count - kBoundedShown);
-        out.append(" more\n");
-      }
-      break;
-    }
-    case BoundedQuestion::kCount: {
-      const BoundedCount count = solver.count();
-      if (count.infinite) {
-        out.append("infinite\n");
-        outcome.note = infinite_reason(p, count);
-      } else {
-        out.append_integer(count.count);
-        out.put('\n');
-      }
-      break;
-    }
-    case BoundedQuestion::kList: {
-      std::size_t listed = 0;
-      const FirstSolution first = solver.list([&](const Values& x) {
-        write_values(out, x);
-        return out.error() == 0 && ++listed != q.limit;
-      });
-      if (first.kind == FirstSolution::kNoLeast) {
-        outcome.note = no_least(p, first.unknown);
-        outcome.solutions = false;
-      }
-      break;
-    }
-    case BoundedQuestion::kFirst: {
-      const FirstSolution first = solver.first();
-      if (first.kind == FirstSolution::kNoLeast) {
-        out.append(no_least(p, first.unknown));
-        out.put('\n');
-        outcome.solutions = false;
-      } else {
-        write_values(out, first.solution);
-      }
-      break;
-    }
+    case BoundedQuestion::kSummary: text_summary(out, p, solver); break;
+    case BoundedQuestion::kCount: text_count(out, p, solver, &outcome); break;
+    case BoundedQuestion::kList: text_list(out, p, solver, q.limit, &outcome); break;
+    case BoundedQuestion::kFirst: text_first(out, p, solver, &outcome); break;
     case BoundedQuestion::kMinimum:
-    case BoundedQuestion::kMaximum: {
-      const Optimum best = solver.optimize(q.objective.coefficients, q.objective.constant,
-                                           q.kind == BoundedQuestion::kMaximum);
-      if (best.kind == Optimum::kUnbounded) {
-        out.append("unbounded\n");
-        break;
-      }
-      out.append_integer(best.value);
-      out.put('\n');
-      if (best.kind == Optimum::kNoLeast) {
-        out.append(no_least(p, best.unknown));
-        out.put('\n');
-      } else {
-        write_values(out, best.solution);
-      }
-      break;
-    }
+    case BoundedQuestion::kMaximum: text_optimum(out, p, solver, q); break;
   }
   return outcome;
 }
@@ -320,13 +332,107 @@ void json_certificate_of(Output& out, const Emptiness& why) {
   }
 }
 
-BoundedOutcome json_answer(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
-                           const BoundedQuestion& q) {
-  BoundedOutcome outcome;
-  json_problem(out, p);
-  const Emptiness& why = solver.emptiness();
-  outcome.solutions = why.kind == Emptiness::kNotEmpty;
-  out.append(outcome.solutions ? ",\"solvable\":true" : ",\"solvable\":false");
+void json_count_keys(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver) {
+  const BoundedCount count = solver.count();
+  out.append(",\"count\":\"");
+  if (!count.infinite) {
+    out.append_integer(count.count);
+    out.put('"');
+    return;
+  }
+  out.append("infinite\",\"reason\":");
+  json_string(out, infinite_reason(p, count));
+  out.append(",\"point\":");
+  json_values(out, count.point);
+  out.append(",\"direction\":");
+  json_values(out, count.direction);
+}
+
+void json_no_least(Output& out, const WrittenBounded& p, std::size_t unknown) {
+  out.append(",\"first\":null,\"reason\":");
+  json_string(out, no_least(p, unknown));
+}
+
+void json_summary(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver) {
+  json_count_keys(out, p, solver);
+  const FirstSolution least = solver.first();
+  if (least.kind == FirstSolution::kNoLeast) {
+    json_no_least(out, p, least.unknown);
+    return;
+  }
+  out.append(",\"first\":");
+  json_values(out, least.solution);
+  out.append(",\"solutions\":[");
+  write_first_few(out, solver, true);
+  out.put(']');
+}
+
+void json_list(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
+               std::size_t limit, BoundedOutcome* outcome) {
+  out.append(",\"solutions\":[");
+  std::size_t listed = 0;
+  const FirstSolution least = solver.list([&](const Values& x) {
+    if (listed > 0) out.put(',');
+    json_values(out, x);
+    return out.error() == 0 && ++listed != limit;
+  });
+  out.put(']');
+  if (least.kind == FirstSolution::kNoLeast) {
+    outcome->solutions = false;
+    out.append(",\"reason\":");
+    json_string(out, no_least(p, least.unknown));
+  }
+}
+
+void json_first(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
+                BoundedOutcome* outcome) {
+  const FirstSolution least = solver.first();
+  if (least.kind == FirstSolution::kNoLeast) {
+    outcome->solutions = false;
+    json_no_least(out, p, least.unknown);
+    return;
+  }
+  out.append(",\"first\":");
+  json_values(out, least.solution);
+}
+
+void json_optimum(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
+                  const BoundedQuestion& q) {
+  const Optimum best = optimum_of(solver, q);
+  out.append(",\"objective\":");
+  json_integers(out, q.objective.coefficients);
+  out.append(",\"constant\":\"");
+  out.append_integer(q.objective.constant);
+  out.put('"');
+  if (best.kind == Optimum::kUnbounded) {
+    out.append(",\"optimum\":\"unbounded\"");
+    return;
+  }
+  out.append(",\"optimum\":\"");
+  out.append_integer(best.value);
+  out.put('"');
+  if (best.kind == Optimum::kNoLeast) {
+    out.append(",\"solution\":null,\"reason\":");
+    json_string(out, no_least(p, best.unknown));
+    return;
+  }
+  out.append(",\"solution\":");
+  json_values(out, best.solution);
+}
+
+// The keys of a problem without a solution, and the object's end.
+void json_none(Output& out, const WrittenBounded& p, const Emptiness& why,
+               const BoundedQuestion& q) {
+  if (q.kind == BoundedQuestion::kCount || q.kind == BoundedQuestion::kSummary)
+    out.append(",\"count\":\"0\"");
+  if (q.kind == BoundedQuestion::kList) out.append(",\"solutions\":[]");
+  out.append(",\"reason\":");
+  json_string(out, bounded_emptiness_reason(p, why));
+  json_certificate_of(out, why);
+  out.append("}\n");
+}
+
+void json_parameters(Output& out, const linear::BoundedProblem& solver) {
   out.append(",\"rank\":");
   out.append_integer(solver.rank());
   out.append(",\"parameters\":");
@@ -339,103 +445,27 @@ BoundedOutcome json_answer(Output& out, const WrittenBounded& p, linear::Bounded
     json_values(out, solver.basis()[j]);
   }
   out.put(']');
+}
+
+BoundedOutcome json_answer(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
+                           const BoundedQuestion& q) {
+  BoundedOutcome outcome;
+  json_problem(out, p);
+  const Emptiness& why = solver.emptiness();
+  outcome.solutions = why.kind == Emptiness::kNotEmpty;
+  out.append(outcome.solutions ? ",\"solvable\":true" : ",\"solvable\":false");
+  json_parameters(out, solver);
   if (!outcome.solutions) {
-    if (q.kind == BoundedQuestion::kCount || q.kind == BoundedQuestion::kSummary)
-      out.append(",\"count\":\"0\"");
-    if (q.kind == BoundedQuestion::kList) out.append(",\"solutions\":[]");
-    out.append(",\"reason\":");
-    json_string(out, bounded_emptiness_reason(p, why));
-    json_certificate_of(out, why);
-    out.append("}\n");
+    json_none(out, p, why, q);
     return outcome;
   }
-  const auto count_keys = [&]() {
-    const BoundedCount count = solver.count();
-    out.append(",\"count\":\"");
-    if (count.infinite) {
-      out.append("infinite\",\"reason\":");
-      json_string(out, infinite_reason(p, count));
-      out.append(",\"point\":");
-      json_values(out, count.point);
-      out.append(",\"direction\":");
-      json_values(out, count.direction);
-    } else {
-      out.append_integer(count.count);
-      out.put('"');
-    }
-  };
-  const auto no_least_keys = [&](std::size_t unknown) {
-    out.append(",\"first\":null,\"reason\":");
-    json_string(out, no_least(p, unknown));
-  };
   switch (q.kind) {
-    case BoundedQuestion::kSummary: {
-      count_keys();
-      const FirstSolution least = solver.first();
-      if (least.kind == FirstSolution::kNoLeast) {
-        no_least_keys(least.unknown);
-        break;
-      }
-      out.append(",\"first\":");
-      json_values(out, least.solution);
-      out.append(",\"solutions\":[");
-      write_first_few(out, solver, true);
-      out.put(']');
-      break;
-    }
-    case BoundedQuestion::kCount: count_keys(); break;
-    case BoundedQuestion::kList: {
-      out.append(",\"solutions\":[");
-      std::size_t listed = 0;
-      const FirstSolution least = solver.list([&](const Values& x) {
-        if (listed > 0) out.put(',');
-        json_values(out, x);
-        return out.error() == 0 && ++listed != q.limit;
-      });
-      out.put(']');
-      if (least.kind == FirstSolution::kNoLeast) {
-        outcome.solutions = false;
-        out.append(",\"reason\":");
-        json_string(out, no_least(p, least.unknown));
-      }
-      break;
-    }
-    case BoundedQuestion::kFirst: {
-      const FirstSolution least = solver.first();
-      if (least.kind == FirstSolution::kNoLeast) {
-        outcome.solutions = false;
-        no_least_keys(least.unknown);
-      } else {
-        out.append(",\"first\":");
-        json_values(out, least.solution);
-      }
-      break;
-    }
+    case BoundedQuestion::kSummary: json_summary(out, p, solver); break;
+    case BoundedQuestion::kCount: json_count_keys(out, p, solver); break;
+    case BoundedQuestion::kList: json_list(out, p, solver, q.limit, &outcome); break;
+    case BoundedQuestion::kFirst: json_first(out, p, solver, &outcome); break;
     case BoundedQuestion::kMinimum:
-    case BoundedQuestion::kMaximum: {
-      const Optimum best = solver.optimize(q.objective.coefficients, q.objective.constant,
-                                           q.kind == BoundedQuestion::kMaximum);
-      out.append(",\"objective\":");
-      json_integers(out, q.objective.coefficients);
-      out.append(",\"constant\":\"");
-      out.append_integer(q.objective.constant);
-      out.put('"');
-      if (best.kind == Optimum::kUnbounded) {
-        out.append(",\"optimum\":\"unbounded\"");
-        break;
-      }
-      out.append(",\"optimum\":\"");
-      out.append_integer(best.value);
-      out.put('"');
-      if (best.kind == Optimum::kNoLeast) {
-        out.append(",\"solution\":null,\"reason\":");
-        json_string(out, no_least(p, best.unknown));
-      } else {
-        out.append(",\"solution\":");
-        json_values(out, best.solution);
-      }
-      break;
-    }
+    case BoundedQuestion::kMaximum: json_optimum(out, p, solver, q); break;
   }
   out.append("}\n");
   return outcome;

@@ -108,7 +108,8 @@ int run_bounded(const Options& o, answer::Output& out) {
   if (system.variables.empty())
     return usage_error(Message("no unknown to solve for in ", texts[0], "").escaped());
   const std::size_t n = system.variables.size();
-  std::vector<UnknownBound> lower(n), upper(n);
+  std::vector<UnknownBound> lower(n);
+  std::vector<UnknownBound> upper(n);
   if (o.mode.domain != Domain::kIntegers)
     lower.assign(n, UnknownBound{true, o.mode.domain == Domain::kPositive ? 1 : 0});
   const bool x_given = o.x.hi.set || (o.x.lo.set && o.mode.boxed);

@@ -68,7 +68,7 @@ std::string decide_mode(const Choices& c, Mode* mode) {
   // room only in JSON.
   if (c.batch && !c.json && c.explain) return "--explain with --batch needs --json";
   if (c.batch && !c.json && c.listing == Listing::kList) return "--list with --batch needs --json";
-  const std::string refused = question_refusal(c);
+  std::string refused = question_refusal(c);
   if (!refused.empty()) return refused;
   if (c.inequalities && c.explain) return "--explain cannot answer inequalities";
   if (c.inequalities && c.frobenius) return "--frobenius takes numbers, not written relations";

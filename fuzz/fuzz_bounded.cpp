@@ -93,7 +93,8 @@ bool single_comparison(const std::string& text, std::size_t* at, std::size_t* le
 }
 
 void check_single(const std::string& text, const linear::WrittenSystem& s, const std::string& in) {
-  std::size_t at = 0, length = 0;
+  std::size_t at = 0;
+  std::size_t length = 0;
   char kind = 0;
   if (!single_comparison(text, &at, &length, &kind)) return;
   const linear::WrittenParse equation =

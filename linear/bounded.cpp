@@ -109,7 +109,8 @@ std::size_t rational_rank(std::vector<std::vector<mpz_class>> rows, std::size_t 
     std::swap(rows[r], rows[rank]);
     for (std::size_t i = rank + 1; i < rows.size(); ++i) {
       if (sgn(rows[i][col]) == 0) continue;
-      const mpz_class f = rows[i][col], lead = rows[rank][col];
+      const mpz_class f = rows[i][col];
+      const mpz_class lead = rows[rank][col];
       for (std::size_t k = col; k < width; ++k)
         rows[i][k] = rows[i][k] * lead - rows[rank][k] * f;
     }
@@ -385,7 +386,8 @@ Optimum BoundedProblem::optimize(const std::vector<mpz_class>& objective, const 
     r.e = row.e;
     rows.push_back(std::move(r));
   }
-  Row up, down;
+  Row up;
+  Row down;
   up.c.push_back(mpz_class(1));
   down.c.push_back(mpz_class(-1));
   for (const std::vector<mpz_class>& column : s.columns) {

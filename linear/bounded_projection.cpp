@@ -179,7 +179,8 @@ Projection project(const std::vector<Row>& rows, std::size_t vars, bool tighten)
   }
   std::vector<Tracked> current = set.take();
   for (std::size_t j = vars; j-- > 0 && !projection.empty;) {
-    std::vector<Tracked> upper, lower;
+    std::vector<Tracked> upper;
+    std::vector<Tracked> lower;
     RowSet next(&projection, tighten);
     for (Tracked& t : current) {
       const int sign = sgn(t.row.c[j]);
@@ -216,7 +217,8 @@ Projection project(const std::vector<Row>& rows, std::size_t vars, bool tighten)
 Interval level_interval(const Projection& projection, std::size_t j,
                         const std::vector<mpz_class>& prefix) {
   Interval interval;
-  mpz_class s, bound;
+  mpz_class s;
+  mpz_class bound;
   for (const Row& row : projection.levels[j]) {
     s = row.e;
     for (std::size_t i = 0; i < j; ++i)
@@ -239,8 +241,10 @@ std::vector<mpz_class> recession_direction(const Projection& projection) {
   std::vector<mpq_class> r(vars, mpq_class(0));
   r[projection.open_level] = projection.open_above ? 1 : -1;
   for (std::size_t j = projection.open_level + 1; j < vars; ++j) {
-    bool has_lo = false, has_hi = false;
-    mpq_class lo, hi;
+    bool has_lo = false;
+    bool has_hi = false;
+    mpq_class lo;
+    mpq_class hi;
     for (const Row& row : projection.levels[j]) {
       mpq_class s = 0;
       for (std::size_t i = 0; i < j; ++i)
@@ -292,7 +296,9 @@ namespace {
 // a = a_col[row], b = b_col[row] and g their gcd: unimodular, and b_col's
 // entry becomes 0.
 void eliminate_pair(std::vector<mpz_class>& a_col, std::vector<mpz_class>& b_col, std::size_t row) {
-  mpz_class g, s, t;
+  mpz_class g;
+  mpz_class s;
+  mpz_class t;
   mpz_gcdext(g.get_mpz_t(), s.get_mpz_t(), t.get_mpz_t(), a_col[row].get_mpz_t(),
              b_col[row].get_mpz_t());
   const mpz_class ag = a_col[row] / g;
@@ -320,7 +326,8 @@ std::size_t column_echelon(std::vector<std::vector<mpz_class>>& columns, std::si
     for (std::size_t j = pivot + 1; j < width; ++j) {
       if (sgn(columns[j][row]) == 0) continue;
       // The same operations on the transform: done on one stacked column.
-      std::vector<mpz_class> a = columns[pivot], b = columns[j];
+      std::vector<mpz_class> a = columns[pivot];
+      std::vector<mpz_class> b = columns[j];
       if (transform != nullptr) {
         a.insert(a.end(), (*transform)[pivot].begin(), (*transform)[pivot].end());
         b.insert(b.end(), (*transform)[j].begin(), (*transform)[j].end());

@@ -113,7 +113,8 @@ bool point_in_boxes(const Pointed& pointed, std::vector<mpz_class>* y) {
     if (radius > limit) radius = limit;
     std::vector<Row> boxed = pointed.rows;
     for (std::size_t j = 0; j < r; ++j) {
-      Row up, down;
+      Row up;
+      Row down;
       up.c.assign(r, mpz_class(0));
       down.c.assign(r, mpz_class(0));
       up.c[j] = 1;
@@ -284,7 +285,9 @@ std::size_t active(const std::vector<Affine>& lines, const mpz_class& s, int sen
 // The last integer at which lines[at] stays the active line, from s on.
 mpz_class active_until(const std::vector<Affine>& lines, std::size_t at, int sense, mpz_class end) {
   const Affine& a = lines[at];
-  mpz_class num, den, q;
+  mpz_class num;
+  mpz_class den;
+  mpz_class q;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Affine& b = lines[i];
     if (compare_slopes(b, a) * sense >= 0) continue;
@@ -316,7 +319,11 @@ mpz_class count_two(const std::vector<Affine>& upper, const std::vector<Affine>&
                     const mpz_class& lo, const mpz_class& hi) {
   mpz_class total = 0;
   mpz_class s = lo;
-  mpz_class p, q, from, to, bound;
+  mpz_class p;
+  mpz_class q;
+  mpz_class from;
+  mpz_class to;
+  mpz_class bound;
   while (s <= hi) {
     const std::size_t u = active(upper, s, 1);
     const std::size_t l = active(lower, s, -1);
@@ -350,7 +357,8 @@ namespace {
 // The last two levels' rows with the prefix in, as bounds of w in s.
 void last_two_lines(const Projection& p, const std::vector<mpz_class>& v,
                     std::vector<Affine>* upper, std::vector<Affine>* lower) {
-  const std::size_t w = p.vars - 1, s = p.vars - 2;
+  const std::size_t w = p.vars - 1;
+  const std::size_t s = p.vars - 2;
   upper->clear();
   lower->clear();
   for (const Row& row : p.levels[w]) {

@@ -119,7 +119,7 @@ Bounded solve(py::handle relations, const std::string& question, py::handle obje
 
 py::object value(const Bounded& b, const char* key) {
   if (!b.values.contains(key)) return py::none();
-  const py::object v = b.values[key];
+  py::object v = b.values[key];
   if (py::isinstance<py::list>(v)) return copy_list(v);
   return v;
 }
@@ -131,9 +131,7 @@ std::string text(const Bounded& b) {
   return t;
 }
 
-}  // namespace
-
-void define_bounded(py::module_& module) {
+void define_answer(py::module_& module) {
   py::class_<Bounded>(module, "BoundedAnswer", py::is_final(), doc::kBoundedAnswer)
       .def_property_readonly(
           "variables", [](const Bounded& b) { return value(b, "variables"); }, doc::kVariables)
@@ -180,6 +178,12 @@ void define_bounded(py::module_& module) {
       .def(
           "as_dict", [](const Bounded& b) { return copy_of(b.values); }, doc::kBoundedAsDict)
       .def("__repr__", &text);
+}
+
+}  // namespace
+
+void define_bounded(py::module_& module) {
+  define_answer(module);
   module.def("solve_bounded", &solve, py::arg("relations"), py::kw_only(),
              py::arg("question") = "summary", py::arg("objective") = py::none(),
              py::arg("nonnegative") = false, py::arg("positive") = false,
