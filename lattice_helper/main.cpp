@@ -7,6 +7,9 @@
 #include <gmp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <unistd.h>
 
 #include <gmpxx.h>
@@ -48,10 +51,18 @@ void release(void* block, std::size_t /*size*/) {
 }
 
 // A process that the kernel or a limit stops leaves no core file: its
-// failure is reported by the command line.
+// failure is reported by the command line. One whose command line is
+// killed (or ends with SIGPIPE in a pipeline) stops at once rather than
+// finishing a long reduction for nobody: the thread that started it lives
+// as long as the batch or the one answer that needs it.
 void set_up_process() {
   const struct rlimit no_core = {0, 0};
   ::setrlimit(RLIMIT_CORE, &no_core);
+#ifdef __linux__
+  const pid_t parent = ::getppid();
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(0);
+#endif
   ::signal(SIGPIPE, SIG_IGN);
   mp_set_memory_functions(allocate, reallocate, release);
   lattice::exit_on_library_abort(helper::kExitOutOfMemory);
