@@ -137,8 +137,9 @@ FirstSolution write_first_few(Output& out, linear::BoundedProblem& solver, bool 
   });
 }
 
-void text_summary(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver) {
-  const BoundedCount count = solver.count();
+void text_summary(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
+                  const BoundedQuestion& q) {
+  const BoundedCount count = solver.count(q.progress);
   if (count.infinite) {
     out.append(infinite_reason(p, count));
     out.put('\n');
@@ -163,8 +164,8 @@ void text_summary(Output& out, const WrittenBounded& p, linear::BoundedProblem& 
 }
 
 void text_count(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
-                BoundedOutcome* outcome) {
-  const BoundedCount count = solver.count();
+                const BoundedQuestion& q, BoundedOutcome* outcome) {
+  const BoundedCount count = solver.count(q.progress);
   if (count.infinite) {
     out.append("infinite\n");
     outcome->note = infinite_reason(p, count);
@@ -232,8 +233,8 @@ BoundedOutcome text_answer(Output& out, const WrittenBounded& p, linear::Bounded
     return outcome;
   }
   switch (q.kind) {
-    case BoundedQuestion::kSummary: text_summary(out, p, solver); break;
-    case BoundedQuestion::kCount: text_count(out, p, solver, &outcome); break;
+    case BoundedQuestion::kSummary: text_summary(out, p, solver, q); break;
+    case BoundedQuestion::kCount: text_count(out, p, solver, q, &outcome); break;
     case BoundedQuestion::kList: text_list(out, p, solver, q.limit, &outcome); break;
     case BoundedQuestion::kFirst: text_first(out, p, solver, &outcome); break;
     case BoundedQuestion::kMinimum:
@@ -332,8 +333,9 @@ void json_certificate_of(Output& out, const Emptiness& why) {
   }
 }
 
-void json_count_keys(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver) {
-  const BoundedCount count = solver.count();
+void json_count_keys(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
+                     const BoundedQuestion& q) {
+  const BoundedCount count = solver.count(q.progress);
   out.append(",\"count\":\"");
   if (!count.infinite) {
     out.append_integer(count.count);
@@ -353,8 +355,9 @@ void json_no_least(Output& out, const WrittenBounded& p, std::size_t unknown) {
   json_string(out, no_least(p, unknown));
 }
 
-void json_summary(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver) {
-  json_count_keys(out, p, solver);
+void json_summary(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
+                  const BoundedQuestion& q) {
+  json_count_keys(out, p, solver, q);
   const FirstSolution least = solver.first();
   if (least.kind == FirstSolution::kNoLeast) {
     json_no_least(out, p, least.unknown);
@@ -460,8 +463,8 @@ BoundedOutcome json_answer(Output& out, const WrittenBounded& p, linear::Bounded
     return outcome;
   }
   switch (q.kind) {
-    case BoundedQuestion::kSummary: json_summary(out, p, solver); break;
-    case BoundedQuestion::kCount: json_count_keys(out, p, solver); break;
+    case BoundedQuestion::kSummary: json_summary(out, p, solver, q); break;
+    case BoundedQuestion::kCount: json_count_keys(out, p, solver, q); break;
     case BoundedQuestion::kList: json_list(out, p, solver, q.limit, &outcome); break;
     case BoundedQuestion::kFirst: json_first(out, p, solver, &outcome); break;
     case BoundedQuestion::kMinimum:

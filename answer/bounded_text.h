@@ -27,6 +27,7 @@ struct BoundedQuestion {
   Kind kind = kSummary;
   linear::WrittenObjective objective;  // for kMinimum and kMaximum
   std::size_t limit = 0;               // for kList: the most solutions listed, 0 for all
+  linear::Progress progress;           // told how far a count is, and may stop it (Cancelled)
 };
 
 // Whether the answer found solutions (for the exit status), and what goes

@@ -10,6 +10,7 @@
 #include "answer/bounded_text.h"
 #include "cli/diagnostics.h"
 #include "cli/operand.h"
+#include "cli/progress.h"
 #include "cli/status.h"
 #include "linear/bounded.h"
 #include "linear/bounded_written.h"
@@ -69,11 +70,27 @@ bool bound_named(const std::string& name, const linear::Interval& range,
   return false;
 }
 
+answer::BoundedOutcome answer_of(const linear::WrittenBounded& problem,
+                                 linear::BoundedProblem& solver, BoundedQuestion question,
+                                 bool json, answer::Output& out) {
+  // Only a count reports its progress, and only it may be stopped so: the
+  // other questions leave Ctrl-C as it is.
+  if (question.kind != BoundedQuestion::kCount && question.kind != BoundedQuestion::kSummary)
+    return answer::write_bounded(out, json, problem, solver, question);
+  ComputationProgress progress("counting");
+  question.progress = progress.callback();
+  try {
+    return answer::write_bounded(out, json, problem, solver, question);
+  } catch (const linear::Cancelled&) {
+    out.drop_line();
+    progress.end_by_interrupt();
+  }
+}
+
 int solve_and_write(const linear::WrittenBounded& problem, const BoundedQuestion& question,
                     bool json, answer::Output& out) {
   linear::BoundedProblem solver(problem.system);
-  const answer::BoundedOutcome outcome =
-      answer::write_bounded(out, json, problem, solver, question);
+  const answer::BoundedOutcome outcome = answer_of(problem, solver, question, json, out);
   if (!outcome.note.empty()) report(outcome.note);
   return outcome.solutions ? kSolved : kUnsolved;
 }

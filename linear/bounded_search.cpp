@@ -397,15 +397,20 @@ class Counter {
       tick();
       return;
     }
+    if (j == 0) {
+      first_lo_ = in.lo;
+      first_size_ = mpz_class(in.hi - in.lo + 1).get_d();
+    }
     for (v_[j] = in.lo; v_[j] <= in.hi; ++v_[j])
       walk(j + 1);
   }
 
-  // Progress has no measure of the whole here: it is told nothing is done
-  // yet, and may still stop the count.
+  // The share done is that of the first parameter's values, which the
+  // count walks through once.
   void tick() {
     if (!progress_ || ++ticks_ % 4096 != 0) return;
-    if (!progress_(0.0)) throw Cancelled();
+    const double done = mpz_class(v_[0] - first_lo_).get_d() / first_size_;
+    if (!progress_(done < 1 ? done : 1)) throw Cancelled();
   }
 
   const Projection& p_;
@@ -414,6 +419,8 @@ class Counter {
   std::vector<Affine> upper_, lower_;
   mpz_class total_ = 0;
   std::uint64_t ticks_ = 0;
+  mpz_class first_lo_;
+  double first_size_ = 1;
 };
 
 }  // namespace
