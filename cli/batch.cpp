@@ -197,7 +197,11 @@ void Batch::write_all() {
 // Input that is not there yet: what is read so far is solved and written
 // out before the wait, as it would be line by line.
 void Batch::before_wait() {
-  write_all();
+  try {
+    write_all();
+  } catch (const std::bad_alloc&) {
+    out_of_memory_ = true;
+  }
   out_.flush();
 }
 
@@ -226,7 +230,11 @@ void Batch::run_file(const char* name, int fd, std::uint64_t size, LineReader& r
       out_of_memory_ = true;
     }
   }
-  write_all();
+  try {
+    write_all();
+  } catch (const std::bad_alloc&) {
+    out_of_memory_ = true;
+  }
   progress.finish();
   progress_ = nullptr;
   if (out_of_memory_) note(kTrouble);

@@ -54,6 +54,20 @@ void solve_block(Block* block, LineSolver* solver) {
   std::swap(block->reports, solver->reports());
 }
 
+namespace {
+
+// Takes back what a worker had answered of the block.
+void leave_unsolved(Block* block) {
+  block->answers.clear();
+  block->answers.shrink_to_fit();
+  block->reports.clear();
+  block->status = kSolved;
+  block->solved = 0;
+  block->out_of_memory = false;
+}
+
+}  // namespace
+
 BlockPool::BlockPool(const Options& options, unsigned workers)
     : options_(options), wanted_(workers) {}
 
@@ -123,7 +137,16 @@ void BlockPool::recycle(std::unique_ptr<Block> block) {
 }
 
 void BlockPool::work() {
-  LineSolver solver(options_);
+  // An allocation that fails on a worker thread outside a line's own
+  // guard must not end the process (std::terminate) with the answers
+  // before it unwritten: the block is then left unsolved, and the writing
+  // thread solves its lines itself, as one thread would have, ending the
+  // batch at the line where memory runs out.
+  std::unique_ptr<LineSolver> solver;
+  try {
+    solver = std::make_unique<LineSolver>(options_);
+  } catch (const std::bad_alloc&) {
+  }
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     has_work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
@@ -131,7 +154,12 @@ void BlockPool::work() {
     Job* const job = waiting_.front();
     waiting_.pop_front();
     lock.unlock();
-    solve_block(job->block.get(), &solver);
+    try {
+      if (solver == nullptr) throw std::bad_alloc();
+      solve_block(job->block.get(), solver.get());
+    } catch (const std::bad_alloc&) {
+      leave_unsolved(job->block.get());
+    }
     lock.lock();
     job->done = true;
     has_result_.notify_all();
