@@ -100,7 +100,12 @@ inline constexpr AsciiTokens kAsciiTokens{};
     ++at;
   if (at >= end) return {Token::kEnd, end, end};
   const auto byte = static_cast<unsigned char>(p[at]);
-  if (byte >= 0x80) return scan_other(text, at, end);
+  if (byte >= 0x80) {
+    // '≡', the batch's commonest sign beyond ASCII, saves the call.
+    if (end - at >= 3 && byte == 0xE2 && p[at + 1] == '\x89' && p[at + 2] == '\xA1')
+      return {Token::kCongruent, at, at + 3};
+    return scan_other(text, at, end);
+  }
   const Token kind = kAsciiTokens.kinds[byte];
   std::size_t stop = at + 1;
   if (kind == Token::kNumber) {
