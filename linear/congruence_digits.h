@@ -46,7 +46,7 @@ struct DigitsClass {
 // For a and m not 0: in words when all three fit 64 bits, in limbs when
 // they fit arith::kMaxLimbs, else on GMP: the same dispatch as
 // solve_congruence()'s.
-DigitsClass solve_congruence_digits(const CongruenceDigits& congruence, CongruenceDigitsWork* work);
+DigitsClass solve_congruence_digits(const CongruenceDigits& d, CongruenceDigitsWork* work);
 
 }  // namespace ldesolve::linear
 

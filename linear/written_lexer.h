@@ -71,21 +71,24 @@ struct AsciiTokens {
                  : written_chars::is_name_start(ch) ? Token::kName
                                                     : Token::kOther;
     }
-    kinds['+'] = Token::kPlus;
-    kinds['-'] = Token::kMinus;
-    kinds['*'] = Token::kStar;  // or "**", kPower
-    kinds['='] = Token::kEquals;
-    kinds['('] = Token::kOpen;
-    kinds[')'] = Token::kClose;
-    kinds['^'] = Token::kPower;
-    kinds['.'] = Token::kFraction;
-    kinds['/'] = Token::kFraction;
-    kinds[';'] = Token::kSeparator;
-    kinds['<'] = Token::kLess;     // or "<=", kLessEqual
-    kinds['>'] = Token::kGreater;  // or ">=", kGreaterEqual
-    kinds['#'] = Token::kComment;
+    set('+', Token::kPlus);
+    set('-', Token::kMinus);
+    set('*', Token::kStar);  // or "**", kPower
+    set('=', Token::kEquals);
+    set('(', Token::kOpen);
+    set(')', Token::kClose);
+    set('^', Token::kPower);
+    set('.', Token::kFraction);
+    set('/', Token::kFraction);
+    set(';', Token::kSeparator);
+    set('<', Token::kLess);     // or "<=", kLessEqual
+    set('>', Token::kGreater);  // or ">=", kGreaterEqual
+    set('#', Token::kComment);
   }
   Token kinds[128];
+
+ private:
+  constexpr void set(char c, Token kind) { kinds[static_cast<unsigned char>(c)] = kind; }
 };
 inline constexpr AsciiTokens kAsciiTokens{};
 
