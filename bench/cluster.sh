@@ -30,8 +30,19 @@ for jobs in 1 2 4; do
   t=$(seconds sh -c "parallel --will-cite --pipepart -a '$work/lines' -k --block 16M -j $jobs \
     '$program' --batch -T1 >'$work/many'")
   cmp -s "$work/one" "$work/many" || echo "parallel -j $jobs: answers differ"
-  printf 'GNU parallel, %d jobs: %.2f s, speed-up %.2f\n' "$jobs" "$t" "$(echo "$single / $t" | bc -l)"
+  printf 'GNU parallel -k, %d jobs: %.2f s, speed-up %.2f\n' "$jobs" "$t" "$(echo "$single / $t" | bc -l)"
+  # Each job's answers into a file of its own, joined in order afterwards:
+  # the answers do not pass through parallel.
+  rm -rf "$work/parts" && mkdir "$work/parts"
+  t=$(seconds sh -c "parallel --will-cite --pipepart -a '$work/lines' --block 16M -j $jobs \
+    '$program --batch -T1 > $work/parts/{#}'")
+  ls "$work/parts" | sort -n | sed "s|^|$work/parts/|" | xargs cat | cmp -s "$work/one" - ||
+    echo "parallel -j $jobs into files: answers differ"
+  printf 'GNU parallel into files, %d jobs: %.2f s, speed-up %.2f\n' "$jobs" "$t" \
+    "$(echo "$single / $t" | bc -l)"
 done
+threads=$(seconds sh -c "'$program' --batch <'$work/lines' >/dev/null")
+printf 'one process, its own threads: %.2f s, speed-up %.2f\n' "$threads" "$(echo "$single / $threads" | bc -l)"
 for workers in 1 2 4; do
   t=$(PYTHONPATH=$module_dir /usr/bin/python3 "$here/cluster_dask.py" "$work/lines" "$work/dask" \
     "$workers" 2>/dev/null)

@@ -83,7 +83,7 @@ class BatchAnswers {
       if (newline != std::string::npos) return take_line(newline);
       scanned_ = pending_out_.size();
       if (from_engine_ < 0) {
-        if (pending_out_.empty()) {
+        if (taken_ == pending_out_.size()) {
           stop();
           throw py::stop_iteration();
         }
@@ -186,6 +186,11 @@ class BatchAnswers {
       if (n < 0 && errno == EPIPE) close_fd(&to_engine_);  // the engine stopped reading
     }
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+      // The answers taken are dropped only now, in one move, not one
+      // move of the rest per line.
+      pending_out_.erase(0, taken_);
+      scanned_ -= taken_;
+      taken_ = 0;
       char buffer[kChunk];
       const ssize_t n = ::read(from_engine_, buffer, sizeof buffer);
       if (n > 0) pending_out_.append(buffer, static_cast<std::size_t>(n));
@@ -197,12 +202,15 @@ class BatchAnswers {
     }
   }
 
+  // The answer from taken_ to end, the newline after it passed over.
   py::object take_line(std::size_t end) {
-    const std::string_view line(pending_out_.data(), end);
-    py::object answer = py::str(
-        PyUnicode_DecodeUTF8(line.data(), static_cast<Py_ssize_t>(line.size()), "surrogateescape"));
-    pending_out_.erase(0, std::min(end + 1, pending_out_.size()));
-    scanned_ = 0;
+    const std::string_view line(pending_out_.data() + taken_, end - taken_);
+    PyObject* const text =
+        PyUnicode_DecodeUTF8(line.data(), static_cast<Py_ssize_t>(line.size()), "surrogateescape");
+    if (text == nullptr) throw py::error_already_set();
+    py::object answer = py::reinterpret_steal<py::object>(text);
+    taken_ = std::min(end + 1, pending_out_.size());
+    scanned_ = taken_;
     return json_ ? loads_(answer) : answer;
   }
 
@@ -235,7 +243,8 @@ class BatchAnswers {
   std::string pending_in_;
   std::size_t written_ = 0;
   std::string pending_out_;
-  std::size_t scanned_ = 0;
+  std::size_t taken_ = 0;    // the answers before it are handed out
+  std::size_t scanned_ = 0;  // no newline from taken_ up to it
 };
 
 }  // namespace
