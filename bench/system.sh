@@ -24,9 +24,6 @@ else
     cmake --build --preset bench --target ldesolve_system_bench >/dev/null)
   bench=$here/../build/bench/bench/ldesolve_system_bench
 fi
-for tool in gp 4ti2-zsolve jq; do
-  command -v "$tool" >/dev/null || { echo "system.sh needs $tool" >&2; exit 1; }
-done
 zsolve_timeout=${ZSOLVE_TIMEOUT:-300}
 systems=(5x10_8bit 5x10_64bit 5x10_256bit 20x40_8bit 20x40_64bit 20x40_256bit
   50x100_8bit 50x100_64bit 50x100_256bit)
@@ -35,6 +32,11 @@ if [[ ${LARGE:-0} == 1 ]]; then
   systems=(100x200_8bit 200x400_8bit 400x800_8bit)
   large=(--large)
 fi
+tools=(gp jq)
+((${#large[@]} == 0)) && tools+=(4ti2-zsolve)
+for tool in "${tools[@]}"; do
+  command -v "$tool" >/dev/null || { echo "system.sh needs $tool" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
