@@ -2,7 +2,9 @@
 // relations. A refusal must point inside its text at the column that its
 // own count of characters gives; an accepted system must be well formed,
 // and its canonical text must read back to the same relations, and to
-// itself once its unknowns are in its own order.
+// itself once its unknowns are in its own order. Each text is also cut
+// into tokens by the one scanner, whose tokens must tile it: only blanks
+// between them, none empty, each of the characters its kind says.
 #include <gmpxx.h>
 
 #include <cstddef>
@@ -17,6 +19,8 @@
 
 #include "fuzz/fuzz_input.h"
 #include "linear/written.h"
+#include "linear/written_chars.h"
+#include "linear/written_lexer.h"
 
 namespace {
 
@@ -94,12 +98,54 @@ void check_system(const ldesolve::linear::WrittenSystem& s, const std::string& i
 
 }  // namespace
 
+// The scanner's tokens over the whole text: from the start, each token
+// begins after blanks alone where the last one ended, is not empty, and
+// holds what its kind says; the end token comes at the text's end.
+void check_tokens(std::string_view text, const std::string& input) {
+  namespace w = ldesolve::linear::written_internal;
+  using ldesolve::linear::written_chars::is_blank;
+  using ldesolve::linear::written_chars::is_digit;
+  using ldesolve::linear::written_chars::is_name_part;
+  std::size_t at = 0;
+  for (;;) {
+    const w::Lexeme t = w::scan_token(text, at, text.size());
+    for (std::size_t i = at; i < t.begin; ++i)
+      require(is_blank(text[i]), "a token after something other than blanks", input);
+    if (t.kind == w::Token::kEnd) {
+      require(t.begin == text.size() && t.end == text.size(), "an end before the end", input);
+      return;
+    }
+    require(t.begin < t.end && t.end <= text.size(), "an empty token", input);
+    const std::string_view token = text.substr(t.begin, t.end - t.begin);
+    bool digits = true;
+    bool name = true;
+    for (const char c : token) {
+      digits = digits && is_digit(c);
+      name = name && is_name_part(c);
+    }
+    if (t.kind == w::Token::kNumber) require(digits, "a number of other characters", input);
+    if (t.kind == w::Token::kName)
+      require(name && !is_digit(token[0]), "a name of other characters", input);
+    if (t.kind == w::Token::kNumber || t.kind == w::Token::kName) {
+      require(t.end == text.size() || !is_name_part(text[t.end]) ||
+                  (t.kind == w::Token::kNumber && !is_digit(text[t.end])),
+              "a number or name cut short", input);
+    }
+    if (t.kind == w::Token::kOther)
+      require(t.end - t.begin == w::character_length(token), "another token of two characters",
+              input);
+    at = t.end;
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::string whole(input);
   std::vector<std::string> texts;
   while (!input.empty() && texts.size() < kMaxTexts)
     texts.emplace_back(fuzz_input::next_field(&input));
+  for (const std::string& text : texts)
+    check_tokens(text, whole);
 
   const ldesolve::linear::WrittenParse p = ldesolve::linear::parse_written_texts(texts);
   if (!p.ok) {
