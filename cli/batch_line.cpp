@@ -99,6 +99,12 @@ void LineSolver::solve_line(std::string_view line, Output& out) {
     solve_frobenius_line(out);
     return;
   }
+  if (o_.mode.question != Question::kNone) {
+    line_error(Message(std::string(question_name(o_.mode.question)) +
+                       " needs written relations, such as 'x + y <= 5'"),
+               out);
+    return;
+  }
   if (plain_two_unknowns(o_, numbers)) {
     note(write_fast(o_.mode.json, static_cast<std::int32_t>(numbers[0].value),
                     static_cast<std::int32_t>(numbers[1].value),

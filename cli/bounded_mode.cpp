@@ -95,60 +95,116 @@ int solve_and_write(const linear::WrittenBounded& problem, const BoundedQuestion
   return outcome.solutions ? kSolved : kUnsolved;
 }
 
-}  // namespace
-
-bool takes_bounded(const Options& o) {
-  if (o.mode.question != Question::kNone || o.mode.inequalities) return true;
-  // The ranges and the domain bound every unknown of a system; --count
-  // and --list alone keep the written mode's answer.
+// Whether the ranges or the domain, which bound every unknown of a
+// system, ask what the written mode answers only for one equation in two
+// unknowns; --count and --list alone keep the written mode's answer.
+bool bounds_a_system(const Options& o, const std::vector<std::string>& texts) {
   const bool bounded = o.mode.boxed || o.mode.domain != Domain::kIntegers;
   if (!bounded || o.mode.explain || o.mode.answer == Answer::kFrobenius) return false;
-  const linear::WrittenParse parse = linear::parse_written_texts(operand_texts(o));
+  const linear::WrittenParse parse = linear::parse_written_texts(texts);
   if (!parse.ok || parse.system.variables.empty()) return false;
   if (counted_as_coefficients(o, parse.system)) return false;
   return !o.mode.refuses_written(form_of(parse.system)).empty();
 }
 
-int run_bounded(const Options& o, answer::Output& out) {
-  const std::vector<std::string> texts = operand_texts(o);
+}  // namespace
+
+bool takes_bounded(const Options& o) {
+  if (o.mode.question != Question::kNone || o.mode.inequalities) return true;
+  return bounds_a_system(o, operand_texts(o));
+}
+
+namespace {
+
+// The problem of the texts under the options' bounds, and the options'
+// question; false with *error for texts or options that do not make one.
+bool read_problem(const Options& o, const std::vector<std::string>& texts,
+                  linear::WrittenBounded* problem, BoundedQuestion* question, Message* error) {
   for (const std::string& text : texts) {
     Number number{};
-    if (!linear::is_written(text) && !linear::has_inequality(text) && parse_number(text, &number))
-      return usage_error(
-          Message("operand ", text,
-                  " is a number: written relations and plain numbers cannot be mixed")
-              .escaped());
+    if (!linear::is_written(text) && !linear::has_inequality(text) && parse_number(text, &number)) {
+      *error = Message("operand ", text,
+                       " is a number: written relations and plain numbers cannot be mixed");
+      return false;
+    }
   }
   const linear::WrittenParse parse = linear::parse_written_inequalities(texts);
-  if (!parse.ok) return usage_error(written_fault(texts[parse.error.index], parse.error).escaped());
+  if (!parse.ok) {
+    *error = written_fault(texts[parse.error.index], parse.error);
+    return false;
+  }
   const WrittenSystem& system = parse.system;
-  if (system.variables.empty())
-    return usage_error(Message("no unknown to solve for in ", texts[0], "").escaped());
+  if (system.variables.empty()) {
+    *error = Message("no unknown to solve for in ", texts[0], "");
+    return false;
+  }
   const std::size_t n = system.variables.size();
   std::vector<UnknownBound> lower(n);
   std::vector<UnknownBound> upper(n);
   if (o.mode.domain != Domain::kIntegers)
     lower.assign(n, UnknownBound{true, o.mode.domain == Domain::kPositive ? 1 : 0});
   const bool x_given = o.x.hi.set || (o.x.lo.set && o.mode.boxed);
-  if (x_given && !bound_named("x", o.x, system, &lower, &upper))
-    return usage_error("--x bounds the unknown named x, which the relations do not have");
-  const bool y_given = o.y.hi.set || (o.y.lo.set && o.mode.boxed);
-  if (y_given && !bound_named("y", o.y, system, &lower, &upper))
-    return usage_error("--y bounds the unknown named y, which the relations do not have");
-  BoundedQuestion question;
-  question.kind = question_kind(o.mode);
-  if (question.kind == BoundedQuestion::kMinimum || question.kind == BoundedQuestion::kMaximum) {
-    const std::string objective(o.objective);
-    linear::WrittenError error;
-    if (!linear::parse_objective(objective, system.variables, &question.objective, &error))
-      return usage_error(Message("invalid expression ", objective,
-                                 " at column " + std::to_string(error.column) + ": " + error.reason)
-                             .escaped());
+  if (x_given && !bound_named("x", o.x, system, &lower, &upper)) {
+    *error = Message("--x bounds the unknown named x, which the relations do not have");
+    return false;
   }
+  const bool y_given = o.y.hi.set || (o.y.lo.set && o.mode.boxed);
+  if (y_given && !bound_named("y", o.y, system, &lower, &upper)) {
+    *error = Message("--y bounds the unknown named y, which the relations do not have");
+    return false;
+  }
+  question->kind = question_kind(o.mode);
+  if (question->kind == BoundedQuestion::kMinimum || question->kind == BoundedQuestion::kMaximum) {
+    const std::string objective(o.objective);
+    linear::WrittenError fault;
+    if (!linear::parse_objective(objective, system.variables, &question->objective, &fault)) {
+      *error = Message("invalid expression ", objective,
+                       " at column " + std::to_string(fault.column) + ": " + fault.reason);
+      return false;
+    }
+  }
+  *problem = linear::bounded_from_written(system, lower, upper);
+  return true;
+}
+
+// The text of a batch line, one line for each: the count in place of the
+// summary, "no solution" in place of the proof (JSON holds it), and an
+// optimum and the solution that attains it as "OPTIMUM | X1 X2 ...".
+int write_batch_text(answer::Output& out, const linear::WrittenBounded& problem,
+                     linear::BoundedProblem& solver, BoundedQuestion question) {
+  if (question.kind == BoundedQuestion::kSummary) question.kind = BoundedQuestion::kCount;
+  std::string text;
+  answer::Output gathered(&text);
+  const answer::BoundedOutcome outcome =
+      answer::write_bounded(gathered, false, problem, solver, question);
+  gathered.flush();
+  if (!outcome.solutions && question.kind != BoundedQuestion::kCount) {
+    out.append("no solution\n");
+    return kUnsolved;
+  }
+  const std::size_t first_end = text.find('\n');
+  const bool optimum =
+      question.kind == BoundedQuestion::kMinimum || question.kind == BoundedQuestion::kMaximum;
+  if (optimum && first_end != std::string::npos && first_end + 1 < text.size()) {
+    text[first_end] = '|';
+    text.insert(first_end + 1, " ");
+    text.insert(first_end, " ");
+  }
+  out.append(text);
+  return outcome.solutions ? kSolved : kUnsolved;
+}
+
+}  // namespace
+
+int run_bounded(const Options& o, answer::Output& out) {
+  linear::WrittenBounded problem;
+  BoundedQuestion question;
+  Message error;
+  if (!read_problem(o, operand_texts(o), &problem, &question, &error))
+    return usage_error(error.escaped());
   out.begin_line();
   try {
-    return solve_and_write(linear::bounded_from_written(system, lower, upper), question,
-                           o.mode.json, out);
+    return solve_and_write(problem, question, o.mode.json, out);
   } catch (const std::bad_alloc&) {
     out.drop_line();
     report("out of memory");
@@ -157,6 +213,35 @@ int run_bounded(const Options& o, answer::Output& out) {
     report(e.what());
   }
   return kTrouble;
+}
+
+bool takes_bounded_line(const Options& o, std::string_view line) {
+  const std::string_view content = line.substr(0, line.find('#'));
+  if (o.mode.question != Question::kNone || linear::has_inequality(content)) return true;
+  return bounds_a_system(o, {std::string(content)});
+}
+
+int solve_bounded_line(const Options& o, std::string_view line, answer::Output& out,
+                       Message* error) {
+  linear::WrittenBounded problem;
+  BoundedQuestion question;
+  // The line as its messages quote it: without its comment and the blanks
+  // before that.
+  std::string_view content = line.substr(0, line.find('#'));
+  const std::size_t last = content.find_last_not_of(" \t\v\f");
+  content = content.substr(0, last == std::string_view::npos ? 0 : last + 1);
+  if (!read_problem(o, {std::string(content)}, &problem, &question, error)) return kTrouble;
+  linear::BoundedProblem solver(problem.system);
+  try {
+    if (o.mode.json || question.kind == BoundedQuestion::kList)
+      return answer::write_bounded(out, o.mode.json, problem, solver, question).solutions
+                 ? kSolved
+                 : kUnsolved;
+    return write_batch_text(out, problem, solver, question);
+  } catch (const std::length_error& e) {
+    *error = Message(e.what());
+    return kTrouble;
+  }
 }
 
 }  // namespace ldesolve::cli

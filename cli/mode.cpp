@@ -18,25 +18,25 @@ std::string_view beside_frobenius(const Choices& c) {
   return {};
 }
 
-std::string_view question_name(Question q) {
-  return q == Question::kFirst ? "--first" : q == Question::kMinimum ? "--min" : "--max";
-}
-
 // Why --first, --min or --max cannot go with the other choices; empty
 // when they can.
 std::string question_refusal(const Choices& c) {
   if (c.question == Question::kNone) return {};
   const std::string name(question_name(c.question));
-  if (c.batch) return name + " takes written relations, not a batch";
   if (c.frobenius) return "--frobenius cannot be combined with " + name;
   if (c.explain) return name + " cannot be combined with --explain";
   if (c.listing == Listing::kCount) return name + " cannot be combined with --count";
   if (c.listing == Listing::kList) return name + " cannot be combined with --list";
-  if (!c.written) return name + " needs written relations, such as 'x + y <= 5'";
+  // In a batch, each line of numbers is refused alone.
+  if (!c.written && !c.batch) return name + " needs written relations, such as 'x + y <= 5'";
   return {};
 }
 
 }  // namespace
+
+std::string_view question_name(Question q) {
+  return q == Question::kFirst ? "--first" : q == Question::kMinimum ? "--min" : "--max";
+}
 
 std::string_view Mode::needs_two_unknowns() const {
   if (explain) return "--explain needs exactly two unknowns";

@@ -32,6 +32,9 @@ enum class WrittenForm {
 // inequalities (cli/bounded_mode.h).
 enum class Question { kNone, kFirst, kMinimum, kMaximum };
 
+// "--first", "--min" or "--max".
+std::string_view question_name(Question question);
+
 struct Mode {
   bool batch = false;
   bool json = false;

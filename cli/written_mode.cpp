@@ -13,6 +13,7 @@
 #include "answer/solved.h"
 #include "answer/written_json.h"
 #include "answer/written_text.h"
+#include "cli/bounded_mode.h"
 #include "cli/counting_mode.h"
 #include "cli/operand.h"
 #include "cli/solve.h"
@@ -181,11 +182,13 @@ int run_written(const Options& o, Output& out) {
 }
 
 bool is_written_line(std::string_view line) {
-  return linear::is_written(line.substr(0, line.find('#')));
+  const std::string_view content = line.substr(0, line.find('#'));
+  return linear::is_written(content) || linear::has_inequality(content);
 }
 
 int solve_written_line(const Options& o, std::string_view line, Output& out, Message* error,
                        WrittenLines* lines) {
+  if (takes_bounded_line(o, line)) return solve_bounded_line(o, line, out, error);
   bool solvable = false;
   if (takes_quick_route(o, WrittenForm::kCongruence) &&
       answer_quick_congruence(line, out, &lines->quick, &solvable))

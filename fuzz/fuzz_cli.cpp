@@ -145,10 +145,16 @@ struct Expected {
   bool written = false;
   std::string text;
   ldesolve::linear::WrittenParse parse;
+  // Written relations with an inequality, for the bounded solver: only
+  // whether they are answered or refused is checked here (fuzz_bounded
+  // checks the answers).
+  bool bounded = false;
 };
 
 // A system small enough for the systems solver to answer at once.
 constexpr std::size_t kMaxWrittenSize = 12;
+// A bounded problem small enough to answer at once.
+constexpr std::size_t kMaxBoundedSize = 4;
 
 bool is_separator(char c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f';
@@ -230,13 +236,19 @@ std::vector<Expected> read_batch(std::string_view text) {
     start = end + 1;
     if (ended && !line.empty() && line.back() == '\r') line.pop_back();
     const std::string content = line.substr(0, line.find('#'));
+    const bool bounded = ldesolve::linear::has_inequality(content);
     if (content.find('=') != std::string::npos ||
-        content.find("\xE2\x89\xA1") != std::string::npos) {
+        content.find("\xE2\x89\xA1") != std::string::npos || bounded) {
       Expected e;
       e.line = number;
       e.written = true;
+      e.bounded = bounded;
       e.text = line;
-      e.parse = ldesolve::linear::parse_written(line);
+      // The bounded solver reads the line without its comment and the
+      // blanks before it, as its messages quote it.
+      const std::string trimmed = content.substr(0, content.find_last_not_of(" \t\v\f") + 1);
+      e.parse = bounded ? ldesolve::linear::parse_written_inequalities({trimmed})
+                        : ldesolve::linear::parse_written(line);
       e.valid = e.parse.ok && !e.parse.system.variables.empty();
       if (e.parse.ok && !e.valid) {
         e.operand = content.substr(0, content.find_last_not_of(" \t\v\f") + 1);
@@ -912,6 +924,10 @@ void check_json_answer(const std::string& line, const Expected& e) {
     }
     return;
   }
+  if (e.bounded) {
+    require(object.member("error") == nullptr, "JSON: a bounded problem refused");
+    return;
+  }
   if (e.written) {
     check_written_json(object, e);
     return;
@@ -957,6 +973,7 @@ void check_text_answer(const std::string& got, const Expected& e) {
     require(got == "error", "an invalid line not reported");
     return;
   }
+  if (e.bounded) return;  // a count, a solution or "no solution"
   if (e.written) {
     const std::string* json = nullptr;
     for (const auto& [line, answer] : written_answers)
@@ -1000,6 +1017,10 @@ void check_batch(const std::string& text) {
     const ldesolve::linear::WrittenSystem& system = e.parse.system;
     if (e.written && system.relations.size() > 1 &&
         (system.relations.size() > kMaxWrittenSize || system.variables.size() > kMaxWrittenSize))
+      return;
+    // The projection of many inequalities may grow beyond a fuzz input's time.
+    if (e.bounded &&
+        (system.relations.size() > kMaxBoundedSize || system.variables.size() > kMaxBoundedSize))
       return;
   }
   written_answers.clear();

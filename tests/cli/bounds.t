@@ -235,3 +235,40 @@ same
 $ diff <(ldesolve --list '2a - 3b + c <= 4' 'a + b + c >= -2' '-3 <= a <= 3' '-3 <= b <= 3' '-3 <= c <= 3' 'a + 2c ≡ 1 (mod 3)') <(python3 -c 'r=range(-3,4); print("\n".join(f"{a} {b} {c}" for a in r for b in r for c in r if 2*a-3*b+c <= 4 and a+b+c >= -2 and (a+2*c-1) % 3 == 0))') && echo same
 same
 [exit 0]
+
+# In a batch, a line with an inequality is a bounded problem, one answer
+# line each: the count for the summary, "no solution" for the proof, the
+# optimum and its solution on one line; a line of numbers cannot answer
+# --first, --min or --max.
+$ printf '%s\n' 'x + y = 3; x >= 0; y >= 0' 'x + y + z = 10; x >= 2; y <= 3' 'x + y = 3; x > 5; y > 5' '0 <= x <= 5; x ≡ 1 (mod 2)' '2 3 40' 'x + y = 5' 'x >= ' | ldesolve --batch
+4
+infinite
+0
+3
+-40 40 | 3 -2
+0 5 | 1 -1
+error
+2> ldesolve: -:7: invalid equation 'x >=' at column 5: the right side is empty
+[exit 2]
+
+$ printf '%s\n' '2x + 3y = 40; x >= 0; y >= 0' 'x + y = 1; x > 0; y > 0' '2 3 40' 'x + y = 1; x - y = 3' | ldesolve --batch --first
+2 12
+no solution
+error
+2 -1
+2> ldesolve: -:3: --first needs written relations, such as 'x + y <= 5'
+[exit 2]
+
+$ printf '%s\n' '2x + 3y = 40; x >= 0; y >= 0' 'x - y = 0' 'x + y = 1; x > 0; y > 0' | ldesolve --batch --max 'x + y'
+20 | 20 0
+unbounded
+no solution
+[exit 1]
+
+$ printf '%s\n' 'x + y = 3; x > 5; y > 5' | ldesolve --batch --json --first
+{"variables":["x","y"],"equations":[{"coefficients":["1","1"],"c":"3"}],"inequalities":[{"coefficients":["-1","0"],"limit":"-6"},{"coefficients":["0","-1"],"limit":"-6"}],"lower":[null,null],"upper":[null,null],"solvable":false,"rank":1,"parameters":1,"particular":["1","2"],"basis":[["1","-1"]],"reason":"the relations contradict each other over the rationals: (1) + (2) + (3) gives 0 <= -9","certificate":{"equations":["1"],"inequalities":["1","1"],"lower":["0","0"],"upper":["0","0"],"total":"-9"}}
+[exit 1]
+
+$ printf '%s\n' 'x + y + z = 3; x - y = 1' | ldesolve --batch --count --nonnegative
+2
+[exit 0]
