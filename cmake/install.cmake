@@ -145,5 +145,8 @@ if(LDESOLVE_BUILD_PYTHON)
     RENAME __init__.pyi COMPONENT python)
   install(FILES ${PROJECT_SOURCE_DIR}/python/py.typed DESTINATION ${python_package_dir}
     COMPONENT python)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/python3-ldesolve.lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME python3-ldesolve
+    COMPONENT python)
   ldesolve_package_docs(python3-ldesolve python)
 endif()

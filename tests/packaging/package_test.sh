@@ -90,9 +90,10 @@ expect_in dev usr/include/ldesolve/solver/solver.h usr/include/ldesolve/valueio/
 python_dir=usr/lib/python3/dist-packages/ldesolve
 expect_in python "$python_dir/__init__\\.cpython-[0-9]+-[^/]*\\.so" "$python_dir/__init__\\.pyi" \
   "$python_dir/py\\.typed" usr/share/doc/python3-ldesolve/copyright \
-  usr/share/doc/python3-ldesolve/changelog.gz
-# Only the module's folder and the documentation, with the folders above them.
-! grep -vE '^usr/(lib/(python3/(dist-packages/(ldesolve/.*)?)?)?|share/(doc/(python3-ldesolve/.*)?)?)?$' \
+  usr/share/doc/python3-ldesolve/changelog.gz usr/share/lintian/overrides/python3-ldesolve
+# Only the module's folder, the documentation and the lintian overrides,
+# with the folders above them.
+! grep -vE '^usr/(lib/(python3/(dist-packages/(ldesolve/.*)?)?)?|share/(doc/(python3-ldesolve/.*)?|lintian/(overrides/(python3-ldesolve)?)?)?)?$' \
   "$work/python.files" || fail "Python package holds other files"
 ! grep -q 'dist-packages' "$work/program.files" "$work/dev.files" || fail "the module in another package"
 ! grep -qE '^usr/(include|lib)/.' "$work/program.files" || fail "program package holds library files"
