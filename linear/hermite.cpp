@@ -17,8 +17,9 @@ void subtract_multiple(Row& row, const mpz_class& q, const Row& by) {
 }
 
 // Makes top[col] gcd(top[col], other[col]) and other[col] 0 by a unimodular
-// change of the two rows.
-void combine(Row& top, Row& other, std::size_t col) {
+// change of the two rows, in their entries from `from` on, each reduced
+// into [0, *m) when m is given.
+void combine(Row& top, Row& other, std::size_t col, std::size_t from, const mpz_class* m) {
   mpz_class g;
   mpz_class s;
   mpz_class t;
@@ -29,11 +30,20 @@ void combine(Row& top, Row& other, std::size_t col) {
   mpz_divexact(top_over_g.get_mpz_t(), top[col].get_mpz_t(), g.get_mpz_t());
   mpz_divexact(other_over_g.get_mpz_t(), other[col].get_mpz_t(), g.get_mpz_t());
   // [s t; -other/g top/g] has determinant 1.
-  for (std::size_t i = 0; i < top.size(); ++i) {
-    mpz_class first = s * top[i] + t * other[i];
-    mpz_class second = top_over_g * other[i] - other_over_g * top[i];
-    top[i].swap(first);
-    other[i].swap(second);
+  mpz_class first;
+  mpz_class second;
+  for (std::size_t i = from; i < top.size(); ++i) {
+    mpz_mul(first.get_mpz_t(), s.get_mpz_t(), top[i].get_mpz_t());
+    mpz_addmul(first.get_mpz_t(), t.get_mpz_t(), other[i].get_mpz_t());
+    mpz_mul(second.get_mpz_t(), top_over_g.get_mpz_t(), other[i].get_mpz_t());
+    mpz_submul(second.get_mpz_t(), other_over_g.get_mpz_t(), top[i].get_mpz_t());
+    if (m == nullptr) {
+      top[i].swap(first);
+      other[i].swap(second);
+    } else {
+      mpz_fdiv_r(top[i].get_mpz_t(), first.get_mpz_t(), m->get_mpz_t());
+      mpz_fdiv_r(other[i].get_mpz_t(), second.get_mpz_t(), m->get_mpz_t());
+    }
   }
 }
 
@@ -142,29 +152,6 @@ void reduce_mod(Row& row, std::size_t from, const mpz_class& m) {
     mpz_fdiv_r(row[j].get_mpz_t(), row[j].get_mpz_t(), m.get_mpz_t());
 }
 
-// combine() modulo m, from column col on.
-void combine_mod(Row& top, Row& other, std::size_t col, const mpz_class& m) {
-  mpz_class g;
-  mpz_class s;
-  mpz_class t;
-  mpz_gcdext(g.get_mpz_t(), s.get_mpz_t(), t.get_mpz_t(), top[col].get_mpz_t(),
-             other[col].get_mpz_t());
-  mpz_class top_over_g;
-  mpz_class other_over_g;
-  mpz_divexact(top_over_g.get_mpz_t(), top[col].get_mpz_t(), g.get_mpz_t());
-  mpz_divexact(other_over_g.get_mpz_t(), other[col].get_mpz_t(), g.get_mpz_t());
-  mpz_class first;
-  mpz_class second;
-  for (std::size_t i = col; i < top.size(); ++i) {
-    mpz_mul(first.get_mpz_t(), s.get_mpz_t(), top[i].get_mpz_t());
-    mpz_addmul(first.get_mpz_t(), t.get_mpz_t(), other[i].get_mpz_t());
-    mpz_mul(second.get_mpz_t(), top_over_g.get_mpz_t(), other[i].get_mpz_t());
-    mpz_submul(second.get_mpz_t(), other_over_g.get_mpz_t(), top[i].get_mpz_t());
-    mpz_fdiv_r(top[i].get_mpz_t(), first.get_mpz_t(), m.get_mpz_t());
-    mpz_fdiv_r(other[i].get_mpz_t(), second.get_mpz_t(), m.get_mpz_t());
-  }
-}
-
 // The Hermite form of the full lattice that the rows w (d entries each)
 // span together with r * Z^d, r a multiple of its determinant: column by
 // column, the pivot g = gcd(the column's entries, r) is the lattice's,
@@ -199,7 +186,7 @@ std::vector<Row> hermite_modulo(std::vector<Row> w, mpz_class r) {
       for (Row& row : w)
         reduce_mod(row, k, r);
       for (std::size_t j = 0; j < w.size(); ++j)
-        if (j != pivot && w[j][k] != 0) combine_mod(w[pivot], w[j], k, r);
+        if (j != pivot && w[j][k] != 0) combine(w[pivot], w[j], k, k, &r);
     }
     const mpz_class zero;
     const mpz_class& entry = pivot < w.size() ? w[pivot][k] : zero;
@@ -305,7 +292,7 @@ void hermite_form(std::vector<Row>* rows, std::vector<std::size_t>* pivots) {
   const std::size_t width = b.empty() ? 0 : b[0].size();
   for (std::size_t col = 0; col < width && row < b.size(); ++col) {
     for (std::size_t i = row + 1; i < b.size(); ++i)
-      if (b[i][col] != 0) combine(b[row], b[i], col);
+      if (b[i][col] != 0) combine(b[row], b[i], col, 0, nullptr);
     if (b[row][col] == 0) continue;
     if (b[row][col] < 0)
       for (mpz_class& v : b[row])
