@@ -189,10 +189,10 @@ void text_list(Output& out, const WrittenBounded& p, linear::BoundedProblem& sol
 }
 
 void text_first(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
-                BoundedOutcome* outcome) {
+                bool batch_line, BoundedOutcome* outcome) {
   const FirstSolution first = solver.first();
   if (first.kind == FirstSolution::kNoLeast) {
-    out.append(no_least(p, first.unknown));
+    out.append(batch_line ? "no solution" : no_least(p, first.unknown));
     out.put('\n');
     outcome->solutions = false;
     return;
@@ -213,7 +213,7 @@ void text_optimum(Output& out, const WrittenBounded& p, linear::BoundedProblem& 
     return;
   }
   out.append_integer(best.value);
-  out.put('\n');
+  out.append(q.batch_line ? " | " : "\n");
   if (best.kind == Optimum::kNoLeast) {
     out.append(no_least(p, best.unknown));
     out.put('\n');
@@ -223,20 +223,27 @@ void text_optimum(Output& out, const WrittenBounded& p, linear::BoundedProblem& 
 }
 
 BoundedOutcome text_answer(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
-                           const BoundedQuestion& q) {
+                           BoundedQuestion q) {
+  if (q.batch_line && q.kind == BoundedQuestion::kSummary) q.kind = BoundedQuestion::kCount;
   BoundedOutcome outcome;
   outcome.solutions = solver.emptiness().kind == Emptiness::kNotEmpty;
   if (!outcome.solutions) {
-    if (q.kind == BoundedQuestion::kCount) out.append("0\n");
-    if (q.kind != BoundedQuestion::kList && q.kind != BoundedQuestion::kCount)
-      write_none(out, p, solver.emptiness());
+    if (q.kind == BoundedQuestion::kCount) {
+      out.append("0\n");
+    } else if (q.kind != BoundedQuestion::kList) {
+      if (q.batch_line) {
+        out.append("no solution\n");
+      } else {
+        write_none(out, p, solver.emptiness());
+      }
+    }
     return outcome;
   }
   switch (q.kind) {
     case BoundedQuestion::kSummary: text_summary(out, p, solver, q); break;
     case BoundedQuestion::kCount: text_count(out, p, solver, q, &outcome); break;
     case BoundedQuestion::kList: text_list(out, p, solver, q.limit, &outcome); break;
-    case BoundedQuestion::kFirst: text_first(out, p, solver, &outcome); break;
+    case BoundedQuestion::kFirst: text_first(out, p, solver, q.batch_line, &outcome); break;
     case BoundedQuestion::kMinimum:
     case BoundedQuestion::kMaximum: text_optimum(out, p, solver, q); break;
   }

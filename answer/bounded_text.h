@@ -28,6 +28,10 @@ struct BoundedQuestion {
   linear::WrittenObjective objective;  // for kMinimum and kMaximum
   std::size_t limit = 0;               // for kList: the most solutions listed, 0 for all
   linear::Progress progress;           // told how far a count is, and may stop it (Cancelled)
+  // The text as a batch line, one line for each: the count in place of
+  // the summary, "no solution" in place of the proof (JSON keeps it), and
+  // an optimum as "OPTIMUM | X1 X2 ...".
+  bool batch_line = false;
 };
 
 // Whether the answer found solutions (for the exit status), and what goes

@@ -167,33 +167,6 @@ bool read_problem(const Options& o, const std::vector<std::string>& texts,
   return true;
 }
 
-// The text of a batch line, one line for each: the count in place of the
-// summary, "no solution" in place of the proof (JSON holds it), and an
-// optimum and the solution that attains it as "OPTIMUM | X1 X2 ...".
-int write_batch_text(answer::Output& out, const linear::WrittenBounded& problem,
-                     linear::BoundedProblem& solver, BoundedQuestion question) {
-  if (question.kind == BoundedQuestion::kSummary) question.kind = BoundedQuestion::kCount;
-  std::string text;
-  answer::Output gathered(&text);
-  const answer::BoundedOutcome outcome =
-      answer::write_bounded(gathered, false, problem, solver, question);
-  gathered.flush();
-  if (!outcome.solutions && question.kind != BoundedQuestion::kCount) {
-    out.append("no solution\n");
-    return kUnsolved;
-  }
-  const std::size_t first_end = text.find('\n');
-  const bool optimum =
-      question.kind == BoundedQuestion::kMinimum || question.kind == BoundedQuestion::kMaximum;
-  if (optimum && first_end != std::string::npos && first_end + 1 < text.size()) {
-    text[first_end] = '|';
-    text.insert(first_end + 1, " ");
-    text.insert(first_end, " ");
-  }
-  out.append(text);
-  return outcome.solutions ? kSolved : kUnsolved;
-}
-
 }  // namespace
 
 int run_bounded(const Options& o, answer::Output& out) {
@@ -231,13 +204,11 @@ int solve_bounded_line(const Options& o, std::string_view line, answer::Output& 
   const std::size_t last = content.find_last_not_of(" \t\v\f");
   content = content.substr(0, last == std::string_view::npos ? 0 : last + 1);
   if (!read_problem(o, {std::string(content)}, &problem, &question, error)) return kTrouble;
+  question.batch_line = true;
   linear::BoundedProblem solver(problem.system);
   try {
-    if (o.mode.json || question.kind == BoundedQuestion::kList)
-      return answer::write_bounded(out, o.mode.json, problem, solver, question).solutions
-                 ? kSolved
-                 : kUnsolved;
-    return write_batch_text(out, problem, solver, question);
+    return answer::write_bounded(out, o.mode.json, problem, solver, question).solutions ? kSolved
+                                                                                        : kUnsolved;
   } catch (const std::length_error& e) {
     *error = Message(e.what());
     return kTrouble;
