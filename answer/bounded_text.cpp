@@ -189,10 +189,10 @@ void text_list(Output& out, const WrittenBounded& p, linear::BoundedProblem& sol
 }
 
 void text_first(Output& out, const WrittenBounded& p, linear::BoundedProblem& solver,
-                bool batch_line, BoundedOutcome* outcome) {
+                BoundedOutcome* outcome) {
   const FirstSolution first = solver.first();
   if (first.kind == FirstSolution::kNoLeast) {
-    out.append(batch_line ? "no solution" : no_least(p, first.unknown));
+    out.append(no_least(p, first.unknown));
     out.put('\n');
     outcome->solutions = false;
     return;
@@ -243,7 +243,7 @@ BoundedOutcome text_answer(Output& out, const WrittenBounded& p, linear::Bounded
     case BoundedQuestion::kSummary: text_summary(out, p, solver, q); break;
     case BoundedQuestion::kCount: text_count(out, p, solver, q, &outcome); break;
     case BoundedQuestion::kList: text_list(out, p, solver, q.limit, &outcome); break;
-    case BoundedQuestion::kFirst: text_first(out, p, solver, q.batch_line, &outcome); break;
+    case BoundedQuestion::kFirst: text_first(out, p, solver, &outcome); break;
     case BoundedQuestion::kMinimum:
     case BoundedQuestion::kMaximum: text_optimum(out, p, solver, q); break;
   }

@@ -259,6 +259,11 @@ error
 2> ldesolve: -:3: --first needs written relations, such as 'x + y <= 5'
 [exit 2]
 
+# Solutions without a least one say so, as the operands' answer does.
+$ printf '%s\n' 'x - y = 0; x <= 3' | ldesolve --batch --first
+no least solution in lexicographic order: x decreases without bound
+[exit 1]
+
 $ printf '%s\n' '2x + 3y = 40; x >= 0; y >= 0' 'x - y = 0' 'x + y = 1; x > 0; y > 0' | ldesolve --batch --max 'x + y'
 20 | 20 0
 unbounded
